@@ -1,0 +1,15 @@
+#include "context.h"
+
+namespace tolk {
+
+Context::Context(Console& console_, Files& files_)
+    : console(console_), files(files_) {}
+
+void close_all_files(Context& ctx) {
+  std::unique_ptr<RecordFile> records = std::move(ctx.records);
+  std::unique_ptr<TextWriter> new_source = std::move(ctx.new_source);
+  if (records) records->close();
+  if (new_source) new_source->close();
+}
+
+}  // namespace tolk

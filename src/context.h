@@ -1,0 +1,146 @@
+// The compilation context: every table and variable that the stages of one
+// run share. The driver makes one context per run and hands it by reference
+// to every operation; tests build their own.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "driver/console.h"
+#include "driver/files.h"
+#include "table.h"
+
+namespace tolk {
+
+struct Context {
+  Context(Console& console, Files& files);
+
+  Console& console;
+  Files& files;
+
+  // ---- the run (driver) ----
+  std::string CURFILE;       // file named by the last file-opening step
+  std::string FOLDER;        // folder of the run, as answered
+  std::string MNAME;         // file name of the run, as answered
+  std::array<std::string, 3> last_extra;  // three further LAST.DAT values
+  std::string mission_file;  // <name>.INI
+  std::string map_file;      // <name>.MPR
+  std::string source_file;   // <name>.DEF
+  std::string listing_file;  // <name>.XRF
+  std::string tutorial_file; // FOLDER + TUTORIAL.INI
+
+  // ---- library tables ----
+  Table<long> COLW{12, 0};      // 1: column widths
+  Table<long> COLS{13, 0};      // start position of each column
+  Table<std::string> SNAM{40};  // 2: section headers
+  Table<long> SCNT{40, 0};      //    record counts
+  Table<long> SBEG{41, 0};      //    first record of each section
+  Table<long> SPOS{41, 0};      //    last record written in each section
+  Table<std::string> KW{10};    // 3: keywords
+  Table<long> CDFKW{30, 0}, CDFCOL{30, 0};  // 4: column defaults
+  Table<std::string> CDFTXT{30};
+  Table<long> SEQST{40, 0}, SEQNX{40, 0}, SEQKW{40, 0};  // 5: order
+  Table<float> DROW{100}, DCOL{100};             // 6: compass names
+  Table<std::string> DNAM{100};
+  Table<std::string> HTXT{30}, HNAM{30};  // 7: owners
+  Table<std::string> L8NAM{7};            // 8
+  Table<std::string> MTXT{30}, MNAM{30};  // 9: orders
+  Table<std::string> L10NAM{20};          // 10
+  Table<std::string> L11NAM{30};          // 11
+  Table<long> EKND{50, 0};                // 12: event types
+  Table<std::string> ENAM{50};
+  Table<long> AKND{50, 0};                // 13: action types
+  Table<std::string> ANAM{50};
+  Table<long> TMKND{50, 0};               // 14: team missions
+  Table<std::string> TMNAM{50};
+  Table<float> TYCAT{200};                // 15: object types
+  Table<std::string> TYNAM{200}, TYNAM2{200};
+  Table<float> MSGON{200};                // 16: messages
+  Table<std::string> MSG{200};
+  std::string DEFORDER;                   // default order (table 9)
+
+  // ---- line splitter ----
+  Table<std::string> F{80};
+
+  // ---- record store ----
+  std::unique_ptr<RecordFile> records;  // TMP1.$ while a stage has it open
+  long SECIDX = -1;
+  std::string PENDING;
+  Table<std::string> OUTV{60};
+
+  // ---- map frame ----
+  float MAPX = 0, MAPY = 0, MAPW = 0, MAPH = 0;
+
+  // ---- source reader ----
+  int PASS = 0;
+  Table<std::string> FLD{11};
+  std::string C1NAME, C1IDX;
+  std::string NEXTKW;
+  long NLINES = 0;
+  Table<std::string> TXT{200};
+  long MAXTXT = 0;
+  std::string memory_col1, memory_col2;  // column memory of the cut
+  std::string statement_line;  // the statement line being handled, as read
+  bool block_comment = false;
+  bool tolk_seen = false;      // "[TOLK]" read in this pass
+
+  // ---- first pass: name tables ----
+  Table<std::string> CNAM{500}, CPOS{500};
+  Table<float> CNS{500}, CWE{500}, CRES{500}, CPRO{500};
+  Table<int> CWP{500};
+  long NCELL = 0;
+  Table<std::string> GNAM{60};
+  Table<int> GPRO{60};
+  long NGLOB = 0;
+  Table<std::string> TNAM, TTNAM;
+  long NTRIG = -1, NTT = -1, NACT = 0;
+
+  // ---- cell references ----
+  Table<float> WP;
+  std::string CELL = "-1", WPNO = "-1", PREVCELL;
+
+  // ---- second pass ----
+  long ORD = 1;
+  long TYPEIDX = 0;
+  long pass_section = -1;               // section index of the second pass
+  std::unique_ptr<TextWriter> new_source;  // TMP2.$ while the pass writes it
+
+  // ---- diagnostics ----
+  long COLNO = 0, MSGNO = 0, NERR = 0;
+
+  // ---- field validators and checks ----
+  std::string PROBE;
+  long HIT = 0;
+  long TYPEMASK = 0;
+  std::array<long, 6> CATBIT{{0, 1, 2, 4, 8, 16}};
+  double LOBOUND = 0, HIBOUND = 99999;
+  std::string CHARSET;
+
+  // ---- statement compilers ----
+  long TRIGNO = -1;
+  std::string TRIGSYM;
+  long EVPOS = 2, ACTPOS = 7;
+  long TTNO = -1, MEMBERS = 0, STEPS = 0, LOOPTO = -1;
+  std::string STEPPFX;
+  std::array<long, 4> OBJNO{{-1, -1, -1, -1}};  // categories 1, 2, 3, 5
+  long BASENO = -1;
+  std::string BASEOWNER;
+};
+
+// Names of the work files in the current folder.
+inline const char kLibraryFile[] = "TOLK.LIB";
+inline const char kLastFile[] = "LAST.DAT";
+inline const char kRecordFile[] = "TMP1.$";
+inline const char kNewSourceFile[] = "TMP2.$";
+inline const char kNewTextsFile[] = "TMP3.$";
+
+}  // namespace tolk
+
+namespace tolk {
+
+// Closes every file that a stage left open (the record store and the new
+// source file); a failure to write them out is fatal.
+void close_all_files(Context& ctx);
+
+}  // namespace tolk

@@ -1,0 +1,60 @@
+#include "driver/fatal_report.h"
+
+#include "context.h"
+#include "failure.h"
+
+namespace tolk {
+
+std::string failure_message(int number, const std::string& curfile) {
+  switch (number) {
+    case kIllegalFunctionCall: return "Illegal Function Call";
+    case kOverflow: return "Overflow";
+    case kOutOfMemory: return "Out of Memory";
+    case kSubscriptOutOfRange: return "Subscript Out of Range";
+    case kDuplicateDefinition: return "Duplicate Definition";
+    case kDivisionByZero: return "Division by Zero";
+    case kOutOfStringSpace: return "Out of String Space";
+    case kStringTooLong: return "String Too Long";
+    case kDeviceTimeout: return "Device Timeout";
+    case kFileNotFound: return "File Not Found:  " + curfile;
+    case kFileAlreadyOpen: return "File Already Open:  " + curfile;
+    case kDeviceIoError: return "Device I/O Error";
+    case kDiskFull: return "Disk Full";
+    case kInputPastEnd: return "Input Past End:  " + curfile;
+    case kBadFileName: return "Bad File Name:  " + curfile;
+    case kDeviceUnavailable: return "Device Unavailable";
+    case kPermissionDenied: return "File Already Open:  " + curfile;
+    case kPathFileAccessError: return "Path/File Access Error";
+    case kPathNotFound: return "Path not found";
+    default: return std::string();
+  }
+}
+
+void fatal_report(Context& ctx, const FatalError& failure) noexcept {
+  try {
+    Console& con = ctx.console;
+    con.print("");
+    con.print("");
+    con.print("FATAL ERROR  " + std::to_string(failure.number) +
+              "  at  0   - PROGRAM ABORTED");
+    std::string message = failure_message(failure.number, ctx.CURFILE);
+    if (!message.empty()) con.print(message);
+    if (!failure.detail.empty()) con.print(failure.detail);
+  } catch (...) {
+  }
+  // Close without writing anything further: the work files go anyway.
+  ctx.records.reset();
+  ctx.new_source.reset();
+  try {
+    ctx.files.remove_quietly(kRecordFile);
+    ctx.files.remove_quietly(kNewSourceFile);
+  } catch (...) {
+  }
+}
+
+void missing_library_report(Context& ctx) {
+  ctx.console.move(8, 1);
+  ctx.console.print("ERROR: File TOLK.LIB missing - unable to continue");
+}
+
+}  // namespace tolk

@@ -1,0 +1,46 @@
+// Failures of the environment and of the compiler's own operations. Every such
+// failure ends the run through the one fatal report of the driver; it travels
+// there as a FatalError carrying its failure number.
+#pragma once
+
+#include <string>
+
+namespace tolk {
+
+// Failure numbers that the fatal report knows a message line for.
+enum Failure {
+  kIllegalFunctionCall = 5,
+  kOverflow = 6,
+  kOutOfMemory = 7,
+  kSubscriptOutOfRange = 9,
+  kDuplicateDefinition = 10,
+  kDivisionByZero = 11,
+  kOutOfStringSpace = 14,
+  kStringTooLong = 15,
+  kDeviceTimeout = 24,
+  kFileNotFound = 53,
+  kFileAlreadyOpen = 55,
+  kDeviceIoError = 57,
+  kDiskFull = 61,
+  kInputPastEnd = 62,
+  kBadRecordNumber = 63,  // a record number below 1: no message line
+  kBadFileName = 64,
+  kDeviceUnavailable = 68,
+  kPermissionDenied = 70,
+  kPathFileAccessError = 75,
+  kPathNotFound = 76,
+};
+
+// Thrown by any operation that cannot go on. `detail`, when not empty, is one
+// more line that the fatal report prints below the failure's message line
+// (for example which library count to raise).
+struct FatalError {
+  int number;
+  std::string detail;
+};
+
+[[noreturn]] inline void fail(int number, std::string detail = std::string()) {
+  throw FatalError{number, std::move(detail)};
+}
+
+}  // namespace tolk

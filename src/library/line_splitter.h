@@ -1,0 +1,18 @@
+// SPLIT: cuts a line of the form key=value,value,...;comment into the fields
+// F(0) (the key), F(1) onward (the values) and F(80) (the comment).
+#pragma once
+
+#include <string>
+
+namespace tolk {
+
+struct Context;
+
+// Empties F(0..80) and splits `line` into them. Values are cut at ",", lose
+// their trailing blanks and keep their leading ones; only the last field can
+// hold a ";" comment. A field whose value lies in -257 < v < -1 becomes the
+// text of v + 256, one in -65537 < v < -256 the text of v + 65536. Values
+// beyond the 79th are dropped, so the comment slot is never overwritten.
+void SPLIT(Context& ctx, const std::string& line);
+
+}  // namespace tolk

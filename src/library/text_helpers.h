@@ -1,0 +1,23 @@
+// Small text operations shared by every stage. Blanks are space characters
+// only; a tab is an ordinary character.
+#pragma once
+
+#include <string>
+
+namespace tolk {
+
+// `text` with its trailing blanks removed (leading blanks stay).
+std::string trim_trailing(const std::string& text);
+
+// `text` without leading and trailing blanks.
+std::string trim(const std::string& text);
+
+// `text` with the letters a to z made A to Z; every other byte stays.
+std::string to_upper(const std::string& text);
+
+// The `width` characters of `text` from position `start` (counted from 1),
+// shorter or empty where the text ends earlier; empty for a start below 1 or
+// a width below 1.
+std::string cut(const std::string& text, long start, long width);
+
+}  // namespace tolk

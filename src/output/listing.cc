@@ -1,0 +1,10 @@
+#include "output/listing.h"
+
+#include "context.h"
+
+namespace tolk {
+
+// The cross-reference listing is not built yet: the run passes over it.
+void write_listing(Context&) {}
+
+}  // namespace tolk

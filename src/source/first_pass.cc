@@ -1,0 +1,10 @@
+#include "source/first_pass.h"
+
+#include "context.h"
+
+namespace tolk {
+
+// Not built yet: the run passes over the first pass.
+void first_pass(Context&) {}
+
+}  // namespace tolk

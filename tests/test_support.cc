@@ -1,0 +1,89 @@
+#include "test_support.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include "library/library_file.h"
+
+namespace tolk {
+namespace testing {
+
+TempFolder::TempFolder() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/tolk-XXXXXX";
+  char* made = ::mkdtemp(&pattern[0]);
+  if (!made) throw std::runtime_error("mkdtemp failed");
+  path_ = made;
+}
+
+TempFolder::~TempFolder() {
+  std::string command = "rm -rf '" + path_ + "'";
+  if (std::system(command.c_str()) != 0) {
+  }
+}
+
+void TempFolder::write(const std::string& name, const std::string& content) const {
+  std::ofstream out(file(name), std::ios::binary);
+  out << content;
+}
+
+std::string TempFolder::read(const std::string& name) const {
+  std::ifstream in(file(name), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool TempFolder::exists(const std::string& name) const {
+  std::ifstream in(file(name));
+  return in.good();
+}
+
+std::string source_tree_file(const std::string& name) {
+  std::ifstream in(std::string(TOLK_SOURCE_DIR) + "/" + name, std::ios::binary);
+  if (!in) throw std::runtime_error("missing test file " + name);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string small_library() { return source_tree_file("tests/data/small.lib"); }
+
+Rig::Rig(const std::string& library, const std::string& answers)
+    : in(answers),
+      console(make_console(out, in, false)),
+      files(folder.path()),
+      ctx(*console, files) {
+  if (!library.empty()) {
+    folder.write("TOLK.LIB", library);
+    if (!load_library(ctx)) throw std::runtime_error("library not loaded");
+  }
+}
+
+ProgramRun run_program(const std::string& folder, const std::string& input) {
+  std::string input_file = folder + "/.stdin";
+  std::string output_file = folder + "/.stdout";
+  {
+    std::ofstream in(input_file, std::ios::binary);
+    in << input;
+  }
+  std::string command = "cd '" + folder + "' && '" + TOLK_BINARY + "' < '" +
+                        input_file + "' > '" + output_file + "' 2>&1";
+  int raw = std::system(command.c_str());
+  ProgramRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream out(output_file, std::ios::binary);
+  std::ostringstream text;
+  text << out.rdbuf();
+  run.output = text.str();
+  std::remove(input_file.c_str());
+  std::remove(output_file.c_str());
+  return run;
+}
+
+}  // namespace testing
+}  // namespace tolk

@@ -1,0 +1,67 @@
+// Helpers shared by the tests: a temporary folder, a scripted console and a
+// compilation context built on them.
+#pragma once
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "context.h"
+
+namespace tolk {
+namespace testing {
+
+// A fresh folder under the system's temporary folder, removed with its
+// content when the object goes.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+  void write(const std::string& name, const std::string& content) const;
+  std::string read(const std::string& name) const;
+  bool exists(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+// The text of a file of the source tree (relative to its top folder).
+std::string source_tree_file(const std::string& name);
+
+// The small test library tests/data/small.lib.
+std::string small_library();
+
+// A context on a temporary folder (the run's current folder) with a plain
+// console whose answers come from `answers`. `load` copies `library` into the
+// folder as TOLK.LIB and loads it.
+class Rig {
+ public:
+  explicit Rig(const std::string& library = small_library(),
+               const std::string& answers = "");
+  TempFolder folder;
+  std::ostringstream out;
+  std::istringstream in;
+  std::unique_ptr<Console> console;
+  Files files;
+  Context ctx;
+
+  // The transcript written so far.
+  std::string transcript() const { return out.str(); }
+};
+
+// Result of running the real program in a folder.
+struct ProgramRun {
+  int status;
+  std::string output;
+};
+
+// Runs the tolk program in `folder` with `input` on its standard input.
+ProgramRun run_program(const std::string& folder, const std::string& input);
+
+}  // namespace testing
+}  // namespace tolk
