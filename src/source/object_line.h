@@ -1,0 +1,24 @@
+// Pasted object lines: a line key=owner,type,value,cell,... of the game's own
+// form (recognised by an "=" among its first five characters) turned into the
+// column fields of a statement of keyword 8, and its column form for the
+// rewritten source.
+#pragma once
+
+#include <string>
+
+namespace tolk {
+
+struct Context;
+
+// True when "=" stands among the first five characters of `line`.
+bool is_object_line(const std::string& line);
+
+// Fills FLD(1..11) from the key/value line (fields as produced, not trimmed
+// or upper-cased).
+void convert_object_line(Context& ctx, const std::string& line);
+
+// The converted line in column form: FLD(k) written from COLS(k) on into 78
+// blanks, never beyond position 78, trailing blanks removed.
+std::string column_form(Context& ctx, const std::string& line);
+
+}  // namespace tolk

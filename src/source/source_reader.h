@@ -1,0 +1,48 @@
+// The source reader: the reading loop of one pass with its one-line delay,
+// block comments, the text capture of backquoted texts, the column cut of a
+// statement line and the look-ahead NEXTKW.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace tolk {
+
+struct Context;
+
+// The physical line cut before its first ";" and stripped of trailing blanks.
+std::string clean_line(const std::string& physical);
+
+// Called with the pending statement line, the cleaned line that triggered its
+// handling, and whether it is handled at the end of the file (then the
+// trigger is empty).
+using StatementHandler = std::function<void(
+    const std::string& pending, const std::string& trigger, bool at_end)>;
+// Called with every physical line in the second pass, after the handling.
+using CopyStep = std::function<void(const std::string& physical)>;
+
+// One pass over the source file (CURFILE names it): pending line a single
+// blank, block-comment flag off; per physical line: in the first pass NLINES
+// and the text capture, the block comment opened by "//", the "[TOLK]" flag
+// in the second pass, the handling of the pending line when a non-empty
+// cleaned line arrives outside a block comment, the copy step in the second
+// pass, the block comment closed by two backslashes; at the end the pending
+// line once more. `copy` may be empty.
+void read_source(Context& ctx, const StatementHandler& handle,
+                 const CopyStep& copy);
+
+// Captures the first backquoted text of `physical` into TXT(N), N from
+// column 4; a number outside 0 to 200 has no place and is ignored.
+void capture_text(Context& ctx, const std::string& physical);
+
+// Cuts the statement line into FLD(1..11) (through the object line
+// conversion when "=" stands among its first five characters), applies the
+// column memory, looks column 1 up (C1NAME, C1IDX) and remembers columns 1
+// and 2. The line is kept as ctx.statement_line for the look-ups.
+void cut_columns(Context& ctx, const std::string& line);
+
+// NEXTKW from the cleaned line that triggered the handling (after the cut of
+// the current statement).
+void compute_nextkw(Context& ctx, const std::string& trigger, bool at_end);
+
+}  // namespace tolk
