@@ -41,6 +41,21 @@ TEST(CompilerRun, WithoutLibraryTheRunStopsAndWritesNothing) {
   EXPECT_TRUE(files_in(folder.path()).empty());
 }
 
+TEST(CompilerRun, OnATerminalTheScreenIsDrawnWithAnsiSequences) {
+  if (std::system("command -v script >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no pseudo-terminal runner (script) on this machine";
+  TempFolder folder;
+  std::string out = folder.file("screen");
+  std::string command = "cd '" + folder.path() + "' && script -qec '" +
+                        TOLK_BINARY + "' /dev/null < /dev/null > '" + out + "'";
+  ASSERT_EQ(std::system(command.c_str()) == -1, false);
+  std::string screen = folder.read("screen");
+  EXPECT_EQ(screen.rfind("\x1b[2J\x1b[H", 0), 0u) << screen;
+  EXPECT_NE(screen.find("\x1b[6;1HLoading arrays...."), std::string::npos);
+  EXPECT_NE(screen.find("\x1b[8;1HERROR: File TOLK.LIB missing - unable to continue"),
+            std::string::npos);
+}
+
 // A folder with the small library and an empty mission M in folder "m".
 struct MissionFolder {
   MissionFolder() {
