@@ -1,0 +1,413 @@
+// The library that the project ships, lib/TOLK.LIB, held against the rules
+// that the compiler and the game set for it: the fixed section rows, the
+// rows at the game's own numbers with kinds that say how the game reads
+// their argument, the order rules, and the room that the messages need.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "library/library_file.h"
+#include "library/text_helpers.h"
+#include "test_support.h"
+
+namespace tolk {
+namespace {
+
+std::vector<std::string> words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> list;
+  for (std::string w; in >> w;) list.push_back(w);
+  return list;
+}
+
+// The game's lists, in the game's own order (its numbers).
+const std::vector<std::string> kHouses = words(
+    "Spain Greece USSR England Ukraine Germany France Turkey GoodGuy BadGuy "
+    "Neutral Special Multi1 Multi2 Multi3 Multi4 Multi5 Multi6 Multi7 Multi8");
+const std::vector<std::string> kOrders = words(
+    "Sleep Attack Move QMove Retreat Guard Sticky Enter Capture Harvest Area_Guard "
+    "Return Stop Ambush Hunt Unload Sabotage Construction Selling Repair Rescue "
+    "Missile Harmless");
+// Object classes by category 1 to 5.
+const std::vector<std::string> kClasses[6] = {
+    {},
+    words("ATEK IRON WEAP PDOX PBOX HBOX DOME GAP GUN AGUN FTUR FACT PROC SILO "
+          "HPAD SAM AFLD POWR APWR STEK HOSP BARR TENT KENN FIX BIO MISS SYRD "
+          "SPEN MSLO FCOM TSLA WEAF FACF SYRF SPEF DOMF SBAG CYCL BRIK BARB WOOD "
+          "FENC MINV MINP V01 V02 V03 V04 V05 V06 V07 V08 V09 V10 V11 V12 V13 "
+          "V14 V15 V16 V17 V18 V19 V20 V21 V22 V23 V24 V25 V26 V27 V28 V29 V30 "
+          "V31 V32 V33 V34 V35 V36 V37 BARL BRL3 QUEE LAR1 LAR2"),
+    words("E1 E2 E3 E4 E6 E7 SPY THF MEDI GNRL DOG C1 C2 C3 C4 C5 C6 C7 C8 C9 "
+          "C10 EINSTEIN DELPHI CHAN SHOK MECH"),
+    words("4TNK 3TNK 2TNK 1TNK APC MNLY JEEP HARV ARTY MRJ MGG MCV V2RL TRUK "
+          "ANT1 ANT2 ANT3 CTNK TTNK QTNK DTRK STNK"),
+    words("TRAN BADR U2 MIG YAK HELI HIND"),
+    words("SS DD CA LST PT MSUB CARR"),
+};
+// Types of the original release: the first n of each class.
+const size_t kOriginal[6] = {0, 84, 24, 14, 7, 5};
+
+struct Shipped : ::testing::Test {
+  Shipped() : rig(testing::source_tree_file("lib/TOLK.LIB")) {}
+  testing::Rig rig;
+  Context& c = rig.ctx;
+  long width(int column) const { return c.COLW[column]; }
+};
+
+TEST_F(Shipped, SectionsStandAtTheirRowsWithRoomForTheLargestMission) {
+  static const struct {
+    long row;
+    const char* header;
+    long records;  // the game's limit of lines, the two header records and
+                   // second records of long lines included
+  } cases[] = {
+      {1, "[Basic]", 0},          {3, "[Greece]", 0},
+      {22, "[TeamTypes]", 2 + 2 * 60}, {23, "[Trigs]", 2 + 2 * 80},
+      {24, "[Map]", 2 + 5},       {25, "[Waypoints]", 2 + 101},
+      {26, "[CellTriggers]", 2 + 128 * 128},
+      {27, "[MapPack]", 0},       {28, "[TERRAIN]", 2 + 500},
+      {29, "[UNITS]", 2 + 500},   {30, "[SHIPS]", 2 + 100},
+      {31, "[INFANTRY]", 2 + 500}, {32, "[STRUCTURES]", 2 + 500},
+      {33, "[Base]", 2 + 2 + 999}, {34, "[OverlayPack]", 0},
+      {36, "[TOLK]", 0},
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(c.SNAM[k.row], k.header) << "row " << k.row;
+    EXPECT_EQ(FIND_SECTION(c, k.header), k.row) << k.header;
+    EXPECT_GE(c.SCNT[k.row], k.records) << k.header;
+  }
+  EXPECT_EQ(c.SNAM[0], "");
+  std::set<std::string> headers;
+  for (long s = 1; s <= 36; s++) {
+    EXPECT_TRUE(headers.insert(c.SNAM[s]).second) << "row " << s;
+    EXPECT_EQ(c.SNAM[s].front(), '[') << "row " << s;
+    EXPECT_EQ(c.SNAM[s].back(), ']') << "row " << s;
+  }
+  for (long h = 0; h < 20; h++)
+    EXPECT_EQ(FIND_SECTION(c, "[" + kHouses[h] + "]"), h + 2) << kHouses[h];
+  EXPECT_EQ(c.WP.upper(), c.SCNT[25]);
+  for (long s = 37; s <= 40; s++) EXPECT_EQ(c.SNAM[s], "") << "row " << s;
+}
+
+TEST_F(Shipped, KeywordsAndColumns) {
+  std::set<std::string> seen;
+  for (long k = 0; k <= 9; k++) {
+    const std::string& kw = c.KW[k];
+    EXPECT_FALSE(kw.empty()) << k;
+    EXPECT_EQ(kw.find(' '), std::string::npos) << kw;
+    EXPECT_EQ(to_upper(kw), kw);
+    EXPECT_LE(static_cast<long>(kw.size()), width(2)) << kw;
+    EXPECT_TRUE(seen.insert(kw).second) << kw;
+  }
+  EXPECT_EQ(c.KW[8], "ITEM");
+  for (int k = 1; k <= 11; k++) EXPECT_GT(width(k), 0) << "column " << k;
+  EXPECT_LE(c.COLS[11] + c.COLW[11] - 1, 78);
+}
+
+// A structure line ends at its first empty value, and the game crashes on a
+// missing number: column 10 of an object statement must have a default.
+TEST_F(Shipped, ColumnDefaultsCompleteEveryObjectLine) {
+  bool column10 = false;
+  long end = -1;
+  for (long i = 0; i <= 30; i++) {
+    if (c.CDFCOL[i] == 0) {
+      end = i;
+      break;
+    }
+    if (c.CDFKW[i] == 8 && c.CDFCOL[i] == 10 && !c.CDFTXT[i].empty())
+      column10 = true;
+  }
+  EXPECT_GE(end, 0);
+  EXPECT_TRUE(column10);
+}
+
+// The state the order rules reach after `statements` (keywords separated by
+// blanks), walked as the second pass does; 0 when one is not allowed.
+long order_state(const Context& c, const std::string& statements) {
+  long ord = 1;
+  for (const std::string& kw : words(statements)) {
+    long next = 0;
+    for (long i = 0; i <= 31; i++) {
+      if (c.SEQST[i] > ord) break;
+      if (c.SEQST[i] == ord && c.KW[c.SEQKW[i]] == kw) {
+        next = c.SEQNX[i];
+        break;
+      }
+    }
+    if (next == 0) return 0;
+    ord = next;
+  }
+  return ord;
+}
+
+bool unfinished(long state) {
+  return state == 3 || state == 4 || state == 7 || state == 8;
+}
+
+TEST_F(Shipped, OrderRulesAllowTheGroupsAndNothingElse) {
+  // The rules fill rows 0 to n - 1 sorted by state; the rows after them are
+  // empty, and row 31 is the last one that the check reads.
+  long n = 0;
+  while (n <= 40 && c.SEQST[n] > 0) n++;
+  EXPECT_LE(n, 32);
+  for (long i = 1; i < n; i++) EXPECT_LE(c.SEQST[i - 1], c.SEQST[i]) << "row " << i;
+  for (long i = n; i <= 40; i++) EXPECT_EQ(c.SEQST[i], 0) << "row " << i;
+
+  static const char* complete[] = {
+      "",
+      "ITEM CELL ITEM",
+      "TRIG ACTION",
+      "TRIG EVENT ACTION ACTION ACTION",
+      "TRIG EVENT AND ACTION",
+      "TRIG EVENT OR ACTION",
+      "TRIG EVENT EVENT ACTION ACTION",
+      "TRIG EVENT ACTION ITEM ITEM CELL TRIG EVENT ACTION CELL",
+      "TRIG ITEM",
+      "TRIG TEAM MEMBER STEP",
+      "TRIG",
+      "TEAM MEMBER MEMBER STEP STEP TEAM MEMBER STEP TRIG ACTION",
+      "TEAM MEMBER STEP ITEM CELL",
+  };
+  for (const char* s : complete) {
+    long state = order_state(c, s);
+    EXPECT_GT(state, 0) << s;
+    EXPECT_FALSE(unfinished(state)) << s;
+  }
+  static const char* incomplete[] = {
+      "TRIG EVENT", "TRIG EVENT AND", "TRIG EVENT EVENT", "TEAM", "TEAM MEMBER",
+      "ITEM TRIG EVENT OR",
+  };
+  for (const char* s : incomplete) EXPECT_TRUE(unfinished(order_state(c, s))) << s;
+  static const char* refused[] = {
+      "EVENT", "ACTION", "MEMBER", "STEP", "AND",
+      "TRIG AND", "TRIG OR", "TRIG EVENT EVENT EVENT", "TRIG EVENT AND OR",
+      "TRIG EVENT ITEM", "TRIG ACTION EVENT", "TRIG EVENT ACTION AND",
+      "TEAM STEP", "TEAM ITEM", "TEAM MEMBER ITEM", "TEAM MEMBER STEP MEMBER",
+      "TRIG EVENT TEAM", "TEAM MEMBER ACTION",
+  };
+  for (const char* s : refused) EXPECT_EQ(order_state(c, s), 0) << s;
+}
+
+TEST_F(Shipped, DirectionsAndNamedPositions) {
+  std::set<std::string> names;
+  long h = 0;
+  for (; h <= 100 && !c.DNAM[h].empty(); h++) {
+    EXPECT_GE(c.DROW[h], 0) << c.DNAM[h];
+    EXPECT_LE(c.DROW[h], 1) << c.DNAM[h];
+    EXPECT_GE(c.DCOL[h], 0) << c.DNAM[h];
+    EXPECT_LE(c.DCOL[h], 1) << c.DNAM[h];
+    EXPECT_LE(static_cast<long>(c.DNAM[h].size()) + 1, width(5)) << "@" << c.DNAM[h];
+    EXPECT_EQ(c.DNAM[h].find_first_of("; "), std::string::npos) << c.DNAM[h];
+    if (h != 16) {
+      EXPECT_TRUE(names.insert(c.DNAM[h]).second) << c.DNAM[h];
+    }
+    if (h < 16) {
+      EXPECT_LE(static_cast<long>(c.DNAM[h].size()), width(9)) << c.DNAM[h];
+    }
+  }
+  EXPECT_GT(h, 17) << "the 16 facings, entry 16 and named positions";
+  // Entry 16 stands for facings from 248 on: north again.
+  EXPECT_EQ(c.DNAM[16], c.DNAM[0]);
+  EXPECT_EQ(c.DROW[16], c.DROW[0]);
+  EXPECT_EQ(c.DCOL[16], c.DCOL[0]);
+  // The facings run clockwise from north around the frame: north is the
+  // middle of the top row, east the middle of the right column, and so on.
+  static const struct { long row; float drow, dcol; } compass[] = {
+      {0, 0, 0.5f}, {2, 0, 1}, {4, 0.5f, 1}, {6, 1, 1},
+      {8, 1, 0.5f}, {10, 1, 0}, {12, 0.5f, 0}, {14, 0, 0}};
+  for (const auto& k : compass) {
+    EXPECT_EQ(c.DROW[k.row], k.drow) << c.DNAM[k.row];
+    EXPECT_EQ(c.DCOL[k.row], k.dcol) << c.DNAM[k.row];
+  }
+}
+
+// Every searched row of a name table holds a name: an empty column would
+// otherwise match an empty row without a message. Names are unique within
+// their searched rows, fit the columns they are written in and hold no ";"
+// (a remark with a "," would have ended up in the field).
+void expect_names(const Table<std::string>& names, long from, long to,
+                  long width, const char* table) {
+  std::set<std::string> seen;
+  for (long i = from; i <= to; i++) {
+    const std::string& n = names[i];
+    EXPECT_FALSE(n.empty()) << table << " row " << i;
+    EXPECT_LE(static_cast<long>(n.size()), width) << table << " " << n;
+    EXPECT_EQ(n.find_first_of("; "), std::string::npos) << table << " " << n;
+    EXPECT_TRUE(seen.insert(n).second) << table << " " << n;
+  }
+}
+
+TEST_F(Shipped, NameListsAtTheGamesNumbers) {
+  long col4 = width(4);
+  expect_names(c.HNAM, 0, 19, std::min(width(1), col4), "owners");
+  for (long h = 0; h < 20; h++) EXPECT_EQ(c.HTXT[h], kHouses[h]) << "house " << h;
+  EXPECT_EQ(c.HNAM[20], "") << "the game has no house 20";
+  expect_names(c.L8NAM, 0, 7, col4, "special weapons");
+  expect_names(c.MNAM, 0, 22, std::min(width(11), col4), "orders");
+  for (long o = 0; o <= 22; o++) {
+    std::string text = kOrders[o];
+    for (char& ch : text)
+      if (ch == '_') ch = ' ';
+    EXPECT_EQ(c.MTXT[o], text) << "order " << o;
+  }
+  EXPECT_EQ(c.DEFORDER, "GUARD");
+  expect_names(c.L10NAM, 1, 11, col4, "target kinds");
+  // Formations 0 to 8; rows 9 to 13 repeat a name above so that they are
+  // never found.
+  for (long f = 9; f <= 13; f++) {
+    bool earlier = false;
+    for (long g = 0; g <= 8; g++) earlier = earlier || c.L11NAM[g] == c.L11NAM[f];
+    EXPECT_TRUE(earlier) << "formation row " << f;
+  }
+  expect_names(c.L11NAM, 0, 8, col4, "formations");
+  expect_names(c.ENAM, 0, 32, width(3), "events");
+  expect_names(c.ANAM, 0, 36, width(3), "actions");
+  expect_names(c.TMNAM, 0, 16, width(3), "team missions");
+}
+
+// How the game reads the argument of each event, action and team mission,
+// by number, and the kinds that read it so.
+struct Reading {
+  const char* numbers;  // the game's numbers read this way
+  std::set<long> kinds;
+};
+
+void expect_kinds(const Table<long>& kinds, long rows, const Reading* readings,
+                  size_t count, long max_kind, const char* table) {
+  std::set<long> covered;
+  for (size_t r = 0; r < count; r++)
+    for (const std::string& n : words(readings[r].numbers)) {
+      long row = std::stol(n);
+      covered.insert(row);
+      EXPECT_TRUE(readings[r].kinds.count(kinds[row]))
+          << table << " " << row << " has kind " << kinds[row];
+    }
+  EXPECT_EQ(static_cast<long>(covered.size()), rows + 1) << table;
+  for (long row = 0; row <= rows; row++) {
+    EXPECT_GE(kinds[row], 0) << table << " " << row;
+    EXPECT_LE(kinds[row], max_kind) << table << " " << row;
+  }
+}
+
+TEST_F(Shipped, EventsActionsAndMissionsReadTheirArgumentsAsTheGameDoes) {
+  // Event kinds: 0/11 nothing, 1 owner, 2/4/12 number, 3 minutes,
+  // 5..8 object type, 9 team type, 10 global.
+  static const Reading events[] = {
+      {"0 2 4 6 7 8 14 17 18 29 31", {0, 11}},
+      {"1 3 5 9 10 11 24 25 26 30", {1}},
+      {"12 15 16", {2, 4, 12}},
+      {"13", {3}},
+      {"19 32", {5}},
+      {"20", {2, 4, 6, 12}},
+      {"21", {2, 4, 7, 12}},
+      {"22", {2, 4, 8, 12}},
+      {"23", {9}},
+      {"27 28", {10}},
+  };
+  expect_kinds(c.EKND, 32, events, std::size(events), 12, "event");
+  // Action kinds: 0/9 nothing, 1 owner, 2 team type, 3 waypoint, 4/11/12/15
+  // number, 5 trigger, 6 minutes, 7 global, 8 table 8, 14 table 10.
+  static const Reading actions[] = {
+      {"0 14 15 16 23 24 31 32 36", {0, 9}},
+      {"1 2 3 6 9 13", {1}},
+      {"4 5 7", {2}},
+      {"8 17 18", {3}},
+      {"10 11 19 20 21 30", {4, 11, 12, 15}},
+      {"12 22", {5}},
+      {"25 26 27", {6}},
+      {"28 29", {7}},
+      {"33 34", {8}},
+      {"35", {14}},
+  };
+  expect_kinds(c.AKND, 36, actions, std::size(actions), 15, "action");
+  // Team mission kinds: 0 nothing, 2 waypoint, 3 formation, 4 cell,
+  // 5 minutes, 6 loop, 7 order, 8 global, 9 target kind.
+  static const Reading missions[] = {
+      {"0", {9}},    {"1 3 15 16", {2}}, {"2", {3}},  {"4", {4}},
+      {"5", {5}},    {"6", {6}},         {"7 8 9 10 13 14", {0}},
+      {"11", {7}},   {"12", {8}},
+  };
+  expect_kinds(c.TMKND, 16, missions, std::size(missions), 9, "team mission");
+  // The rows the compiler uses by number.
+  EXPECT_EQ(c.AKND[22], 5) << "the hand-over of a chain names a trigger";
+  EXPECT_EQ(c.TMKND[6], 6) << "the loop marker";
+}
+
+// The class of object types that an event of `kind` names (0: none).
+long kind_category(long kind) {
+  switch (kind) {
+    case 5: return 1;
+    case 6: return 3;
+    case 7: return 2;
+    case 8: return 4;
+  }
+  return 0;
+}
+
+TEST_F(Shipped, ObjectTypesStandWhereEventsFindTheirNumbers) {
+  std::set<std::string> names;
+  std::set<std::string> placed[6];
+  for (long i = 0; i <= 139; i++) {
+    long cat = static_cast<long>(c.TYCAT[i]) / 100;
+    ASSERT_GE(cat, 1) << "row " << i;
+    ASSERT_LE(cat, 5) << "row " << i;
+    const std::vector<std::string>& list = kClasses[cat];
+    auto at = std::find(list.begin(), list.end(), c.TYNAM[i]);
+    ASSERT_NE(at, list.end()) << c.TYNAM[i] << " is no type of class " << cat;
+    placed[cat].insert(c.TYNAM[i]);
+    EXPECT_TRUE(names.insert(c.TYNAM[i]).second) << c.TYNAM[i];
+    if (c.TYNAM2[i] != c.TYNAM[i]) {
+      EXPECT_TRUE(names.insert(c.TYNAM2[i]).second) << c.TYNAM2[i];
+    }
+    EXPECT_LE(static_cast<long>(c.TYNAM2[i].size()), std::min(width(3), width(4)))
+        << c.TYNAM2[i];
+    EXPECT_EQ(c.TYNAM2[i].find_first_of("; "), std::string::npos) << c.TYNAM2[i];
+    // An event of a type kind writes row modulo 100: the classes that such
+    // an event names must stand at their numbers.
+    for (long e = 0; e <= 32; e++) {
+      if (kind_category(c.EKND[e]) == cat) {
+        EXPECT_EQ(i % 100, at - list.begin())
+            << c.TYNAM[i] << " at row " << i << " for event " << e;
+      }
+    }
+  }
+  for (long i = 140; i <= 200; i++) EXPECT_EQ(c.TYNAM[i], "") << "row " << i << " is never read";
+  for (int cat = 1; cat <= 5; cat++)
+    for (size_t n = 0; n < kOriginal[cat]; n++)
+      EXPECT_TRUE(placed[cat].count(kClasses[cat][n])) << kClasses[cat][n] << " missing";
+}
+
+TEST_F(Shipped, MessagesFitInFrontOfTheirColumns) {
+  for (long n = 1; n <= 25; n++) {
+    EXPECT_EQ(c.MSGON[n], 1) << n;
+    EXPECT_FALSE(c.MSG[n].empty()) << n;
+  }
+  // Messages that can be reported at columns 5 to 11, with the text that
+  // the checks append for the report.
+  static const struct {
+    long message;
+    long column;
+    const char* appended;
+  } reports[] = {
+      {2, 11, ""},          {4, 9, ""},           {11, 8, ""},
+      {12, 6, ""},          {12, 7, ""},          {12, 8, ""},
+      {12, 9, ""},          {12, 10, ""},
+      {13, 6, " [-127,127]"}, {13, 7, " [-127,127]"}, {13, 8, " [-127,127]"},
+      {13, 9, " [-127,127]"}, {13, 10, " [0,31]"},
+      {14, 5, " [ RFO]"},   {14, 11, " [ RSADE]"}, {14, 11, " [ R+-]"},
+      {21, 5, ""},          {22, 11, ""},         {24, 5, ""},
+  };
+  for (const auto& r : reports) {
+    long length = static_cast<long>(c.MSG[r.message].size() + std::string(r.appended).size());
+    EXPECT_LE(length, c.COLS[r.column] - 3)
+        << "message " << r.message << " at column " << r.column;
+  }
+}
+
+}  // namespace
+}  // namespace tolk
