@@ -2,17 +2,141 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "failure.h"
 #include "test_support.h"
 
 namespace tolk {
 namespace {
+
+// A library text whose table t holds `bodies[t]` (each line ended by "\n");
+// every other table is empty.
+std::string library(const std::map<int, std::string>& bodies) {
+  std::string text;
+  for (int t = 1; t <= 16; t++) {
+    auto it = bodies.find(t);
+    if (it != bodies.end()) text += it->second;
+    text += "***\n";
+  }
+  return text;
+}
+
+// Loads `text` and gives the failure it ends in (0 when it loads).
+int load_failure(testing::Rig& rig, const std::string& text,
+                 std::string* detail = nullptr) {
+  rig.folder.write("TOLK.LIB", text);
+  try {
+    EXPECT_TRUE(load_library(rig.ctx));
+  } catch (const FatalError& e) {
+    if (detail) *detail = e.detail;
+    return e.number;
+  }
+  return 0;
+}
 
 TEST(LibraryFile, LoadsTheSmallLibrary) {
   testing::Rig rig;
   EXPECT_EQ(rig.ctx.KW[8], "ITEM");
   EXPECT_EQ(rig.ctx.SNAM[36], "[TOLK]");
   EXPECT_EQ(FIND_SECTION(rig.ctx, "[Trigs]"), 23);
+  EXPECT_EQ(FIND_SECTION(rig.ctx, "[trigs]"), 0);
   EXPECT_EQ(rig.ctx.DEFORDER, "GUARD");
+  EXPECT_EQ(rig.ctx.COLS[3], 13);
+  EXPECT_EQ(rig.ctx.COLS[12], 73);
+  EXPECT_EQ(rig.ctx.WP.upper(), 30);
+  EXPECT_EQ(rig.ctx.WP[30], -1);
+  EXPECT_EQ(rig.ctx.TNAM.upper(), 20);
+}
+
+TEST(LibraryFile, MissingLibraryLoadsNothing) {
+  testing::Rig rig("");
+  EXPECT_FALSE(load_library(rig.ctx));
+}
+
+TEST(LibraryFile, CommentsBlanksAndTableEnds) {
+  testing::Rig rig("");
+  ASSERT_EQ(load_failure(rig, library({
+      {3, "; a comment\n"
+          "\n"
+          "1=EVENT   \n"
+          "3=ITEM ;remark\n"
+          "4= ACTION\n"
+          " ;not a comment\n"},
+      {7, "5=a,b\n"
+          "  ***\n"
+          "6=c,d\n"},
+      {8, "4=FIRST\n4=second\n"},
+  })), 0);
+  EXPECT_EQ(rig.ctx.KW[1], "EVENT");
+  EXPECT_EQ(rig.ctx.KW[3], "ITEM");
+  EXPECT_EQ(rig.ctx.KW[4], " ACTION");
+  EXPECT_EQ(rig.ctx.KW[0], "");  // the blank-then-";" line stored index 0
+  EXPECT_EQ(rig.ctx.HTXT[5], "a");
+  EXPECT_EQ(rig.ctx.HNAM[5], "B");
+  EXPECT_EQ(rig.ctx.HNAM[6], "D");  // "***" behind blanks did not end table 7
+  EXPECT_EQ(rig.ctx.L8NAM[4], "SECOND");
+  EXPECT_EQ(rig.ctx.DEFORDER, "");
+}
+
+TEST(LibraryFile, SectionSharesAndNameTables) {
+  testing::Rig rig("");
+  ASSERT_EQ(load_failure(rig, library({{2, "0=[A],3\n1=[B],5\n2=[Trigs],0\n"}})), 0);
+  EXPECT_EQ(rig.ctx.SBEG[0], 1);
+  EXPECT_EQ(rig.ctx.SBEG[1], 4);
+  EXPECT_EQ(rig.ctx.SBEG[2], 9);
+  EXPECT_EQ(rig.ctx.SBEG[3], 9);
+  EXPECT_EQ(rig.ctx.SPOS[0], 0);
+  EXPECT_EQ(rig.ctx.SPOS[1], 3);
+  EXPECT_EQ(rig.ctx.SPOS[2], 8);
+  EXPECT_EQ(rig.ctx.SPOS[3], 8);
+  // "[Trigs]" has no records; "[Waypoints]" is not named, so it takes the
+  // share of section 0.
+  EXPECT_EQ(rig.ctx.TNAM.upper(), 0);
+  EXPECT_EQ(rig.ctx.WP.upper(), 3);
+}
+
+TEST(LibraryFile, NumbersWrapAndRound) {
+  testing::Rig rig("");
+  ASSERT_EQ(load_failure(rig, library({
+      {6, "0=-2,.5,n\n"},
+      {9, "2=Hunt,hunt\n0=Sleep,sleep\n"},
+      {16, "2.5=1,two\n3.5=1,four\n"},
+  })), 0);
+  EXPECT_FLOAT_EQ(rig.ctx.DROW[0], 254);
+  EXPECT_FLOAT_EQ(rig.ctx.DCOL[0], 0.5f);
+  EXPECT_EQ(rig.ctx.DNAM[0], "N");
+  EXPECT_EQ(rig.ctx.DEFORDER, "SLEEP");  // the last line, not the highest index
+  EXPECT_EQ(rig.ctx.MSG[2], "two");
+  EXPECT_EQ(rig.ctx.MSG[4], "four");
+}
+
+TEST(LibraryFile, EndingEarlyIsInputPastEnd) {
+  testing::Rig rig("");
+  std::string text = library({});
+  text.resize(text.size() - 4);  // drop the sixteenth "***"
+  EXPECT_EQ(load_failure(rig, text), kInputPastEnd);
+  EXPECT_EQ(rig.ctx.CURFILE, "");
+}
+
+TEST(LibraryFile, IndexOutsideItsTableEndsTheRun) {
+  static const struct {
+    int table;
+    const char* line;
+  } cases[] = {
+      {8, "8=X\n"}, {8, "-1=X\n"}, {16, "-2=1,x\n"}, {1, "13=4\n"}, {15, "201=1,A,B\n"},
+  };
+  for (const auto& c : cases) {
+    testing::Rig rig("");
+    std::string detail;
+    EXPECT_EQ(load_failure(rig, library({{c.table, std::string("; x\n") + c.line}}),
+                           &detail),
+              kSubscriptOutOfRange)
+        << c.line;
+    EXPECT_NE(detail.find("TOLK.LIB line " + std::to_string(c.table + 1)),
+              std::string::npos)
+        << detail;
+  }
 }
 
 }  // namespace

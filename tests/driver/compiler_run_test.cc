@@ -1,0 +1,134 @@
+// The whole run through the real program, answered on standard input.
+#include "driver/compiler_run.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <set>
+
+#include "test_support.h"
+
+namespace tolk {
+namespace {
+
+using testing::run_program;
+using testing::TempFolder;
+
+std::set<std::string> files_in(const std::string& folder) {
+  std::set<std::string> names;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (dirent* entry = ::readdir(dir)) {
+      std::string name = entry->d_name;
+      if (name != "." && name != "..") names.insert(name);
+    }
+    ::closedir(dir);
+  }
+  return names;
+}
+
+const char kBanner[] =
+    "TOLK Mission Compiler                 (C) The TOLK developers\n"
+    "==========================\n"
+    "Revision 1.1   (July 1997)\n";
+
+TEST(CompilerRun, WithoutLibraryTheRunStopsAndWritesNothing) {
+  TempFolder folder;
+  testing::ProgramRun run = run_program(folder.path(), "");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.output, std::string(kBanner) + "Loading arrays....\n"
+                        "ERROR: File TOLK.LIB missing - unable to continue\n");
+  EXPECT_TRUE(files_in(folder.path()).empty());
+}
+
+TEST(CompilerRun, OnATerminalTheScreenIsDrawnWithAnsiSequences) {
+  if (std::system("command -v script >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no pseudo-terminal runner (script) on this machine";
+  TempFolder folder;
+  std::string out = folder.file("screen");
+  std::string command = "cd '" + folder.path() + "' && script -qec '" +
+                        TOLK_BINARY + "' /dev/null < /dev/null > '" + out + "'";
+  ASSERT_EQ(std::system(command.c_str()) == -1, false);
+  std::string screen = folder.read("screen");
+  EXPECT_EQ(screen.rfind("\x1b[2J\x1b[H", 0), 0u) << screen;
+  EXPECT_NE(screen.find("\x1b[6;1HLoading arrays...."), std::string::npos);
+  EXPECT_NE(screen.find("\x1b[8;1HERROR: File TOLK.LIB missing - unable to continue"),
+            std::string::npos);
+}
+
+// A folder with the small library and an empty mission M in folder "m".
+struct MissionFolder {
+  MissionFolder() {
+    folder.write("TOLK.LIB", testing::small_library());
+    std::string command = "mkdir -p '" + folder.file("m") + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    folder.write("m/SCEN.DEF", "");
+    folder.write("m/SCEN.MPR", "");
+  }
+  TempFolder folder;
+};
+
+TEST(CompilerRun, ShowsEveryStageAndRemembersTheAnswers) {
+  MissionFolder mission;
+  std::string m = mission.folder.file("m");
+  testing::ProgramRun run = run_program(mission.folder.path(), m + "\nSCEN.DEF\n");
+  std::string pad(49, ' ');
+  EXPECT_EQ(run.output,
+            std::string(kBanner) +
+                "Loading arrays....\n"
+                "Path/Folder            \n"
+                "Filename               \n" +
+                pad + ": \n" + pad + ": \n" +
+                "Importing map data.....      \n"
+                "Performing first pass.....   \n"
+                "Performing second pass.....   \n"
+                "Performing final pass.....      0 lines compiled\n"
+                "\n"
+                "No errors.  Mission file " + m + "/SCEN.INI created.\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(mission.folder.read("LAST.DAT"), m + ",SCEN.DEF,,,\n");
+  EXPECT_TRUE(mission.folder.exists("m/SCEN.INI"));
+  EXPECT_FALSE(mission.folder.exists("TMP1.$"));
+  EXPECT_FALSE(mission.folder.exists("TMP2.$"));
+
+  // Empty answers take the remembered ones; the further values stay.
+  mission.folder.write("LAST.DAT", m + ",SCEN,one,\"t,w\",three\n");
+  run = run_program(mission.folder.path(), "\n\n");
+  EXPECT_NE(run.output.find("Path/Folder            " + m + "\n"), std::string::npos);
+  EXPECT_NE(run.output.find("Filename               SCEN\n"), std::string::npos);
+  EXPECT_NE(run.output.find("Mission file " + m + "/SCEN.INI created."),
+            std::string::npos);
+  EXPECT_EQ(mission.folder.read("LAST.DAT"), m + ",SCEN,one,\"t,w\",three\n");
+}
+
+TEST(CompilerRun, FirstRunWritesLastDatAsAnswered) {
+  MissionFolder mission;
+  run_program(mission.folder.path(), "C:\\MISS\nSCEN\n");
+  EXPECT_EQ(mission.folder.read("LAST.DAT"), "C:\\MISS,SCEN,,,\n");
+}
+
+TEST(CompilerRun, AnswerWithACommaIsAskedAgain) {
+  MissionFolder mission;
+  std::string m = mission.folder.file("m");
+  testing::ProgramRun run =
+      run_program(mission.folder.path(), "a,b\n" + m + "\nSCEN\n");
+  EXPECT_NE(run.output.find("\nRedo from start\n"), std::string::npos);
+  EXPECT_EQ(mission.folder.read("LAST.DAT"), m + ",SCEN,,,\n");
+}
+
+TEST(CompilerRun, ShortLastDatEndsInTheFatalReport) {
+  MissionFolder mission;
+  mission.folder.write("LAST.DAT", "a,b,c\n");
+  testing::ProgramRun run = run_program(mission.folder.path(), "");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.output, std::string(kBanner) +
+                            "Loading arrays....\n"
+                            "\n"
+                            "FATAL ERROR  62  at  0   - PROGRAM ABORTED\n"
+                            "Input Past End:  LAST.DAT\n");
+  EXPECT_FALSE(mission.folder.exists("TMP1.$"));
+  EXPECT_EQ(mission.folder.read("LAST.DAT"), "a,b,c\n");
+}
+
+}  // namespace
+}  // namespace tolk

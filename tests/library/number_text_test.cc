@@ -1,0 +1,86 @@
+#include "library/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include "failure.h"
+
+namespace tolk {
+namespace {
+
+TEST(NumberText, StandardTextOfSingleAndDoublePrecision) {
+  static const struct {
+    double value;
+    bool single;
+    const char* text;
+  } cases[] = {
+      {12, true, " 12"},        {0, true, " 0"},
+      {-3, true, "-3"},         {12.5, true, " 12.5"},
+      {0.5, true, " .5"},       {-0.5, true, "-.5"},
+      {0.1, true, " .1"},       {1234567, true, " 1234567"},
+      {1e7, true, " 1E+07"},    {12345678, true, " 1.234568E+07"},
+      {1.5e-5, true, " 1.5E-05"}, {2.56, true, " 2.56"},
+      {2.559999942779541, false, " 2.559999942779541"},
+      {65279, false, " 65279"}, {1234567890123, false, " 1234567890123"},
+      {-0.25, false, "-.25"},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.single ? standard_text_single(static_cast<float>(c.value))
+                                : standard_text_double(c.value);
+    EXPECT_EQ(text, c.text) << c.value;
+  }
+}
+
+TEST(NumberText, NumtxtDropsTheSignPosition) {
+  EXPECT_EQ(numtxt_single(12), "12");
+  EXPECT_EQ(numtxt_single(0), "0");
+  EXPECT_EQ(numtxt_single(12.5), "12.5");
+  EXPECT_EQ(numtxt_single(-3), "3");
+  EXPECT_EQ(NUMTXT(" 7"), "7");
+  try {
+    NUMTXT("");
+    FAIL() << "NUMTXT of an empty text must fail";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.number, kIllegalFunctionCall);
+  }
+}
+
+TEST(NumberText, Zeropad) {
+  EXPECT_EQ(ZEROPAD("7", 3), "007");
+  EXPECT_EQ(ZEROPAD("123", 3), "123");
+  EXPECT_EQ(ZEROPAD("", 2), "00");
+  try {
+    ZEROPAD("1000", 3);
+    FAIL() << "a text wider than its width must fail";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.number, kIllegalFunctionCall);
+  }
+}
+
+TEST(NumberText, ValueOfATextIsTheNumberItBeginsWith) {
+  static const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"12AB", 12},  {"  -3.5", -3.5}, {"+4", 4},   {".5", 0.5},
+      {"5.", 5},     {"1E3", 1000},    {"2e-2", 0.02}, {"1E", 1},
+      {"1E+", 1},    {"abc", 0},       {"", 0},     {"-", 0},
+      {".", 0},      {"0x10", 0},      {"inf", 0},  {"nan", 0},
+      {"1e999", 1.7976931348623157e308},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text_value(c.text), c.value) << c.text;
+}
+
+TEST(NumberText, RoundingAndWholePart) {
+  EXPECT_EQ(round_whole(0.5), 0);
+  EXPECT_EQ(round_whole(1.5), 2);
+  EXPECT_EQ(round_whole(2.5), 2);
+  EXPECT_EQ(round_whole(-2.5), -2);
+  EXPECT_EQ(round_whole(2.6), 3);
+  EXPECT_EQ(whole_part(2.9), 2);
+  EXPECT_EQ(whole_part(-0.5), -1);
+  EXPECT_EQ(round_whole(1e300), std::numeric_limits<long>::max());
+  EXPECT_EQ(to_single(1e300), std::numeric_limits<float>::max());
+}
+
+}  // namespace
+}  // namespace tolk
