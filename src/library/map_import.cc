@@ -1,10 +1,60 @@
 #include "library/map_import.h"
 
 #include "context.h"
+#include "library/line_splitter.h"
+#include "library/number_text.h"
+#include "library/record_store.h"
+#include "library/text_helpers.h"
 
 namespace tolk {
 
-// Not built yet: the run passes over the map.
-void import_map(Context&) {}
+namespace {
+
+// The record-store section of a map header; -1 for every other header (its
+// lines are dropped). Case matters.
+long map_section(const std::string& header) {
+  if (header == "[Map]") return 24;
+  if (header == "[MapPack]") return 27;
+  if (header == "[TERRAIN]") return 28;
+  if (header == "[OverlayPack]") return 34;
+  return -1;
+}
+
+// A key of "[Map]" that gives the frame: its value becomes MAPX, MAPY, MAPW
+// or MAPH. Keys are case-sensitive.
+void take_frame_value(Context& ctx) {
+  float value = to_single(text_value(ctx.F[1]));
+  const std::string& key = ctx.F[0];
+  if (key == "X") ctx.MAPX = value;
+  else if (key == "Y") ctx.MAPY = value;
+  else if (key == "Width") ctx.MAPW = value;
+  else if (key == "Height") ctx.MAPH = value;
+}
+
+}  // namespace
+
+void import_map(Context& ctx) {
+  ctx.SECIDX = -1;
+  ctx.CURFILE = ctx.map_file;
+  std::unique_ptr<TextReader> map = ctx.files.open_read(ctx.map_file);
+  open_record_store(ctx);
+  while (map->has_line()) {
+    std::string line = trim_trailing(map->next_line());
+    std::string text = trim(line);
+    if (text.empty() || text[0] == ';') continue;
+    if (line[0] == '[') {
+      // The header itself is not filed: the store writes SNAM(s) instead.
+      ctx.SECIDX = map_section(line);
+      if (ctx.SECIDX >= 0) continue;
+    }
+    if (ctx.SECIDX < 0) continue;
+    ctx.PENDING = line;
+    STORE_LINE(ctx);
+    if (ctx.SECIDX == 24) {
+      SPLIT(ctx, line);
+      take_frame_value(ctx);
+    }
+  }
+}
 
 }  // namespace tolk

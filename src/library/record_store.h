@@ -10,17 +10,23 @@ namespace tolk {
 
 struct Context;
 
-// Creates or opens TMP1.$ and writes records 1 to SPOS(36) with code 0, the
-// shares of sections 0 to 35; then closes it.
+// Records TMP1.$ as CURFILE, creates or opens it and writes records 1 to
+// SPOS(36) with code 0, the shares of sections 0 to 35; then closes it.
 void prepare_record_store(Context& ctx);
 
-// Opens TMP1.$ for random access without shortening it (ctx.records).
+// Records TMP1.$ as CURFILE and opens it for random access without shortening
+// it (ctx.records, closed by close_all_files). STORE_LINE and read_record open
+// it themselves when the stage has not.
 void open_record_store(Context& ctx);
 
 // Files PENDING into section SECIDX: nothing when SECIDX is below 0; the
 // empty line and the header SNAM(s) before the first line of a section above
 // 0; a line of 80 to 158 characters over two records. PENDING is empty
-// afterwards.
+// afterwards. A line that does not fit in the section's share SCNT(s) ends
+// the run with failure 9 and a line naming the section and its count.
+//
+// A stage reserves a record by filing an empty PENDING and overwrites it later
+// by setting SPOS(s) to the record before it, filing, and restoring SPOS(s).
 void STORE_LINE(Context& ctx);
 
 // Joins OUTV(0) "=" OUTV(1) "," ... up to the value before the first empty

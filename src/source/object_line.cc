@@ -1,0 +1,107 @@
+#include "source/object_line.h"
+
+#include "context.h"
+#include "library/line_splitter.h"
+#include "library/number_text.h"
+#include "library/text_helpers.h"
+#include "statements/field_validators.h"
+
+namespace tolk {
+
+namespace {
+
+constexpr long kFormWidth = 78;
+
+// The direction name of a game direction value f (0 to 255): DNAM(k) with k
+// = f / 16 rounded, a half to the even neighbour. A value whose k lies
+// outside the compass table gives "?", which the object statement reports.
+std::string direction_name(const Context& ctx, const std::string& value) {
+  long k = round_whole(text_value(value) / 16);
+  return ctx.DNAM.holds(k) ? ctx.DNAM[k] : "?";
+}
+
+// FLD(11) := MNAM of the first order MTXT(0..22) equal to `order`, else "?".
+void set_order(Context& ctx, const std::string& order) {
+  ctx.FLD[11] = "?";
+  for (long i = 0; i <= 22; i++) {
+    if (ctx.MTXT[i] == order) {
+      ctx.FLD[11] = ctx.MNAM[i];
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+bool is_object_line(const std::string& line) {
+  return line.substr(0, 5).find('=') != std::string::npos;
+}
+
+// key=owner,type,percentage,cell,... in the game's form; the category of the
+// type decides where the later values go.
+void convert_object_line(Context& ctx, const std::string& line) {
+  SPLIT(ctx, line);
+  const Table<std::string>& F = ctx.F;
+
+  // The type is only searched here; its statement reports it when compiled.
+  ctx.PROBE = F[2];
+  ctx.TYPEMASK = 32;
+  FIND_TYPE(ctx);
+  long category = whole_part(ctx.TYCAT[ctx.HIT] / 100.0);
+
+  for (long k = 1; k <= 11; k++) ctx.FLD[k].clear();
+  ctx.FLD[1] = "?";
+  ctx.FLD[3] = "?";
+  for (long i = 0; i <= 20; i++) {
+    if (ctx.HTXT[i] == F[1]) {
+      ctx.FLD[1] = ctx.HNAM[i];
+      break;
+    }
+  }
+  for (long i = 0; i <= 139; i++) {
+    if (ctx.TYNAM[i] == F[2]) {
+      ctx.FLD[3] = ctx.TYNAM2[i];
+      break;
+    }
+  }
+  ctx.FLD[2] = "ITEM";
+  ctx.FLD[5] = F[4];
+  // The game writes the strength from 0 to 256; 2.56 is taken at single
+  // precision, the division in double.
+  double percent = text_value(F[3]) / static_cast<double>(2.56f) + 0.5;
+  ctx.FLD[8] = whole_text(whole_part(percent));
+
+  if (category >= 3) {
+    ctx.FLD[4] = F[8];
+    ctx.FLD[9] = direction_name(ctx, F[5]);
+    set_order(ctx, F[6]);
+  } else if (category == 2) {
+    ctx.FLD[4] = F[9];
+    ctx.FLD[9] = direction_name(ctx, F[7]);
+    ctx.FLD[10] = F[5];
+    set_order(ctx, F[6]);
+  } else {
+    ctx.FLD[4] = F[10];
+    ctx.FLD[9] = direction_name(ctx, F[5]);
+    ctx.FLD[10] = F[7];
+    ctx.FLD[11] = F[9] + (F[8] == "1" ? "R" : "");
+  }
+}
+
+// 78 positions; each column's text from its own start on, so a later column
+// overwrites an overlong earlier one; nothing beyond position 78.
+std::string column_form(Context& ctx, const std::string& line) {
+  convert_object_line(ctx, line);
+  std::string form(kFormWidth, ' ');
+  for (long k = 1; k <= 11; k++) {
+    const std::string& text = ctx.FLD[k];
+    for (size_t j = 0; j < text.size(); j++) {
+      long position = ctx.COLS[k] + static_cast<long>(j);
+      if (position > kFormWidth) break;
+      if (position >= 1) form[static_cast<size_t>(position - 1)] = text[j];
+    }
+  }
+  return trim_trailing(form);
+}
+
+}  // namespace tolk

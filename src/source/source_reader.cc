@@ -1,0 +1,91 @@
+#include "source/source_reader.h"
+
+#include "context.h"
+#include "library/number_text.h"
+#include "library/text_helpers.h"
+#include "source/object_line.h"
+#include "statements/field_validators.h"
+
+namespace tolk {
+
+std::string clean_line(const std::string& physical) {
+  return trim_trailing(physical.substr(0, physical.find(';')));
+}
+
+void read_source(Context& ctx, const StatementHandler& handle,
+                 const CopyStep& copy) {
+  bool first_pass = ctx.PASS < 2;
+  ctx.CURFILE = ctx.source_file;
+  std::unique_ptr<TextReader> file = ctx.files.open_read(ctx.source_file);
+  std::string pending = " ";
+  ctx.block_comment = false;
+  ctx.tolk_seen = false;
+
+  while (file->has_line()) {
+    std::string physical = file->next_line();
+    if (first_pass) {
+      ctx.NLINES++;
+      capture_text(ctx, physical);
+    }
+    if (physical.compare(0, 2, "//") == 0) ctx.block_comment = true;
+    std::string cleaned = clean_line(physical);
+    if (!first_pass && cleaned == "[TOLK]") ctx.tolk_seen = true;
+    // A statement is handed on one line late, so that its compiler sees the
+    // keyword of the statement after it.
+    if (!cleaned.empty() && !ctx.block_comment) {
+      handle(pending, cleaned, false);
+      pending = cleaned;
+    }
+    if (!first_pass && copy) copy(physical);
+    if (cleaned.compare(0, 2, "\\\\") == 0) ctx.block_comment = false;
+  }
+  handle(pending, std::string(), true);
+}
+
+// `text` in backquotes, numbered by column 4 of the same line.
+void capture_text(Context& ctx, const std::string& physical) {
+  size_t open = physical.find('`');
+  if (open == std::string::npos) return;
+  size_t close = physical.find('`', open + 1);
+  if (close == std::string::npos) return;
+  double number = to_single(text_value(cut(physical, ctx.COLS[4], ctx.COLW[4])));
+  long n = round_whole(number);
+  // A number outside the text table has no place: the text is left out.
+  if (!ctx.TXT.holds(n)) return;
+  ctx.TXT[n] = physical.substr(open + 1, close - open - 1);
+  if (n > ctx.MAXTXT) ctx.MAXTXT = n;
+}
+
+void cut_columns(Context& ctx, const std::string& line) {
+  ctx.statement_line = line;
+  if (is_object_line(line)) {
+    convert_object_line(ctx, line);
+    for (long k = 1; k <= 11; k++) ctx.FLD[k] = to_upper(trim(ctx.FLD[k]));
+  } else {
+    for (long k = 1; k <= 11; k++)
+      ctx.FLD[k] = to_upper(trim(cut(line, ctx.COLS[k], ctx.COLW[k])));
+  }
+  // A blank or "^" column 1 or 2 continues the statement line before it.
+  if (ctx.FLD[1].empty() || ctx.FLD[1] == "^") ctx.FLD[1] = ctx.memory_col1;
+  if (ctx.FLD[2].empty() || ctx.FLD[2] == "^") ctx.FLD[2] = ctx.memory_col2;
+
+  ctx.PROBE = ctx.FLD[1];
+  ctx.COLNO = 1;
+  FIND_T7(ctx);
+  ctx.C1NAME = ctx.PROBE;
+  ctx.C1IDX = whole_text(ctx.HIT);
+
+  ctx.memory_col1 = ctx.FLD[1];
+  ctx.memory_col2 = ctx.FLD[2];
+}
+
+// The rules in order, a later one overriding an earlier one.
+void compute_nextkw(Context& ctx, const std::string& trigger, bool at_end) {
+  std::string next = to_upper(trim(cut(trigger, ctx.COLS[2], ctx.COLW[2])));
+  if (next.empty() || next == "^") next = ctx.FLD[2];
+  if (is_object_line(trigger)) next = "ITEM";
+  if (at_end) next.clear();
+  ctx.NEXTKW = next;
+}
+
+}  // namespace tolk

@@ -1,0 +1,105 @@
+#include "library/map_import.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "failure.h"
+#include "library/record_store.h"
+#include "test_support.h"
+
+namespace tolk {
+namespace {
+
+// The lines read back from section s (each record ends a line here).
+std::vector<std::string> lines(Context& ctx, long s) {
+  std::vector<std::string> out;
+  for (long r = ctx.SBEG[s]; r <= ctx.SPOS[s]; r++) {
+    std::string text = read_record(ctx, r).text;
+    out.push_back(text.erase(text.find_last_not_of(' ') + 1));
+  }
+  return out;
+}
+
+// Imports `map` as MAP.MPR of a prepared record store.
+void import(testing::Rig& rig, const std::string& map) {
+  rig.folder.write("MAP.MPR", map);
+  rig.ctx.map_file = "MAP.MPR";
+  prepare_record_store(rig.ctx);
+  import_map(rig.ctx);
+}
+
+TEST(MapImport, TheMapSectionFilesSevenRecordsAndSetsTheFrame) {
+  testing::Rig rig;
+  import(rig, "[Map]\nX=1\nY=1\nWidth=126\nHeight=126\nTheater=TEMPERATE\n");
+  Context& ctx = rig.ctx;
+  EXPECT_EQ(lines(ctx, 24),
+            (std::vector<std::string>{"", "[Map]", "X=1", "Y=1", "Width=126",
+                                      "Height=126", "Theater=TEMPERATE"}));
+  EXPECT_EQ(ctx.MAPX, 1);
+  EXPECT_EQ(ctx.MAPY, 1);
+  EXPECT_EQ(ctx.MAPW, 126);
+  EXPECT_EQ(ctx.MAPH, 126);
+  EXPECT_EQ(ctx.CURFILE, "TMP1.$");
+  EXPECT_EQ(ctx.SECIDX, 24);
+}
+
+TEST(MapImport, OnlyTheFourSectionsAreFiledExactlyAsRead) {
+  testing::Rig rig;
+  import(rig,
+         "before=dropped\n"
+         "[Map]\r\n"
+         "X=-2\n"
+         "x=7\n"
+         "Y=3   \n"
+         " [Units] indented: an ordinary line\n"
+         "[map]\n"
+         "lower=dropped\n"
+         "[MapPack]\n"
+         "; a remark\n"
+         "   ;an indented remark\n"
+         "\n"
+         "   \n"
+         "1=AAAA ; behind the value\n"
+         "  2=BBBB\n"
+         "[Waypoints]\n"
+         "0=130\n"
+         " [TERRAIN]\n"
+         "[TERRAIN]\n"
+         "130=T01\n"
+         "[MapPack]\n"
+         "3=CCCC\n"
+         "[OverlayPack]\n"
+         "1=DDDD");
+  Context& ctx = rig.ctx;
+  EXPECT_EQ(lines(ctx, 24),
+            (std::vector<std::string>{"", "[Map]", "X=-2", "x=7", "Y=3",
+                                      " [Units] indented: an ordinary line"}));
+  EXPECT_EQ(lines(ctx, 27),
+            (std::vector<std::string>{"", "[MapPack]", "1=AAAA ; behind the value",
+                                      "  2=BBBB", "3=CCCC"}));
+  EXPECT_EQ(lines(ctx, 28), (std::vector<std::string>{"", "[TERRAIN]", "130=T01"}));
+  EXPECT_EQ(lines(ctx, 34), (std::vector<std::string>{"", "[OverlayPack]", "1=DDDD"}));
+  EXPECT_EQ(ctx.SPOS[0], 0);
+  EXPECT_EQ(ctx.SPOS[25], ctx.SBEG[25] - 1);
+  EXPECT_EQ(ctx.MAPX, 254);  // the splitter's wrapping of -2
+  EXPECT_EQ(ctx.MAPY, 3);
+  EXPECT_EQ(ctx.MAPW, 0);
+  EXPECT_EQ(ctx.MAPH, 0);
+}
+
+TEST(MapImport, AMissingMapIsFailure53NamingTheMap) {
+  testing::Rig rig;
+  rig.ctx.map_file = rig.folder.file("NONE.MPR");
+  prepare_record_store(rig.ctx);
+  try {
+    import_map(rig.ctx);
+    ADD_FAILURE() << "no failure";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.number, kFileNotFound);
+  }
+  EXPECT_EQ(rig.ctx.CURFILE, rig.folder.file("NONE.MPR"));
+}
+
+}  // namespace
+}  // namespace tolk

@@ -1,0 +1,203 @@
+#include "library/record_store.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "failure.h"
+#include "test_support.h"
+
+namespace tolk {
+namespace {
+
+// The records SBEG(s) to SPOS(s) of section s, each as its text (trailing
+// blanks removed) followed by "|" and its flag.
+std::vector<std::string> section(Context& ctx, long s) {
+  std::vector<std::string> out;
+  for (long r = ctx.SBEG[s]; r <= ctx.SPOS[s]; r++) {
+    StoredRecord record = read_record(ctx, r);
+    EXPECT_EQ(record.text.size(), 79u);
+    std::string text = record.text;
+    text.erase(text.find_last_not_of(' ') + 1);
+    out.push_back(text + "|" + record.flag);
+  }
+  return out;
+}
+
+void file(Context& ctx, long s, const std::string& line) {
+  ctx.SECIDX = s;
+  ctx.PENDING = line;
+  STORE_LINE(ctx);
+}
+
+TEST(RecordStore, PreparationZeroFillsTheSharesAndKeepsALongerFile) {
+  testing::Rig rig;
+  long records = rig.ctx.SPOS[36];
+  ASSERT_EQ(records, rig.ctx.SBEG[36] - 1);
+  rig.folder.write("TMP1.$", std::string(128 * (records + 2), 'x'));
+  prepare_record_store(rig.ctx);
+  EXPECT_EQ(rig.ctx.CURFILE, "TMP1.$");
+  std::string data = rig.folder.read("TMP1.$");
+  EXPECT_EQ(data.size(), 128u * (records + 2));
+  EXPECT_EQ(data.substr(0, 128 * records), std::string(128 * records, '\0'));
+  EXPECT_EQ(data.substr(128 * records), std::string(256, 'x'));
+}
+
+TEST(RecordStore, SectionsAboveZeroOpenWithAnEmptyLineAndTheirHeader) {
+  testing::Rig rig;
+  Context& ctx = rig.ctx;
+  prepare_record_store(ctx);
+  open_record_store(ctx);
+  file(ctx, 23, "Trig1=a");
+  file(ctx, 23, "Trig2=b");
+  EXPECT_EQ(section(ctx, 23),
+            (std::vector<std::string>{"| ", "[Trigs]| ", "Trig1=a| ", "Trig2=b| "}));
+  EXPECT_EQ(ctx.SPOS[23], ctx.SBEG[23] + 3);
+  EXPECT_TRUE(ctx.PENDING.empty());
+
+  file(ctx, 0, "[Custom]");
+  EXPECT_EQ(ctx.SPOS[0], 1);
+  EXPECT_EQ(section(ctx, 0), (std::vector<std::string>{"[Custom]| "}));
+
+  // Records of the file: 79 text characters, the flag, the rest unused.
+  close_all_files(ctx);
+  std::string data = rig.folder.read("TMP1.$");
+  EXPECT_EQ(data.substr(0, 80), "[Custom]" + std::string(71, ' ') + " ");
+  EXPECT_EQ(data.substr(80, 48), std::string(48, '\0'));
+}
+
+TEST(RecordStore, LongLinesTakeTwoRecordsAndKeep158Characters) {
+  std::string digits;
+  for (int i = 0; i < 200; i++) digits += static_cast<char>('0' + i % 10);
+  struct Case {
+    size_t length;
+    std::vector<std::string> records;
+  } cases[] = {
+      {79, {digits.substr(0, 79) + "| "}},
+      {80, {digits.substr(0, 79) + "|+", digits.substr(79, 1) + "| "}},
+      {200, {digits.substr(0, 79) + "|+", digits.substr(79, 79) + "| "}},
+  };
+  for (const Case& c : cases) {
+    testing::Rig rig;
+    prepare_record_store(rig.ctx);
+    file(rig.ctx, 0, digits.substr(0, c.length));
+    EXPECT_EQ(section(rig.ctx, 0), c.records) << c.length;
+  }
+}
+
+TEST(RecordStore, KeylineJoinsUpToTheFirstEmptyValue) {
+  struct Case {
+    std::vector<std::string> values;  // OUTV(0), OUTV(1), ...
+    std::string line;
+  } cases[] = {
+      {{"Count", "012", ""}, "Count=012"},
+      {{"X"}, "X="},
+      {{"X", "a", "", "c"}, "X=a"},
+      {{"K", "", "b"}, "K=,b"},  // the stop looks at the value after the first
+  };
+  for (const Case& c : cases) {
+    testing::Rig rig;
+    prepare_record_store(rig.ctx);
+    rig.ctx.SECIDX = 0;
+    for (size_t i = 0; i < c.values.size(); i++) rig.ctx.OUTV[i] = c.values[i];
+    KEYLINE(rig.ctx);
+    EXPECT_EQ(section(rig.ctx, 0), (std::vector<std::string>{c.line + "| "}));
+    EXPECT_EQ(rig.ctx.OUTV[0], c.values[0]);
+    for (long i = 1; i <= 60; i++) EXPECT_TRUE(rig.ctx.OUTV[i].empty());
+  }
+
+  // All sixty values are joined.
+  testing::Rig rig;
+  prepare_record_store(rig.ctx);
+  rig.ctx.SECIDX = 0;
+  rig.ctx.OUTV[0] = "K";
+  std::string expected = "K";
+  for (long i = 1; i <= 60; i++) {
+    rig.ctx.OUTV[i] = "v";
+    expected += (i == 1 ? "=" : ",") + std::string("v");
+  }
+  KEYLINE(rig.ctx);
+  ASSERT_EQ(expected.size(), 121u);
+  std::vector<std::string> records = section(rig.ctx, 0);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].substr(0, 79) + records[1].substr(0, 42), expected);
+}
+
+TEST(RecordStore, NoSectionKeepsTheLineForTheNextFiling) {
+  testing::Rig rig;
+  Context& ctx = rig.ctx;
+  prepare_record_store(ctx);
+  long before = ctx.SPOS[0];
+  file(ctx, -1, "kept");
+  EXPECT_EQ(ctx.PENDING, "kept");
+  EXPECT_EQ(ctx.SPOS[0], before);
+  ctx.SECIDX = 0;
+  STORE_LINE(ctx);
+  EXPECT_EQ(section(ctx, 0), (std::vector<std::string>{"kept| "}));
+}
+
+TEST(RecordStore, AReservedRecordIsOverwrittenByMovingSpos) {
+  testing::Rig rig;
+  Context& ctx = rig.ctx;
+  prepare_record_store(ctx);
+  file(ctx, 33, "Player=GoodGuy");
+  file(ctx, 33, "");
+  long placeholder = ctx.SPOS[33];
+  file(ctx, 33, "000=a");
+  long kept = ctx.SPOS[33];
+  ctx.SPOS[33] = placeholder - 1;
+  file(ctx, 33, "Count=001");
+  ctx.SPOS[33] = kept;
+  EXPECT_EQ(section(ctx, 33),
+            (std::vector<std::string>{"| ", "[Base]| ", "Player=GoodGuy| ",
+                                      "Count=001| ", "000=a| "}));
+}
+
+// A library whose section `row` holds `count` records.
+std::string library_with_share(const std::string& row, long count) {
+  std::string lib = testing::small_library();
+  size_t at = lib.find("\n" + row + ",") + 1;
+  size_t end = lib.find('\n', at);
+  return lib.replace(at, end - at, row + "," + std::to_string(count));
+}
+
+TEST(RecordStore, AFullShareEndsTheRunAndNamesTheCount) {
+  struct Case {
+    std::string row;
+    long s, count;
+    std::vector<std::string> lines;  // the last one does not fit
+    std::string detail;
+  } cases[] = {
+      {"23=[Trigs]", 23, 2, {"a"},
+       "Section [Trigs] is full: raise its count 2 in TOLK.LIB"},
+      {"23=[Trigs]", 23, 3, {"a", "b"},
+       "Section [Trigs] is full: raise its count 3 in TOLK.LIB"},
+      {"23=[Trigs]", 23, 4, {"a", std::string(80, 'b')},
+       "Section [Trigs] is full: raise its count 4 in TOLK.LIB"},
+      {"0=", 0, 2, {"a", "b", "c"},
+       "Section of unknown source sections (row 0) is full: raise its count 2 "
+       "in TOLK.LIB"},
+  };
+  for (const Case& c : cases) {
+    testing::Rig rig(library_with_share(c.row, c.count));
+    Context& ctx = rig.ctx;
+    prepare_record_store(ctx);
+    file(ctx, c.s + 1, "next");  // the first line of the following share
+    for (size_t i = 0; i + 1 < c.lines.size(); i++) file(ctx, c.s, c.lines[i]);
+    long spos = ctx.SPOS[c.s];
+    try {
+      file(ctx, c.s, c.lines.back());
+      ADD_FAILURE() << "no failure for " << c.detail;
+    } catch (const FatalError& e) {
+      EXPECT_EQ(e.number, kSubscriptOutOfRange);
+      EXPECT_EQ(e.detail, c.detail);
+    }
+    EXPECT_EQ(ctx.SPOS[c.s], spos);
+    long next = ctx.SBEG[c.s + 1];
+    EXPECT_EQ(read_record(ctx, next).text, std::string(79, ' '));
+    EXPECT_EQ(read_record(ctx, next + 2).text.substr(0, 5), "next ");
+  }
+}
+
+}  // namespace
+}  // namespace tolk

@@ -1,0 +1,104 @@
+#include "output/mission_file.h"
+
+#include <gtest/gtest.h>
+
+#include "failure.h"
+#include "library/record_store.h"
+#include "test_support.h"
+
+namespace tolk {
+namespace {
+
+// A rig with a prepared and opened record store and the mission file M.INI.
+struct Mission {
+  Mission() {
+    ctx.mission_file = "M.INI";
+    prepare_record_store(ctx);
+    open_record_store(ctx);
+  }
+  void file(long s, const std::string& line) {
+    ctx.SECIDX = s;
+    ctx.PENDING = line;
+    STORE_LINE(ctx);
+  }
+  std::string written() {
+    file_final_lines(ctx);
+    write_mission_file(ctx);
+    return rig.folder.read("M.INI");
+  }
+  testing::Rig rig;
+  Context& ctx = rig.ctx;
+};
+
+TEST(MissionFile, AnEmptyStoreWritesAnEmptyFile) {
+  Mission m;
+  EXPECT_EQ(m.written(), "");
+  EXPECT_EQ(m.ctx.CURFILE, "TMP1.$");
+  EXPECT_FALSE(m.ctx.records);
+}
+
+TEST(MissionFile, SectionsComeInTheirOrderWithTrailingBlanksRemoved) {
+  Mission m;
+  std::string long_line(150, 'L');
+  long_line += "12345678";
+  m.file(34, "1=overlay");
+  m.file(5, "Allies=Greece   ");
+  m.file(0, "");
+  m.file(0, "[Custom]");
+  m.file(0, "a=1");
+  m.file(5, "      ");
+  m.file(23, long_line + "lost");
+  EXPECT_EQ(m.written(),
+            "\n[Custom]\na=1\n"
+            "\n[Turkey]\nAllies=Greece\n\n"
+            "\n[Trigs]\n" + long_line + "\n"
+            "\n[OverlayPack]\n1=overlay\n");
+}
+
+TEST(MissionFile, WaypointLinesInAscendingNumberFromAnEmptyValueList) {
+  Mission m;
+  m.ctx.WP[3] = 520;
+  m.ctx.WP[0] = 7;
+  m.ctx.WP[30] = 16383;
+  m.ctx.OUTV[2] = "left over";
+  EXPECT_EQ(m.written(), "\n[Waypoints]\n0=7\n3=520\n30=16383\n");
+}
+
+TEST(MissionFile, TheCountLineLandsOnThePlaceholderOfTheBaseList) {
+  Mission m;
+  m.file(33, "Player=Greece");
+  m.file(33, "");  // the placeholder
+  std::string entries;
+  for (int i = 0; i < 12; i++) {
+    std::string entry = (i < 10 ? "00" : "0") + std::to_string(i) + "=x";
+    m.file(33, entry);
+    entries += entry + "\n";
+  }
+  m.ctx.BASENO = 11;
+  long spos = m.ctx.SPOS[33];
+  m.ctx.OUTV[1] = "left over";
+  EXPECT_EQ(m.written(), "\n[Base]\nPlayer=Greece\nCount=012\n" + entries);
+  EXPECT_EQ(m.ctx.SPOS[33], spos);
+}
+
+TEST(MissionFile, AnEmptyBaseListGetsNoCountLine) {
+  Mission m;
+  m.ctx.BASENO = 4;
+  EXPECT_EQ(m.written(), "");
+  EXPECT_EQ(m.ctx.SPOS[33], m.ctx.SBEG[33] - 1);
+}
+
+TEST(MissionFile, AMissionFileThatCannotBeCreatedIsNamed) {
+  Mission m;
+  m.ctx.mission_file = "no-such-folder/M.INI";
+  try {
+    write_mission_file(m.ctx);
+    ADD_FAILURE() << "no failure";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.number, kPathNotFound);
+  }
+  EXPECT_EQ(m.ctx.CURFILE, "no-such-folder/M.INI");
+}
+
+}  // namespace
+}  // namespace tolk

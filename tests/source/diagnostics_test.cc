@@ -1,0 +1,95 @@
+#include "source/diagnostics.h"
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace tolk {
+namespace {
+
+std::string blanks(size_t n) { return std::string(n, ' '); }
+std::string marks(size_t n) { return std::string(n, '?'); }
+
+// Column 3 from position 12, 8 wide; column 6 from position 40, 4 wide.
+class Annotation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ctx.COLS[3] = 12;
+    ctx.COLW[3] = 8;
+    ctx.COLS[6] = 40;
+    ctx.COLW[6] = 4;
+  }
+  testing::Rig rig;
+  Context& ctx = rig.ctx;
+};
+
+TEST_F(Annotation, MessageRightOfTheFirstFourColumns) {
+  EXPECT_EQ(annotation_line(ctx, 3, "Unknown event"),
+            ";" + blanks(10) + marks(8) + "  Unknown event");
+  // Column 1 starts at position 1: the ";" takes the first "?".
+  ASSERT_EQ(ctx.COLW[1], 6);
+  EXPECT_EQ(annotation_line(ctx, 1, "Unknown owner"), ";" + marks(5) + "  Unknown owner");
+}
+
+TEST_F(Annotation, MessageLeftOfTheLaterColumns) {
+  std::string message = "Twenty characters!!!";
+  ASSERT_EQ(message.size(), 20u);
+  std::string line = annotation_line(ctx, 6, message);
+  EXPECT_EQ(line, ";" + blanks(16) + message + "  ????");
+  EXPECT_EQ(line.find('?', 20), 39u);  // positions 40 to 43
+  // Trailing blanks of the message do not push the "?" off the column.
+  EXPECT_EQ(annotation_line(ctx, 6, message + "   "), line);
+}
+
+TEST_F(Annotation, LongMessagesKeepTheRunAndTheSemicolon) {
+  // The longest message in front (s - 3 = 37) starts at position 1.
+  std::string longest(37, 'm');
+  std::string line = annotation_line(ctx, 6, longest);
+  EXPECT_EQ(line, ";" + longest.substr(1) + "  ????");
+  // One more character: the message goes behind the "?" run.
+  std::string longer(38, 'm');
+  EXPECT_EQ(annotation_line(ctx, 6, longer), ";" + blanks(38) + "????  " + longer);
+}
+
+class Report : public ::testing::Test {
+ protected:
+  void SetUp() override { ctx.PASS = 2; }
+  std::string written() {
+    ctx.new_source->close();
+    ctx.new_source.reset();
+    return rig.folder.read(kNewSourceFile);
+  }
+  testing::Rig rig;
+  Context& ctx = rig.ctx;
+};
+
+TEST_F(Report, WritesEachReportAtOnceAndCounts) {
+  ctx.new_source = ctx.files.create(kNewSourceFile);
+  report_at(ctx, 3, 8);
+  ctx.MSG[13] = "Out of range [1,31]";  // the text at the moment of the call
+  report_at(ctx, 4, 13);
+  EXPECT_EQ(ctx.NERR, 2);
+  EXPECT_EQ(ctx.COLNO, 4);
+  EXPECT_EQ(ctx.MSGNO, 13);
+  EXPECT_EQ(written(), annotation_line(ctx, 3, "Unknown event") + "\n" +
+                           annotation_line(ctx, 4, "Out of range [1,31]") + "\n");
+}
+
+TEST_F(Report, SilentInTheFirstPassAndForSwitchedOffMessages) {
+  ctx.new_source = ctx.files.create(kNewSourceFile);
+  ctx.PASS = 1;
+  report_at(ctx, 1, 1);
+  ctx.PASS = 2;
+  ctx.MSGON[2] = 0;
+  report_at(ctx, 1, 2);
+  EXPECT_EQ(ctx.NERR, 0);
+  EXPECT_EQ(written(), "");
+}
+
+TEST_F(Report, CountsWithoutANewSourceFile) {
+  report_at(ctx, 11, 14);
+  EXPECT_EQ(ctx.NERR, 1);
+}
+
+}  // namespace
+}  // namespace tolk

@@ -1,0 +1,240 @@
+#include "source/source_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "source/object_line.h"
+#include "test_support.h"
+
+namespace tolk {
+namespace {
+
+// Columns start at 1, 7, 13, 23, 33, 43, 47, 51, 55, 61, 65 (small library).
+class Reader : public ::testing::Test {
+ protected:
+  void SetUp() override { ctx.source_file = "TEST.DEF"; }
+
+  struct Handled {
+    std::string pending, trigger;
+    bool at_end;
+  };
+  // One pass over `source`; the handlers record what they receive.
+  std::vector<Handled> pass(int number, const std::string& source) {
+    rig.folder.write("TEST.DEF", source);
+    ctx.PASS = number;
+    std::vector<Handled> handled;
+    read_source(
+        ctx,
+        [&](const std::string& p, const std::string& t, bool end) {
+          handled.push_back({p, t, end});
+        },
+        [&](const std::string& physical) { copied.push_back(physical); });
+    return handled;
+  }
+  std::vector<std::string> pendings(const std::vector<Handled>& handled) {
+    std::vector<std::string> lines;
+    for (const Handled& h : handled) lines.push_back(h.pending);
+    return lines;
+  }
+
+  testing::Rig rig;
+  Context& ctx = rig.ctx;
+  std::vector<std::string> copied;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST(CleanLine, CutAtTheFirstSemicolon) {
+  static const struct {
+    const char* physical;
+    const char* cleaned;
+  } cases[] = {{"  TRIG  x   ; comment", "  TRIG  x"}, {"; only a comment", ""},
+               {"a;b;c", "a"},       {"tab\t  ", "tab\t"},
+               {"", ""},             {"   ", ""}};
+  for (const auto& c : cases) EXPECT_EQ(clean_line(c.physical), c.cleaned) << c.physical;
+  EXPECT_EQ(clean_line(std::string("a\0b ;c", 6)), std::string("a\0b", 3));
+}
+
+TEST_F(Reader, OneLineDelayAndBlockComments) {
+  std::vector<Handled> handled =
+      pass(2, "A\n\n; note\n//\nB\nC\n\\\\\nD ; x\n\\\\ ordinary\n");
+  EXPECT_EQ(pendings(handled), (Lines{" ", "A", "D", "\\\\ ordinary"}));
+  EXPECT_EQ(handled[1].trigger, "D");
+  EXPECT_FALSE(handled[1].at_end);
+  EXPECT_EQ(handled[3].trigger, "");
+  EXPECT_TRUE(handled[3].at_end);
+  // Every physical line goes to the copy step, in the second pass only.
+  EXPECT_EQ(copied.size(), 9u);
+  EXPECT_EQ(copied[4], "B");
+  EXPECT_EQ(ctx.NLINES, 0);
+  copied.clear();
+  pass(1, "A\nB\n");
+  EXPECT_TRUE(copied.empty());
+  EXPECT_EQ(ctx.NLINES, 2);
+}
+
+TEST_F(Reader, EmptySource) {
+  std::vector<Handled> handled = pass(1, "");
+  EXPECT_EQ(pendings(handled), (Lines{" "}));
+  EXPECT_TRUE(handled[0].at_end);
+  EXPECT_EQ(ctx.NLINES, 0);
+}
+
+TEST_F(Reader, NotesTheCompilersSection) {
+  pass(1, "[TOLK]\n");
+  EXPECT_FALSE(ctx.tolk_seen);
+  pass(2, "[Basic]\n");
+  EXPECT_FALSE(ctx.tolk_seen);
+  pass(2, "[TOLK]   ; ours\nA\n");
+  EXPECT_TRUE(ctx.tolk_seen);
+}
+
+TEST_F(Reader, MissingSourceIsFatal) {
+  try {
+    ctx.source_file = "MISSING.DEF";
+    read_source(ctx, [](const std::string&, const std::string&, bool) {}, nullptr);
+    FAIL() << "no failure";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.number, kFileNotFound);
+    EXPECT_EQ(ctx.CURFILE, "MISSING.DEF");
+  }
+}
+
+TEST_F(Reader, CapturesBackquotedTexts) {
+  const std::string col4 = std::string(22, ' ');  // column 4 from position 23
+  pass(1, col4 + "7   `Hello; world`\n" +                 // the ";" stays
+              "; " + std::string(20, ' ') + "3 `in a comment`\n" +
+              "//\n" + col4 + "  12 `in a block` `second`\n\\\\\n" +
+              col4 + "5   `only one\n" +
+              col4 + "2.5 `half to even`\n" +
+              col4 + "201 `no place`\n" + col4 + "-1  `no place`\n" +
+              col4 + "x   `number zero`\n" + col4 + "7   ``\n");
+  EXPECT_EQ(ctx.TXT[7], "");  // the later capture replaces
+  EXPECT_EQ(ctx.TXT[3], "in a comment");
+  EXPECT_EQ(ctx.TXT[12], "in a block");
+  EXPECT_EQ(ctx.TXT[5], "");
+  EXPECT_EQ(ctx.TXT[2], "half to even");
+  EXPECT_EQ(ctx.TXT[0], "number zero");
+  EXPECT_EQ(ctx.MAXTXT, 12);
+  capture_text(ctx, col4 + "9   `a;b`");
+  EXPECT_EQ(ctx.TXT[9], "a;b");
+  EXPECT_EQ(ctx.MAXTXT, 12);
+  capture_text(ctx, col4 + "200 `last`");
+  EXPECT_EQ(ctx.TXT[200], "last");
+  EXPECT_EQ(ctx.MAXTXT, 200);
+}
+
+TEST_F(Reader, CutsColumns) {
+  cut_columns(ctx, "spain trig  name      x");
+  EXPECT_EQ(ctx.FLD[1], "SPAIN");
+  EXPECT_EQ(ctx.FLD[2], "TRIG");
+  EXPECT_EQ(ctx.FLD[3], "NAME");
+  EXPECT_EQ(ctx.FLD[4], "X");
+  for (long k = 5; k <= 11; k++) EXPECT_EQ(ctx.FLD[k], "") << k;
+  EXPECT_EQ(ctx.C1NAME, "Spain");
+  EXPECT_EQ(ctx.C1IDX, "0");
+  EXPECT_EQ(ctx.statement_line, "spain trig  name      x");
+
+  // Blank or "^" columns 1 and 2 continue the line before.
+  cut_columns(ctx, "             other");
+  EXPECT_EQ(ctx.FLD[1], "SPAIN");
+  EXPECT_EQ(ctx.FLD[2], "TRIG");
+  EXPECT_EQ(ctx.FLD[3], "OTHER");
+  cut_columns(ctx, "good  ^");
+  EXPECT_EQ(ctx.FLD[1], "GOOD");
+  EXPECT_EQ(ctx.FLD[2], "TRIG");
+  EXPECT_EQ(ctx.C1NAME, "GoodGuy");
+  EXPECT_EQ(ctx.C1IDX, "4");
+  cut_columns(ctx, "^     EVENT");
+  EXPECT_EQ(ctx.FLD[1], "GOOD");
+  EXPECT_EQ(ctx.memory_col2, "EVENT");
+}
+
+TEST_F(Reader, UnknownOwnerReportedOnlyWhereWritten) {
+  ctx.PASS = 2;
+  cut_columns(ctx, "nobody TRIG");
+  EXPECT_EQ(ctx.C1NAME, "NOBODY");
+  EXPECT_EQ(ctx.NERR, 1);
+  EXPECT_EQ(ctx.COLNO, 1);
+  EXPECT_EQ(ctx.MSGNO, 1);
+  cut_columns(ctx, "      EVENT");  // column 1 from the line before
+  EXPECT_EQ(ctx.FLD[1], "NOBODY");
+  EXPECT_EQ(ctx.NERR, 1);
+}
+
+TEST_F(Reader, CutsObjectLines) {
+  cut_columns(ctx, "0=Spain,1TNK,256, 1234,64,Guard");
+  EXPECT_EQ(ctx.FLD[1], "SPAIN");
+  EXPECT_EQ(ctx.FLD[2], "ITEM");
+  EXPECT_EQ(ctx.FLD[3], "LIGHTTANK");
+  EXPECT_EQ(ctx.FLD[5], "1234");  // trimmed after the conversion
+  EXPECT_EQ(ctx.C1NAME, "Spain");
+  cut_columns(ctx, "0=Spain,FACT,256,1,64,x,x,0,guard");
+  EXPECT_EQ(ctx.FLD[11], "GUARD");  // upper-cased after the conversion
+}
+
+TEST_F(Reader, LookAhead) {
+  cut_columns(ctx, "SPAIN TRIG");
+  static const struct {
+    const char* trigger;
+    bool at_end;
+    const char* nextkw;
+  } cases[] = {
+      {"      event", false, "EVENT"}, {"", false, "TRIG"},
+      {"SPAIN ^", false, "TRIG"},      {"[Base]", false, "TRIG"},
+      {"0=Spain,1TNK", false, "ITEM"},
+      {"      EVENT", true, ""},       {"", true, ""},
+  };
+  for (const auto& c : cases) {
+    compute_nextkw(ctx, c.trigger, c.at_end);
+    EXPECT_EQ(ctx.NEXTKW, c.nextkw) << c.trigger;
+  }
+}
+
+TEST_F(Reader, EachStatementSeesTheNextKeyword) {
+  rig.folder.write("TEST.DEF", "SPAIN TRIG\n      EVENT\n\n      ACTION\n");
+  ctx.PASS = 1;
+  std::vector<std::string> seen;
+  read_source(
+      ctx,
+      [&](const std::string& pending, const std::string& trigger, bool end) {
+        cut_columns(ctx, pending);
+        compute_nextkw(ctx, trigger, end);
+        seen.push_back(ctx.FLD[2] + ">" + ctx.NEXTKW);
+      },
+      nullptr);
+  EXPECT_EQ(seen, (Lines{">TRIG", "TRIG>EVENT", "EVENT>ACTION", "ACTION>"}));
+}
+
+// Lines of any length and content: the reader, the cut and the conversion
+// stay inside their buffers (the sanitizer build checks it).
+TEST_F(Reader, AnyLine) {
+  ctx.PASS = 2;
+  const std::string lines[] = {
+      std::string(100000, 'x'),
+      std::string("SP\0IN\tTRIG\0\0 `a\0b` ;\0", 22),
+      "\xff\xfe\xc3 \x80\xe2\x82 TRIG `\xff`",
+      "\t\t\t",
+      "a=",
+      "=,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,",
+      "0=" + std::string(5000, ',') + "x",
+      "0=Spain,1TNK,1e300,1,-1e300,Guard",
+  };
+  std::string source;
+  for (const std::string& line : lines) {
+    source += line + "\n";
+    capture_text(ctx, line);
+    cut_columns(ctx, clean_line(line));
+    compute_nextkw(ctx, clean_line(line), false);
+    EXPECT_LE(column_form(ctx, clean_line(line)).size(), 78u);
+  }
+  pass(1, source);
+  std::vector<Handled> handled = pass(2, source);
+  EXPECT_EQ(handled.size(), 9u);
+  EXPECT_EQ(copied.size(), 8u);
+  EXPECT_EQ(copied[1], lines[1]);
+}
+
+}  // namespace
+}  // namespace tolk
