@@ -1,9 +1,10 @@
 // Sources run through the real program, both passes end to end. Each case
 // folder tests/e2e/<case>/ holds the mission SCEN.DEF and SCEN.MPR (and its
 // own TOLK.LIB when tests/e2e/TOLK.LIB does not fit), and under expect/ the
-// transcript of the run ("output"), the rewritten SCEN.DEF and, for a run
-// without errors, the mission file SCEN.INI. The mission is compiled in the
-// folder "m" below a temporary current folder.
+// transcript of the run ("output"), the rewritten SCEN.DEF, for a run
+// without errors the mission file SCEN.INI, and the listing SCEN.XRF when the
+// case shows it. The mission is compiled in the folder "m" below a temporary
+// current folder.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -102,6 +103,10 @@ TEST_P(Passes, RewritesTheSourceAndWritesTheMissionFile) {
     EXPECT_EQ(read_file(m + "/SCEN.INI"), case_file(c.name, "expect/SCEN.INI"));
   } else {
     EXPECT_FALSE(file_exists(m + "/SCEN.INI"));
+  }
+  std::string listing = "tests/e2e/" + std::string(c.name) + "/expect/SCEN.XRF";
+  if (in_source_tree(listing)) {
+    EXPECT_EQ(read_file(m + "/SCEN.XRF"), testing::source_tree_file(listing));
   }
   EXPECT_FALSE(top.exists("TMP1.$"));
   EXPECT_FALSE(top.exists("TMP2.$"));
