@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include <sys/stat.h>
+#include <dirent.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -58,6 +59,18 @@ OtherFileSystemFolder::~OtherFileSystemFolder() {
   std::string command = "rm -rf '" + path + "'";
   if (std::system(command.c_str()) != 0) {
   }
+}
+
+std::set<std::string> files_in(const std::string& folder) {
+  std::set<std::string> names;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (dirent* entry = ::readdir(dir)) {
+      std::string name = entry->d_name;
+      if (name != "." && name != "..") names.insert(name);
+    }
+    ::closedir(dir);
+  }
+  return names;
 }
 
 std::string source_tree_file(const std::string& name) {

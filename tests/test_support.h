@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -40,6 +41,9 @@ struct OtherFileSystemFolder {
   OtherFileSystemFolder& operator=(const OtherFileSystemFolder&) = delete;
   std::string path;
 };
+
+// The names of the files and folders in `folder`.
+std::set<std::string> files_in(const std::string& folder);
 
 // The text of a file of the source tree (relative to its top folder).
 std::string source_tree_file(const std::string& name);

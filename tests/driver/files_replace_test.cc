@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -16,19 +15,8 @@
 namespace tolk {
 namespace {
 
+using testing::files_in;
 using testing::TempFolder;
-
-std::set<std::string> files_in(const std::string& folder) {
-  std::set<std::string> names;
-  if (DIR* dir = ::opendir(folder.c_str())) {
-    while (dirent* entry = ::readdir(dir)) {
-      std::string name = entry->d_name;
-      if (name != "." && name != "..") names.insert(name);
-    }
-    ::closedir(dir);
-  }
-  return names;
-}
 
 TEST(FilesReplace, OnOneFileSystemTheNewFileIsRenamedIntoPlace) {
   TempFolder folder;
