@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -95,6 +96,12 @@ struct Context {
   long NGLOB = 0;
   Table<std::string> TNAM, TTNAM;
   long NTRIG = -1, NTT = -1, NACT = 0;
+  // Statements handed on so far in the current pass; both passes hand on the
+  // same lines, so a number names the same statement in each.
+  long statement_number = 0;
+  // Definitions that the tables above could not hold: statement number and
+  // the column that the second pass reports them at.
+  std::multimap<long, long> refused;
 
   // ---- cell references ----
   Table<float> WP;

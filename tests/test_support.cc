@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include <sys/stat.h>
+#include <dirent.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -43,6 +45,34 @@ bool TempFolder::exists(const std::string& name) const {
   return in.good();
 }
 
+OtherFileSystemFolder::OtherFileSystemFolder(const std::string& than) {
+  struct stat here, there;
+  if (::stat(than.c_str(), &here) != 0 || ::stat("/dev/shm", &there) != 0 ||
+      here.st_dev == there.st_dev)
+    return;
+  std::string pattern = "/dev/shm/tolk-XXXXXX";
+  if (::mkdtemp(&pattern[0])) path = pattern;
+}
+
+OtherFileSystemFolder::~OtherFileSystemFolder() {
+  if (path.empty()) return;
+  std::string command = "rm -rf '" + path + "'";
+  if (std::system(command.c_str()) != 0) {
+  }
+}
+
+std::set<std::string> files_in(const std::string& folder) {
+  std::set<std::string> names;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (dirent* entry = ::readdir(dir)) {
+      std::string name = entry->d_name;
+      if (name != "." && name != "..") names.insert(name);
+    }
+    ::closedir(dir);
+  }
+  return names;
+}
+
 std::string source_tree_file(const std::string& name) {
   std::ifstream in(std::string(TOLK_SOURCE_DIR) + "/" + name, std::ios::binary);
   if (!in) throw std::runtime_error("missing test file " + name);
@@ -52,6 +82,17 @@ std::string source_tree_file(const std::string& name) {
 }
 
 std::string small_library() { return source_tree_file("tests/data/small.lib"); }
+
+std::string small_library_plus(int table, const std::string& lines) {
+  std::string library = small_library();
+  size_t end = 0;
+  for (int t = 1; t <= table; t++) {
+    end = library.find("\n***", end);
+    if (end == std::string::npos) throw std::runtime_error("no such table");
+    if (t < table) end += 4;
+  }
+  return library.insert(end + 1, lines);
+}
 
 Rig::Rig(const std::string& library, const std::string& answers)
     : in(answers),

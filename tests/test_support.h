@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -30,11 +31,29 @@ class TempFolder {
   std::string path_;
 };
 
+// A fresh folder on another file system than the folder `than`, removed with
+// its content when the object goes. `path` is empty when the machine offers
+// none (/dev/shm is a memory file system on most systems).
+struct OtherFileSystemFolder {
+  explicit OtherFileSystemFolder(const std::string& than);
+  ~OtherFileSystemFolder();
+  OtherFileSystemFolder(const OtherFileSystemFolder&) = delete;
+  OtherFileSystemFolder& operator=(const OtherFileSystemFolder&) = delete;
+  std::string path;
+};
+
+// The names of the files and folders in `folder`.
+std::set<std::string> files_in(const std::string& folder);
+
 // The text of a file of the source tree (relative to its top folder).
 std::string source_tree_file(const std::string& name);
 
 // The small test library tests/data/small.lib.
 std::string small_library();
+
+// The small test library with `lines` added at the end of table `table`
+// (before the "***" that ends it).
+std::string small_library_plus(int table, const std::string& lines);
 
 // A context on a temporary folder (the run's current folder) with a plain
 // console whose answers come from `answers`. `load` copies `library` into the

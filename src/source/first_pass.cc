@@ -1,10 +1,197 @@
 #include "source/first_pass.h"
 
 #include "context.h"
+#include "library/library_file.h"
+#include "library/number_text.h"
+#include "library/record_store.h"
+#include "source/cell_references.h"
+#include "source/source_reader.h"
 
 namespace tolk {
 
-// Not built yet: the run passes over the first pass.
-void first_pass(Context&) {}
+namespace {
+
+const long kOwnSection = 36;
+const long kGlobals = 60;
+
+// The definition of the current statement has no place in its table; the
+// second pass reports it at `column`.
+void refuse(Context& ctx, long column) {
+  ctx.refused.emplace(ctx.statement_number, column);
+}
+
+void file_line(Context& ctx, const std::string& line) {
+  ctx.PENDING = line;
+  STORE_LINE(ctx);
+}
+
+// One more trigger number, named `name`, while TNAM has room for it.
+void count_trigger(Context& ctx, const std::string& name, long column) {
+  if (ctx.NTRIG + 1 > ctx.TNAM.upper()) {
+    refuse(ctx, column);
+    return;
+  }
+  ctx.NTRIG++;
+  ctx.TNAM[ctx.NTRIG] = name;
+}
+
+void count_team_type(Context& ctx) {
+  if (ctx.NTT + 1 > ctx.TTNAM.upper()) {
+    refuse(ctx, 3);
+    return;
+  }
+  ctx.NTT++;
+  ctx.TTNAM[ctx.NTT] = ctx.FLD[3];
+}
+
+// A named cell: column 4 the name, column 5 the base (a cell number, "0",
+// "^", "@" + position or another cell's name), columns 6 and 7 the offset in
+// rows and columns.
+void define_cell(Context& ctx) {
+  Table<std::string>& FLD = ctx.FLD;
+  if (!FLD[5].empty() && FLD[5][0] == '@') NAMED_POSITION(ctx);
+  if (ctx.NCELL >= ctx.CNAM.upper()) {
+    refuse(ctx, 4);
+    return;
+  }
+  long n = ++ctx.NCELL;
+  ctx.CNAM[n] = FLD[4];
+  ctx.CPOS[n] = FLD[5];
+  ctx.CNS[n] = to_single(text_value(FLD[6]));
+  ctx.CWE[n] = to_single(text_value(FLD[7]));
+  bool explicit_waypoint = FLD[2] == ctx.KW[9] && !FLD[3].empty();
+  ctx.CPRO[n] = explicit_waypoint ? to_single(text_value(FLD[3])) : -1.0f;
+  if (ctx.CPOS[n].empty()) ctx.CPOS[n] = "0";
+  if (ctx.CPOS[n] == "^") {
+    // Continues the entry before it (an empty one for the first cell).
+    ctx.CPOS[n] = ctx.CPOS[n - 1];
+    ctx.CNS[n] += ctx.CNS[n - 1];
+    ctx.CWE[n] += ctx.CWE[n - 1];
+  }
+  float base = to_single(text_value(ctx.CPOS[n]));
+  if (ctx.CPOS[n] == "0" || base > 0)
+    ctx.CRES[n] = base + ctx.CNS[n] * 128.0f + ctx.CWE[n];
+  else
+    ctx.CRES[n] = -1;  // the base is another cell's name, resolved later
+}
+
+// The global named in column 4, recorded the first time it is met. Names
+// beyond the 60th are counted and refused.
+void record_global(Context& ctx, int first_use) {
+  long stored = ctx.NGLOB < kGlobals ? ctx.NGLOB : kGlobals;
+  for (long i = 1; i <= stored; i++)
+    if (ctx.GNAM[i] == ctx.FLD[4]) return;
+  ctx.NGLOB++;
+  if (ctx.NGLOB > kGlobals) {
+    refuse(ctx, 4);
+    return;
+  }
+  ctx.GNAM[ctx.NGLOB] = ctx.FLD[4];
+  ctx.GPRO[ctx.NGLOB] = first_use;
+}
+
+// GPRO of the global that the statement names in column 4: 0 for the event
+// types 27 and 28, 1 for the action types 28 and 29 and the team mission 12;
+// -1 when the statement names no global.
+int global_use(const Context& ctx) {
+  const std::string& kw = ctx.FLD[2];
+  const std::string& kind = ctx.FLD[3];
+  if ((kw == ctx.KW[1] || kw == ctx.KW[2] || kw == ctx.KW[3]) &&
+      (kind == ctx.ENAM[27] || kind == ctx.ENAM[28]))
+    return 0;
+  if (kw == ctx.KW[4] && (kind == ctx.ANAM[28] || kind == ctx.ANAM[29]))
+    return 1;
+  if (kw == ctx.KW[7] && kind == ctx.TMNAM[12]) return 1;
+  return -1;
+}
+
+// The names that a statement of "[TOLK]" defines.
+void collect_names(Context& ctx, const std::string& line,
+                   const std::string& trigger, bool at_end) {
+  cut_columns(ctx, line);
+  compute_nextkw(ctx, trigger, at_end);
+  const Table<std::string>& FLD = ctx.FLD;
+  const Table<std::string>& KW = ctx.KW;
+  const std::string& kw = FLD[2];
+
+  // A header opens a trigger only when an event of keyword 1 or an action
+  // follows; the third and every further action takes one more number.
+  if (kw == KW[0] && (ctx.NEXTKW == KW[1] || ctx.NEXTKW == KW[4])) {
+    count_trigger(ctx, FLD[3], 3);
+    ctx.NACT = 0;
+  }
+  if (kw == KW[4] && ++ctx.NACT > 2) count_trigger(ctx, "", 2);
+  if (kw == KW[5]) count_team_type(ctx);
+
+  bool located = !FLD[5].empty() || !FLD[6].empty() || !FLD[7].empty() ||
+                 kw == KW[8] || kw == KW[9];
+  if (located && kw != KW[0] && kw != KW[6] && !FLD[4].empty())
+    define_cell(ctx);
+
+  int use = global_use(ctx);
+  if (use >= 0) record_global(ctx, use);
+}
+
+// A section header sets SECIDX; a section the library does not name goes to
+// section 0 as an empty line and its own header. Sections 0 to 21 and 35 are
+// passed through, 22 to 34 are made by the compiler, 36 holds statements.
+void handle_line(Context& ctx, const std::string& line,
+                 const std::string& trigger, bool at_end) {
+  ctx.statement_number++;
+  if (!line.empty() && line[0] == '[') {
+    ctx.SECIDX = FIND_SECTION(ctx, line);
+    if (ctx.SECIDX == 0) {
+      file_line(ctx, "");
+      file_line(ctx, line);
+    }
+    return;
+  }
+  long s = ctx.SECIDX;
+  if ((s >= 0 && s <= 21) || s == 35)
+    file_line(ctx, line);
+  else if (s == kOwnSection)
+    collect_names(ctx, line, trigger, at_end);
+}
+
+// The lowest-numbered cell that is resolved and not yet propagated, 0 when
+// none is.
+long waiting_cell(const Context& ctx) {
+  for (long j = 1; j <= ctx.NCELL; j++)
+    if (ctx.CWP[j] == 0 && ctx.CRES[j] >= 0) return j;
+  return 0;
+}
+
+}  // namespace
+
+void resolve_cells(Context& ctx) {
+  // A later definition of a name is never waiting, so marking once is enough.
+  for (long j = 1; j <= ctx.NCELL; j++)
+    for (long k = j + 1; k <= ctx.NCELL; k++)
+      if (ctx.CNAM[k] == ctx.CNAM[j]) ctx.CWP[k] = 2;
+  while (long j = waiting_cell(ctx)) {
+    ctx.CWP[j] = 1;
+    if (ctx.CNAM[j].empty()) continue;
+    for (long k = 1; k <= ctx.NCELL; k++) {
+      if (k == j || ctx.CPOS[k] != ctx.CNAM[j] || ctx.CRES[k] >= 0) continue;
+      ctx.CRES[k] = ctx.CRES[j] + ctx.CNS[k] * 128.0f + ctx.CWE[k];
+    }
+  }
+}
+
+void first_pass(Context& ctx) {
+  ctx.SECIDX = -1;
+  ctx.statement_number = 0;
+  ctx.refused.clear();
+  ctx.CURFILE = kRecordFile;
+  open_record_store(ctx);
+  // The reader opens the source under CURFILE.
+  ctx.CURFILE = ctx.source_file;
+  read_source(
+      ctx,
+      [&ctx](const std::string& line, const std::string& trigger,
+             bool at_end) { handle_line(ctx, line, trigger, at_end); },
+      CopyStep());
+  resolve_cells(ctx);
+}
 
 }  // namespace tolk

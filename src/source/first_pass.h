@@ -7,6 +7,19 @@ namespace tolk {
 
 struct Context;
 
+// Message of library table 16 for a definition that the mission's tables
+// cannot hold (a cell beyond the 500th, a trigger or team type beyond the
+// counts of "[Trigs]" and "[TeamTypes]", a global beyond the 60th). The
+// first pass refuses such a definition; the second pass reports it at the
+// statement that makes it.
+constexpr long kTableFullMessage = 26;
+
+// The whole pass over the source file ctx.source_file.
 void first_pass(Context& ctx);
+
+// Cell resolution: the cells whose base is another cell's name take the
+// position of the first definition of that name, along chains of any length;
+// later definitions of a name get CWP 2; rings keep CRES -1.
+void resolve_cells(Context& ctx);
 
 }  // namespace tolk

@@ -1,10 +1,95 @@
 #include "source/second_pass.h"
 
 #include "context.h"
+#include "library/library_file.h"
+#include "library/record_store.h"
+#include "source/diagnostics.h"
+#include "source/dispatcher.h"
+#include "source/object_line.h"
+#include "source/source_reader.h"
 
 namespace tolk {
 
-// Not built yet: the run passes over the second pass.
-void second_pass(Context&) {}
+namespace {
+
+const long kOwnSection = 36;
+
+// A section header sets the section of the pass; the statements of "[TOLK]"
+// are compiled, those of every other section were passed through already.
+void handle_statement(Context& ctx, const std::string& line,
+                      const std::string& trigger, bool at_end) {
+  ctx.statement_number++;
+  if (!line.empty() && line[0] == '[') {
+    ctx.pass_section = FIND_SECTION(ctx, line);
+    return;
+  }
+  if (ctx.pass_section == kOwnSection)
+    dispatch_statement(ctx, line, trigger, at_end);
+}
+
+// A pasted object line of "[TOLK]": a statement line (not empty once
+// cleaned, outside a block comment, no header) of the compiler's section
+// with "=" among its first five characters.
+bool is_pasted_object_line(const Context& ctx, const std::string& physical) {
+  std::string cleaned = clean_line(physical);
+  return !cleaned.empty() && !ctx.block_comment && cleaned[0] != '[' &&
+         ctx.pass_section == kOwnSection && is_object_line(cleaned);
+}
+
+// Every physical line goes to the new source except the annotation lines of
+// an earlier run (";" first and a "?" anywhere); pasted object lines go in
+// column form.
+void copy_line(Context& ctx, const std::string& physical) {
+  if (!physical.empty() && physical[0] == ';' &&
+      physical.find('?') != std::string::npos)
+    return;
+  if (is_pasted_object_line(ctx, physical))
+    ctx.new_source->write_line(column_form(ctx, physical));
+  else
+    ctx.new_source->write_line(physical);
+}
+
+// The new source keeps the line ending of the source: CR LF when its first
+// line ends so.
+bool source_uses_crlf(Context& ctx) {
+  std::unique_ptr<TextReader> source = ctx.files.open_read(ctx.source_file);
+  if (source->has_line()) source->next_line();
+  return source->first_line_crlf();
+}
+
+// A source that stops inside a statement group (states 3, 4, 7 and 8 of
+// library table 5) is told so at its end.
+void check_end_of_source(Context& ctx) {
+  long o = ctx.ORD;
+  if (o == 3 || o == 4 || o == 7 || o == 8) report_at(ctx, 2, 25);
+}
+
+}  // namespace
+
+void second_pass(Context& ctx) {
+  ctx.pass_section = -1;
+  ctx.tolk_seen = false;
+  ctx.statement_number = 0;
+  ctx.CURFILE = ctx.source_file;
+  bool crlf = source_uses_crlf(ctx);
+  ctx.CURFILE = kNewSourceFile;
+  ctx.new_source = ctx.files.create(kNewSourceFile, crlf);
+  ctx.CURFILE = kRecordFile;
+  open_record_store(ctx);
+  // The reader opens the source under CURFILE.
+  ctx.CURFILE = ctx.source_file;
+  read_source(
+      ctx,
+      [&ctx](const std::string& line, const std::string& trigger,
+             bool at_end) { handle_statement(ctx, line, trigger, at_end); },
+      [&ctx](const std::string& physical) { copy_line(ctx, physical); });
+  check_end_of_source(ctx);
+
+  // The new source is complete: write it out now; the record store stays
+  // open for the lines that the final pass files.
+  ctx.CURFILE = kNewSourceFile;
+  std::unique_ptr<TextWriter> new_source = std::move(ctx.new_source);
+  new_source->close();
+}
 
 }  // namespace tolk

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 
 #include <set>
 
@@ -13,19 +12,8 @@ namespace tolk {
 namespace {
 
 using testing::run_program;
+using testing::files_in;
 using testing::TempFolder;
-
-std::set<std::string> files_in(const std::string& folder) {
-  std::set<std::string> names;
-  if (DIR* dir = ::opendir(folder.c_str())) {
-    while (dirent* entry = ::readdir(dir)) {
-      std::string name = entry->d_name;
-      if (name != "." && name != "..") names.insert(name);
-    }
-    ::closedir(dir);
-  }
-  return names;
-}
 
 const char kBanner[] =
     "TOLK Mission Compiler                 (C) The TOLK developers\n"

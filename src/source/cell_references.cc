@@ -1,0 +1,140 @@
+#include "source/cell_references.h"
+
+#include "context.h"
+#include "library/number_text.h"
+#include "library/text_helpers.h"
+#include "source/diagnostics.h"
+
+namespace tolk {
+
+namespace {
+
+const long kMapColumns = 128;
+
+// A sum of the location written without blanks; a negative sum keeps its
+// minus sign.
+std::string location_text(double sum) {
+  return trim(standard_text_double(sum));
+}
+
+// The first cell named `name`, 0 when there is none.
+long cell_named(const Context& ctx, const std::string& name) {
+  for (long i = 1; i <= ctx.NCELL; i++)
+    if (ctx.CNAM[i] == name) return i;
+  return 0;
+}
+
+// A repeated cell name in column 4 is reported once per run: every cell of
+// that name is then marked as reported.
+void report_repeated_name(Context& ctx) {
+  const std::string& name = ctx.FLD[4];
+  for (long i = 1; i <= ctx.NCELL; i++) {
+    if (ctx.CNAM[i] != name || ctx.CWP[i] != 2) continue;
+    report_at(ctx, 4, 20);
+    for (long k = 1; k <= ctx.NCELL; k++)
+      if (ctx.CNAM[k] == name) ctx.CWP[k] = 1;
+    return;
+  }
+}
+
+// A base that names a cell (neither "0", "^" nor a cell number above 0) must
+// name one whose position is resolved.
+bool names_a_cell(const std::string& base) {
+  return !base.empty() && base != "0" && base != "^" && text_value(base) <= 0;
+}
+
+void check_base_name(Context& ctx, const std::string& base) {
+  if (!names_a_cell(base)) return;
+  for (long i = 1; i <= ctx.NCELL; i++)
+    if (ctx.CNAM[i] == base && ctx.CRES[i] >= 0) return;
+  report_at(ctx, 5, 21);
+}
+
+// The explicit waypoint of a statement of keyword 9 (column 3) takes the
+// statement's cell. A number outside the waypoint table is refused.
+void take_explicit_waypoint(Context& ctx) {
+  if (ctx.FLD[3].empty() || ctx.FLD[2] != ctx.KW[9]) return;
+  long i = round_whole(text_value(ctx.FLD[3]));
+  if (!ctx.WP.holds(i)) {
+    report_at(ctx, 3, kWaypointOutsideMessage);
+    return;
+  }
+  if (ctx.WP[i] >= 0) {
+    report_at(ctx, 3, 23);
+    return;
+  }
+  double cell = text_value(ctx.CELL);
+  if (cell >= 0) ctx.WP[i] = to_single(cell);
+}
+
+}  // namespace
+
+// Column 5 "@" + name: row and column are the fractions DROW and DCOL of the
+// map frame's height and width, rounded to the nearest cell (halves upward).
+void NAMED_POSITION(Context& ctx) {
+  std::string name = ctx.FLD[5].substr(1);
+  for (long h = 0; h <= 100; h++) {
+    if (ctx.DNAM[h].empty()) return;
+    if (ctx.DNAM[h] != name) continue;
+    float row = (ctx.MAPH - 1) * ctx.DROW[h] + ctx.MAPY + 0.5f;
+    float column = (ctx.MAPW - 1) * ctx.DCOL[h] + ctx.MAPX + 0.5f;
+    ctx.FLD[5] = whole_text(whole_part(row) * kMapColumns + whole_part(column));
+    return;
+  }
+}
+
+// Columns 5 (base), 6 (rows) and 7 (columns) give CELL. A base that names no
+// cell at all leaves the statement without a location ("-1").
+void RESOLVE_LOCATION(Context& ctx) {
+  if (ctx.FLD[5].empty() && ctx.FLD[6].empty() && ctx.FLD[7].empty()) {
+    ctx.CELL = "-1";
+    ctx.PREVCELL = "-1";
+    return;
+  }
+  report_repeated_name(ctx);
+  if (!ctx.FLD[5].empty() && ctx.FLD[5][0] == '@') NAMED_POSITION(ctx);
+  check_base_name(ctx, ctx.FLD[5]);
+
+  std::string base = ctx.FLD[5].empty() ? "0" : ctx.FLD[5];
+  double offset = text_value(ctx.FLD[6]) * kMapColumns + text_value(ctx.FLD[7]);
+  if (base == "0" || text_value(base) > 0) {
+    ctx.CELL = location_text(text_value(base) + offset);
+  } else if (base == "^") {
+    ctx.CELL = location_text(text_value(ctx.PREVCELL) + offset);
+  } else if (long cell = cell_named(ctx, base)) {
+    ctx.CELL = location_text(ctx.CRES[cell] + offset);
+  } else {
+    ctx.CELL = "-1";
+  }
+  ctx.PREVCELL = ctx.CELL;
+  take_explicit_waypoint(ctx);
+}
+
+// A waypoint already standing for CELL is shared; else the first free one is
+// taken. A cell below 0 stands for no map position and takes none; when every
+// waypoint is taken the statement is told so at column 5.
+void WAYPOINT_FOR_CELL(Context& ctx) {
+  double value = text_value(ctx.CELL);
+  if (ctx.CELL == "-1" || value < 0) {
+    ctx.WPNO = "-1";
+    return;
+  }
+  float cell = to_single(value);
+  for (long i = 0; i <= ctx.WP.upper(); i++) {
+    if (ctx.WP[i] == cell) {
+      ctx.WPNO = whole_text(i);
+      return;
+    }
+  }
+  for (long i = 0; i <= ctx.WP.upper(); i++) {
+    if (ctx.WP[i] < 0) {
+      ctx.WP[i] = cell;
+      ctx.WPNO = whole_text(i);
+      return;
+    }
+  }
+  ctx.WPNO = "-1";
+  report_at(ctx, 5, kNoFreeWaypointMessage);
+}
+
+}  // namespace tolk

@@ -1,0 +1,68 @@
+// Replacing a file by a new one never loses it: a rename on one file system,
+// a copy beside the target and a rename across file systems.
+#include "driver/files.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <set>
+
+#include "failure.h"
+#include "test_support.h"
+
+namespace tolk {
+namespace {
+
+using testing::files_in;
+using testing::TempFolder;
+
+TEST(FilesReplace, OnOneFileSystemTheNewFileIsRenamedIntoPlace) {
+  TempFolder folder;
+  Files files(folder.path());
+  folder.write("NEW", "new\r\ncontent\n");
+  folder.write("OLD.DEF", "old\n");
+  files.replace("NEW", "OLD.DEF");
+  EXPECT_EQ(folder.read("OLD.DEF"), "new\r\ncontent\n");
+  EXPECT_EQ(files_in(folder.path()), std::set<std::string>{"OLD.DEF"});
+}
+
+TEST(FilesReplace, AcrossFileSystemsACopyIsRenamedIntoPlace) {
+  TempFolder folder;
+  testing::OtherFileSystemFolder other(folder.path());
+  if (other.path.empty()) GTEST_SKIP() << "no second file system";
+  Files files(folder.path());
+  std::string content(200000, 'x');  // more than one buffer of the copy
+  folder.write("NEW", content);
+  std::string target = other.path + "/OLD.DEF";
+  files.replace("NEW", target);
+  EXPECT_EQ(files_in(other.path), std::set<std::string>{"OLD.DEF"});
+  EXPECT_FALSE(folder.exists("NEW"));
+  std::ifstream in(target, std::ios::binary);
+  std::string copied((std::istreambuf_iterator<char>(in)),
+                     std::istreambuf_iterator<char>());
+  EXPECT_EQ(copied, content);
+}
+
+TEST(FilesReplace, AFailureKeepsBothFiles) {
+  TempFolder folder;
+  Files files(folder.path());
+  folder.write("NEW", "new\n");
+  folder.write("OLD.DEF", "old\n");
+  ASSERT_EQ(::mkdir(folder.file("FOLDER").c_str(), 0777), 0);
+  // A folder cannot be replaced by a file, and a missing folder holds none.
+  EXPECT_THROW(files.replace("NEW", "FOLDER"), FatalError);
+  EXPECT_THROW(files.replace("NEW", "MISSING/OLD.DEF"), FatalError);
+  EXPECT_EQ(folder.read("NEW"), "new\n");
+  EXPECT_EQ(folder.read("OLD.DEF"), "old\n");
+
+  testing::OtherFileSystemFolder other(folder.path());
+  if (other.path.empty()) return;
+  EXPECT_THROW(files.replace("NEW", other.path + "/MISSING/OLD.DEF"), FatalError);
+  EXPECT_EQ(folder.read("NEW"), "new\n");
+  EXPECT_TRUE(files_in(other.path).empty());
+}
+
+}  // namespace
+}  // namespace tolk

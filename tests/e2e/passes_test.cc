@@ -1,0 +1,146 @@
+// Sources run through the real program, both passes end to end. Each case
+// folder tests/e2e/<case>/ holds the mission SCEN.DEF and SCEN.MPR (and its
+// own TOLK.LIB when tests/e2e/TOLK.LIB does not fit), and under expect/ the
+// transcript of the run ("output"), the rewritten SCEN.DEF, for a run
+// without errors the mission file SCEN.INI, and the listing SCEN.XRF when the
+// case shows it. The mission is compiled in the folder "m" below a temporary
+// current folder.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <set>
+
+#include "test_support.h"
+
+namespace tolk {
+namespace {
+
+using testing::ProgramRun;
+using testing::TempFolder;
+
+bool in_source_tree(const std::string& name) {
+  std::ifstream in(std::string(TOLK_SOURCE_DIR) + "/" + name);
+  return in.good();
+}
+
+std::string case_file(const std::string& name, const std::string& file) {
+  return testing::source_tree_file("tests/e2e/" + name + "/" + file);
+}
+
+void make_folder(const std::string& path) {
+  ASSERT_EQ(::mkdir(path.c_str(), 0777), 0) << path;
+}
+
+// The case's library and mission copied into `top` (the current folder of
+// the run) and `mission` (the mission's folder).
+void set_up(const std::string& name, const TempFolder& top,
+            const std::string& mission) {
+  std::string own = "tests/e2e/" + name + "/TOLK.LIB";
+  top.write("TOLK.LIB", testing::source_tree_file(
+                            in_source_tree(own) ? own : "tests/e2e/TOLK.LIB"));
+  for (const char* file : {"SCEN.DEF", "SCEN.MPR"}) {
+    std::ofstream out(mission + "/" + file, std::ios::binary);
+    out << case_file(name, file);
+  }
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)),
+                   std::istreambuf_iterator<char>());
+  return text;
+}
+
+bool file_exists(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+// Every file of `folder` is one of `allowed`.
+void expect_only(const std::string& folder, const std::set<std::string>& allowed) {
+  DIR* dir = ::opendir(folder.c_str());
+  ASSERT_NE(dir, nullptr);
+  while (dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    EXPECT_EQ(allowed.count(name), 1u) << name;
+  }
+  ::closedir(dir);
+}
+
+struct Case {
+  const char* name;
+  int status;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+const Case kCases[] = {
+    {"sections", 0},  // pass-through, unknown section, named cells
+    {"order", 1},     // statement order, offset checks, a failed run
+    {"tables", 1},    // triggers and team types beyond the library's counts
+    {"pasted", 0},    // pasted object lines in a CR LF source
+};
+
+class Passes : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Passes, RewritesTheSourceAndWritesTheMissionFile) {
+  const Case& c = GetParam();
+  TempFolder top;
+  std::string m = top.file("m");
+  make_folder(m);
+  set_up(c.name, top, m);
+
+  ProgramRun run = testing::run_program(top.path(), "m\nSCEN\n");
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(run.output, case_file(c.name, "expect/output"));
+  std::string rewritten = case_file(c.name, "expect/SCEN.DEF");
+  EXPECT_EQ(read_file(m + "/SCEN.DEF"), rewritten);
+  if (c.status == 0) {
+    EXPECT_EQ(read_file(m + "/SCEN.INI"), case_file(c.name, "expect/SCEN.INI"));
+  } else {
+    EXPECT_FALSE(file_exists(m + "/SCEN.INI"));
+  }
+  std::string listing = "tests/e2e/" + std::string(c.name) + "/expect/SCEN.XRF";
+  if (in_source_tree(listing)) {
+    EXPECT_EQ(read_file(m + "/SCEN.XRF"), testing::source_tree_file(listing));
+  }
+  EXPECT_FALSE(top.exists("TMP1.$"));
+  EXPECT_FALSE(top.exists("TMP2.$"));
+
+  // The rewritten source compiles to itself: old annotations are replaced,
+  // never doubled, and pasted lines are statements by now.
+  ProgramRun again = testing::run_program(top.path(), "\n\n");
+  EXPECT_EQ(again.status, c.status);
+  EXPECT_EQ(read_file(m + "/SCEN.DEF"), rewritten);
+  if (c.status == 0) {
+    EXPECT_EQ(read_file(m + "/SCEN.INI"), case_file(c.name, "expect/SCEN.INI"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Passes, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(PassesAcrossFileSystems, TheSourceIsReplacedByACopy) {
+  TempFolder top;
+  testing::OtherFileSystemFolder other(top.path());
+  if (other.path.empty()) GTEST_SKIP() << "no second file system to run on";
+  const std::string& m = other.path;
+  set_up("order", top, m);
+
+  ProgramRun run = testing::run_program(top.path(), m + "\nSCEN\n");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_EQ(read_file(m + "/SCEN.DEF"), case_file("order", "expect/SCEN.DEF"));
+  expect_only(m, {"SCEN.DEF", "SCEN.MPR", "SCEN.XRF"});
+  EXPECT_FALSE(top.exists("TMP2.$"));
+  std::string command = "rm -rf '" + m + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+}  // namespace
+}  // namespace tolk

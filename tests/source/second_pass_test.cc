@@ -1,0 +1,120 @@
+// The second pass with its dispatcher: what it reports where, and the
+// column defaults. The copy step and the order check are shown end to end
+// in tests/e2e/passes_test.cc.
+#include "source/second_pass.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "library/record_store.h"
+#include "source/diagnostics.h"
+#include "source/dispatcher.h"
+#include "source/first_pass.h"
+#include "test_support.h"
+
+namespace tolk {
+namespace {
+
+const char kMoreMessages[] =
+    "26=1,No room in table\n27=1,No free waypoint\n28=1,No such waypoint\n";
+
+class SecondPass : public ::testing::Test {
+ protected:
+  explicit SecondPass(const std::string& library =
+                          testing::small_library_plus(16, kMoreMessages))
+      : rig(library) {
+    ctx.source_file = "SCEN.DEF";
+  }
+
+  // A statement line with `fields` in columns 1, 2, ...
+  std::string st(const std::vector<std::string>& fields) {
+    std::string line;
+    for (size_t k = 0; k < fields.size(); k++) {
+      if (fields[k].empty()) continue;
+      line.resize(static_cast<size_t>(ctx.COLS[static_cast<long>(k) + 1] - 1), ' ');
+      line += fields[k];
+    }
+    return line + "\n";
+  }
+  std::string note(long column, long message) {
+    return annotation_line(ctx, column, ctx.MSG[message]) + "\n";
+  }
+
+  // Both passes over `source`; the new source they wrote.
+  std::string compile(const std::string& source) {
+    rig.folder.write("SCEN.DEF", source);
+    prepare_record_store(ctx);
+    ctx.PASS = 1;
+    first_pass(ctx);
+    close_all_files(ctx);
+    ctx.PASS = 2;
+    second_pass(ctx);
+    close_all_files(ctx);
+    return rig.folder.read("TMP2.$");
+  }
+
+  testing::Rig rig;
+  Context& ctx = rig.ctx;
+};
+
+TEST_F(SecondPass, RefusedDefinitionsAreReportedWhereTheyStand) {
+  std::string cells, globals;
+  for (int i = 1; i <= 500; i++)
+    cells += st({"GOOD", "CELL", "", "C" + std::to_string(i), "100"});
+  for (int i = 1; i <= 60; i++)
+    globals += st({"GOOD", i == 1 ? "EVENT" : "OR", "GSET", "G" + std::to_string(i)});
+  std::string extra_cell = st({"GOOD", "CELL", "", "C501", "100"});
+  std::string extra_global = st({"GOOD", "OR", "GSET", "G61"});
+  std::string head = "[TOLK]\n" + cells + extra_cell + "; a comment\n";
+  std::string middle = st({"GOOD", "TRIG", "LAST"}) + globals + extra_global;
+  std::string tail = st({"GOOD", "ACTION", "WIN"}) + st({"GOOD", "ITEM", "LIGHTTANK"});
+
+  std::string rewritten = compile(head + middle + tail);
+  EXPECT_EQ(rewritten, head + note(4, kTableFullMessage) + middle +
+                           note(4, kTableFullMessage) + tail);
+  EXPECT_EQ(ctx.NERR, 2);
+}
+
+TEST_F(SecondPass, ObjectStatementsFindTheirType) {
+  std::string tank = st({"GOOD", "ITEM", "LIGHTTANK"});
+  std::string heli = st({"GOOD", "ITEM", "HELI"});
+  std::string junk = st({"GOOD", "ITEM", "JUNK"});
+  std::string rewritten = compile("[TOLK]\n" + tank + heli + junk + tank);
+  EXPECT_EQ(rewritten, "[TOLK]\n" + tank + heli + note(3, 17) + junk +
+                           note(3, 16) + tank);
+  EXPECT_EQ(ctx.TYPEIDX, 3);
+}
+
+TEST_F(SecondPass, AnEmptySourceGivesAnEmptyCopy) {
+  EXPECT_EQ(compile(""), "");
+  EXPECT_EQ(ctx.NERR, 0);
+}
+
+// Table 4 of the small library with row 1 replaced: rows 0 and 1 for
+// keyword 8, then the end row 2; row 3 lies behind the end.
+class ColumnDefaults : public SecondPass {
+ protected:
+  ColumnDefaults()
+      : SecondPass(testing::small_library_plus(4, "1=8,9,N\n2=0,0\n3=8,10,X\n")) {}
+};
+
+TEST_F(ColumnDefaults, FillOnlyEmptyColumnsOfTheirKeyword) {
+  ctx.FLD[2] = "ITEM";
+  ctx.FLD[8] = "", ctx.FLD[9] = "E", ctx.FLD[10] = "";
+  apply_column_defaults(ctx);
+  EXPECT_EQ(ctx.FLD[8], "100");
+  EXPECT_EQ(ctx.FLD[9], "E");
+  EXPECT_EQ(ctx.FLD[10], "");
+
+  for (const char* keyword : {"CELL", "BOGUS"}) {
+    ctx.FLD[2] = keyword;
+    ctx.FLD[8] = "", ctx.FLD[9] = "";
+    apply_column_defaults(ctx);
+    EXPECT_EQ(ctx.FLD[8], "") << keyword;
+    EXPECT_EQ(ctx.FLD[9], "") << keyword;
+  }
+}
+
+}  // namespace
+}  // namespace tolk
