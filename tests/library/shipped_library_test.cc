@@ -383,7 +383,8 @@ TEST_F(Shipped, ObjectTypesStandWhereEventsFindTheirNumbers) {
 }
 
 TEST_F(Shipped, MessagesFitInFrontOfTheirColumns) {
-  for (long n = 1; n <= 25; n++) {
+  // 1 to 25 of the language, 26 to 28 of the mission's own tables.
+  for (long n = 1; n <= 28; n++) {
     EXPECT_EQ(c.MSGON[n], 1) << n;
     EXPECT_FALSE(c.MSG[n].empty()) << n;
   }
@@ -401,6 +402,7 @@ TEST_F(Shipped, MessagesFitInFrontOfTheirColumns) {
       {13, 9, " [-127,127]"}, {13, 10, " [0,31]"},
       {14, 5, " [ RFO]"},   {14, 11, " [ RSADE]"}, {14, 11, " [ R+-]"},
       {21, 5, ""},          {22, 11, ""},         {24, 5, ""},
+      {27, 5, ""},
   };
   for (const auto& r : reports) {
     long length = static_cast<long>(c.MSG[r.message].size() + std::string(r.appended).size());
