@@ -81,6 +81,17 @@ std::string source_tree_file(const std::string& name) {
   return text.str();
 }
 
+std::string statement_line(const Context& ctx,
+                           const std::vector<std::string>& fields) {
+  std::string line;
+  for (size_t k = 0; k < fields.size(); k++) {
+    if (fields[k].empty()) continue;
+    line.resize(static_cast<size_t>(ctx.COLS[static_cast<long>(k) + 1] - 1), ' ');
+    line += fields[k];
+  }
+  return line;
+}
+
 std::string small_library() { return source_tree_file("tests/data/small.lib"); }
 
 std::string small_library_plus(int table, const std::string& lines) {

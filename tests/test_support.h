@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "context.h"
 
@@ -48,8 +49,18 @@ std::set<std::string> files_in(const std::string& folder);
 // The text of a file of the source tree (relative to its top folder).
 std::string source_tree_file(const std::string& name);
 
+// A statement line under the column layout of `ctx`: `fields[k]` written
+// from the start of column k + 1 (empty fields leave their column blank).
+std::string statement_line(const Context& ctx,
+                           const std::vector<std::string>& fields);
+
 // The small test library tests/data/small.lib.
 std::string small_library();
+
+// A statement line under the column layout of `ctx`: `fields[k]` written
+// from the start of column k + 1 (empty fields leave their column blank).
+std::string statement_line(const Context& ctx,
+                           const std::vector<std::string>& fields);
 
 // The small test library with `lines` added at the end of table `table`
 // (before the "***" that ends it).

@@ -22,13 +22,7 @@ class FirstPass : public ::testing::Test {
 
   // A statement line with `fields` in columns 1, 2, ...
   std::string st(const std::vector<std::string>& fields) {
-    std::string line;
-    for (size_t k = 0; k < fields.size(); k++) {
-      if (fields[k].empty()) continue;
-      line.resize(static_cast<size_t>(ctx.COLS[static_cast<long>(k) + 1] - 1), ' ');
-      line += fields[k];
-    }
-    return line + "\n";
+    return testing::statement_line(ctx, fields) + "\n";
   }
 
   void run(const std::string& source) {
