@@ -92,6 +92,11 @@ std::string statement_line(const Context& ctx,
   return line;
 }
 
+bool ends_with(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 std::string small_library() { return source_tree_file("tests/data/small.lib"); }
 
 std::string small_library_plus(int table, const std::string& lines) {

@@ -54,6 +54,9 @@ std::string source_tree_file(const std::string& name);
 std::string statement_line(const Context& ctx,
                            const std::vector<std::string>& fields);
 
+// Whether `text` ends with `tail`.
+bool ends_with(const std::string& text, const std::string& tail);
+
 // The small test library tests/data/small.lib.
 std::string small_library();
 
@@ -61,6 +64,9 @@ std::string small_library();
 // from the start of column k + 1 (empty fields leave their column blank).
 std::string statement_line(const Context& ctx,
                            const std::vector<std::string>& fields);
+
+// Whether `text` ends with `tail`.
+bool ends_with(const std::string& text, const std::string& tail);
 
 // The small test library with `lines` added at the end of table `table`
 // (before the "***" that ends it).

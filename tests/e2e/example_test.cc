@@ -14,11 +14,6 @@ std::string example(const std::string& name) {
   return testing::source_tree_file("examples/" + name);
 }
 
-bool ends_with(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() &&
-         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 TEST(Example, CompilesWithoutErrorsIntoTheExpectedMissionFile) {
   testing::TempFolder folder;
   folder.write("TOLK.LIB", testing::source_tree_file("lib/TOLK.LIB"));
@@ -29,7 +24,7 @@ TEST(Example, CompilesWithoutErrorsIntoTheExpectedMissionFile) {
       testing::run_program(folder.path(), folder.path() + "\nDEMO\n");
 
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(ends_with(run.output, "No errors.  Mission file " +
+  EXPECT_TRUE(testing::ends_with(run.output, "No errors.  Mission file " +
                                         folder.file("DEMO.INI") + " created.\n"))
       << run.output;
   EXPECT_EQ(folder.read("DEMO.INI"), example("expected/DEMO.INI"));

@@ -25,11 +25,6 @@ struct MapOnly {
   testing::ProgramRun run() {
     return testing::run_program(folder.path(), folder.path() + "\nMAP\n");
   }
-  // Whether the output ends with `tail`.
-  static bool ends_with(const std::string& output, const std::string& tail) {
-    return output.size() >= tail.size() &&
-           output.compare(output.size() - tail.size(), tail.size(), tail) == 0;
-  }
   TempFolder folder;
 };
 
@@ -37,7 +32,7 @@ TEST(MapOnly, TheMissionFileHoldsTheMapSections) {
   MapOnly m;
   testing::ProgramRun run = m.run();
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(MapOnly::ends_with(
+  EXPECT_TRUE(testing::ends_with(
       run.output, "No errors.  Mission file " + m.folder.file("MAP.INI") + " created.\n"))
       << run.output;
   EXPECT_EQ(m.folder.read("MAP.INI"), MapOnly::data("MAP.INI"));
@@ -51,7 +46,7 @@ TEST(MapOnly, AFullShareEndsTheRunNamingTheSection) {
   MapOnly m(lib.replace(at, 15, "27=[MapPack],3"));
   testing::ProgramRun run = m.run();
   EXPECT_EQ(run.status, 2);
-  EXPECT_TRUE(MapOnly::ends_with(run.output,
+  EXPECT_TRUE(testing::ends_with(run.output,
                                  "Importing map data.....      \n\n"
                                  "FATAL ERROR  9  at  0   - PROGRAM ABORTED\n"
                                  "Subscript Out of Range\n"
@@ -67,7 +62,7 @@ TEST(MapOnly, AMissingMapEndsTheRunNamingTheMapFile) {
   std::remove(m.folder.file("MAP.MPR").c_str());
   testing::ProgramRun run = m.run();
   EXPECT_EQ(run.status, 2);
-  EXPECT_TRUE(MapOnly::ends_with(run.output,
+  EXPECT_TRUE(testing::ends_with(run.output,
                                  "Importing map data.....      \n\n"
                                  "FATAL ERROR  53  at  0   - PROGRAM ABORTED\n"
                                  "File Not Found:  " + m.folder.file("MAP.MPR") + "\n"))
