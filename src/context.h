@@ -84,7 +84,6 @@ struct Context {
   std::string memory_col1, memory_col2;  // column memory of the cut
   std::string statement_line;  // the statement line being handled, as read
   bool block_comment = false;
-  bool tolk_seen = false;      // "[TOLK]" read in this pass
 
   // ---- first pass: name tables ----
   Table<std::string> CNAM{500}, CPOS{500};

@@ -106,7 +106,6 @@ int compile(Context& ctx) {
   }
 
   close_all_files(ctx);
-  ctx.CURFILE = kRecordFile;
   prepare_record_store(ctx);
 
   ask_for_mission(ctx);

@@ -182,10 +182,7 @@ void first_pass(Context& ctx) {
   ctx.SECIDX = -1;
   ctx.statement_number = 0;
   ctx.refused.clear();
-  ctx.CURFILE = kRecordFile;
-  open_record_store(ctx);
-  // The reader opens the source under CURFILE.
-  ctx.CURFILE = ctx.source_file;
+  open_record_store(ctx);  // the store and the reader each name their file
   read_source(
       ctx,
       [&ctx](const std::string& line, const std::string& trigger,

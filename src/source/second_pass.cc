@@ -68,16 +68,12 @@ void check_end_of_source(Context& ctx) {
 
 void second_pass(Context& ctx) {
   ctx.pass_section = -1;
-  ctx.tolk_seen = false;
   ctx.statement_number = 0;
   ctx.CURFILE = ctx.source_file;
   bool crlf = source_uses_crlf(ctx);
   ctx.CURFILE = kNewSourceFile;
   ctx.new_source = ctx.files.create(kNewSourceFile, crlf);
-  ctx.CURFILE = kRecordFile;
-  open_record_store(ctx);
-  // The reader opens the source under CURFILE.
-  ctx.CURFILE = ctx.source_file;
+  open_record_store(ctx);  // the store and the reader each name their file
   read_source(
       ctx,
       [&ctx](const std::string& line, const std::string& trigger,

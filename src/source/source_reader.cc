@@ -19,7 +19,6 @@ void read_source(Context& ctx, const StatementHandler& handle,
   std::unique_ptr<TextReader> file = ctx.files.open_read(ctx.source_file);
   std::string pending = " ";
   ctx.block_comment = false;
-  ctx.tolk_seen = false;
 
   while (file->has_line()) {
     std::string physical = file->next_line();
@@ -29,7 +28,6 @@ void read_source(Context& ctx, const StatementHandler& handle,
     }
     if (physical.compare(0, 2, "//") == 0) ctx.block_comment = true;
     std::string cleaned = clean_line(physical);
-    if (!first_pass && cleaned == "[TOLK]") ctx.tolk_seen = true;
     // A statement is handed on one line late, so that its compiler sees the
     // keyword of the statement after it.
     if (!cleaned.empty() && !ctx.block_comment) {

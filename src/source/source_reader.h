@@ -23,11 +23,12 @@ using CopyStep = std::function<void(const std::string& physical)>;
 
 // One pass over the source file (CURFILE names it): pending line a single
 // blank, block-comment flag off; per physical line: in the first pass NLINES
-// and the text capture, the block comment opened by "//", the "[TOLK]" flag
-// in the second pass, the handling of the pending line when a non-empty
-// cleaned line arrives outside a block comment, the copy step in the second
-// pass, the block comment closed by two backslashes; at the end the pending
-// line once more. `copy` may be empty.
+// and the text capture, the block comment opened by "//", the handling of
+// the pending line when a non-empty cleaned line arrives outside a block
+// comment, the copy step in the second pass, the block comment closed by two
+// backslashes; at the end the pending line once more. `copy` may be empty.
+// (The copy step knows the "[TOLK]" section from the section index of the
+// handled headers, so the reader keeps no mark of its own for it.)
 void read_source(Context& ctx, const StatementHandler& handle,
                  const CopyStep& copy);
 

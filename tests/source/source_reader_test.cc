@@ -81,15 +81,6 @@ TEST_F(Reader, EmptySource) {
   EXPECT_EQ(ctx.NLINES, 0);
 }
 
-TEST_F(Reader, NotesTheCompilersSection) {
-  pass(1, "[TOLK]\n");
-  EXPECT_FALSE(ctx.tolk_seen);
-  pass(2, "[Basic]\n");
-  EXPECT_FALSE(ctx.tolk_seen);
-  pass(2, "[TOLK]   ; ours\nA\n");
-  EXPECT_TRUE(ctx.tolk_seen);
-}
-
 TEST_F(Reader, MissingSourceIsFatal) {
   try {
     ctx.source_file = "MISSING.DEF";
