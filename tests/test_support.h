@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "context.h"
+#include "core/context.h"
 
 namespace tolk {
 namespace testing {

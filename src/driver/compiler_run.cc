@@ -3,11 +3,11 @@
 #include <new>
 #include <stdexcept>
 
-#include "context.h"
+#include "core/context.h"
 #include "driver/fatal_report.h"
 #include "driver/file_names.h"
 #include "driver/last_dat.h"
-#include "failure.h"
+#include "platform/failure.h"
 #include "library/library_file.h"
 #include "library/map_import.h"
 #include "library/record_store.h"

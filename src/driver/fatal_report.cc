@@ -1,7 +1,7 @@
 #include "driver/fatal_report.h"
 
-#include "context.h"
-#include "failure.h"
+#include "core/context.h"
+#include "platform/failure.h"
 
 namespace tolk {
 

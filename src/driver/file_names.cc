@@ -1,6 +1,6 @@
 #include "driver/file_names.h"
 
-#include "context.h"
+#include "core/context.h"
 
 namespace tolk {
 

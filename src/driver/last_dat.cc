@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "context.h"
-#include "failure.h"
+#include "core/context.h"
+#include "platform/failure.h"
 #include "library/text_helpers.h"
 
 namespace tolk {

@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "context.h"
+#include "core/context.h"
 #include "driver/compiler_run.h"
 
 int main() {

@@ -1,6 +1,7 @@
 #include "library/library_file.h"
 
-#include "context.h"
+#include "core/context.h"
+#include "core/sections.h"
 #include "library/line_splitter.h"
 #include "library/number_text.h"
 #include "library/text_helpers.h"
@@ -15,23 +16,42 @@ class TableReader {
  public:
   TableReader(Context& ctx, TextReader& file) : ctx_(ctx), file_(file) {}
 
-  template <class Store>
-  void read(int table, long capacity, Store store) {
+  // Reads the data lines of library table `table` up to its "***" and hands
+  // each index to `store`. `column` is a column of the table: its entries
+  // are the indices the table can hold.
+  template <class T, class Store>
+  void read(int table, const Table<T>& column, Store store) {
+    long capacity = column.upper();
     for (;;) {
       std::string line = trim_trailing(file_.next_line());
       line_number_++;
       if (line == "***") return;
       if (line.empty() || line[0] == ';') continue;
-      SPLIT(ctx_, line);
+      split_key_line(ctx_, line);
       long index = round_whole(to_single(text_value(ctx_.F[0])));
       if (index < 0 || index > capacity)
-        fail(kSubscriptOutOfRange,
-             std::string(kLibraryFile) + " line " + std::to_string(line_number_) +
-                 ": index " + std::to_string(index) + " is outside table " +
-                 std::to_string(table) + " (0 to " + std::to_string(capacity) +
-                 ")");
+        refuse(kSubscriptOutOfRange,
+               "index " + std::to_string(index) + " is outside table " +
+                   std::to_string(table) + " (0 to " +
+                   std::to_string(capacity) + ")");
       store(index);
     }
+  }
+
+  // Ends the run with `failure` and a line naming the library line read last.
+  [[noreturn]] void refuse(int failure, const std::string& what) const {
+    fail(failure, std::string(kLibraryFile) + " line " +
+                      std::to_string(line_number_) + ": " + what);
+  }
+
+  // Field `field` as a whole number from 0 to `most`; any other value ends
+  // the run, naming `what` the number is.
+  long bounded(int field, long most, const char* what) const {
+    float value = number(field);
+    if (!(value >= 0 && value <= most))
+      refuse(kOverflow, std::string(what) + " " + text(field) +
+                            " is outside 0 to " + std::to_string(most));
+    return round_whole(value);
   }
 
   float number(int field) const { return to_single(text_value(ctx_.F[field])); }
@@ -47,7 +67,7 @@ class TableReader {
 
 }  // namespace
 
-long FIND_SECTION(const Context& ctx, const std::string& name) {
+long find_section(const Context& ctx, const std::string& name) {
   for (long s = 1; s <= 36; s++)
     if (ctx.SNAM[s] == name) return s;
   return 0;
@@ -60,75 +80,79 @@ bool load_library(Context& ctx) {
   Context& c = ctx;
 
   c.COLS[1] = 1;
-  lib.read(1, 12, [&](long k) {
-    c.COLW[k] = lib.whole(1);
+  lib.read(1, c.COLW, [&](long k) {
+    c.COLW[k] = lib.bounded(1, kMostColumnWidth, "width");
     c.COLS[k + 1] = c.COLS[k] + c.COLW[k];
   });
 
   c.SBEG[0] = 1;
   c.SPOS[0] = 0;
-  lib.read(2, 40, [&](long s) {
+  lib.read(2, c.SNAM, [&](long s) {
     c.SNAM[s] = lib.text(1);
-    c.SCNT[s] = lib.whole(2);
+    c.SCNT[s] = lib.bounded(2, kMostRecords, "count");
     c.SBEG[s + 1] = c.SBEG[s] + c.SCNT[s];
     c.SPOS[s + 1] = c.SBEG[s + 1] - 1;
+    if (c.SPOS[s + 1] > kMostRecords)
+      lib.refuse(kOverflow, "the sections up to " + std::to_string(s) +
+                                " take more than " +
+                                std::to_string(kMostRecords) + " records");
   });
   auto share = [&](const char* header) {
-    long s = FIND_SECTION(c, header);
+    long s = find_section(c, header);
     return c.SBEG[s + 1] - c.SBEG[s];
   };
   c.WP.resize(share("[Waypoints]"), -1.0f);
   c.TNAM.resize(share("[Trigs]"));
   c.TTNAM.resize(share("[TeamTypes]"));
 
-  lib.read(3, 10, [&](long k) { c.KW[k] = lib.text(1); });
-  lib.read(4, 30, [&](long i) {
+  lib.read(3, c.KW, [&](long k) { c.KW[k] = lib.text(1); });
+  lib.read(4, c.CDFKW, [&](long i) {
     c.CDFKW[i] = lib.whole(1);
     c.CDFCOL[i] = lib.whole(2);
     c.CDFTXT[i] = lib.text(3);
   });
-  lib.read(5, 40, [&](long i) {
+  lib.read(5, c.SEQST, [&](long i) {
     c.SEQST[i] = lib.whole(1);
     c.SEQNX[i] = lib.whole(2);
     c.SEQKW[i] = lib.whole(3);
   });
-  lib.read(6, 100, [&](long i) {
+  lib.read(6, c.DNAM, [&](long i) {
     c.DROW[i] = lib.number(1);
     c.DCOL[i] = lib.number(2);
     c.DNAM[i] = lib.upper(3);
   });
-  lib.read(7, 30, [&](long i) {
+  lib.read(7, c.HNAM, [&](long i) {
     c.HTXT[i] = lib.text(1);
     c.HNAM[i] = lib.upper(2);
   });
-  lib.read(8, 7, [&](long i) { c.L8NAM[i] = lib.upper(1); });
+  lib.read(8, c.L8NAM, [&](long i) { c.L8NAM[i] = lib.upper(1); });
   long last_order = -1;
-  lib.read(9, 30, [&](long i) {
+  lib.read(9, c.MNAM, [&](long i) {
     c.MTXT[i] = lib.text(1);
     c.MNAM[i] = lib.upper(2);
     last_order = i;
   });
   if (last_order >= 0) c.DEFORDER = c.MNAM[last_order];
-  lib.read(10, 20, [&](long i) { c.L10NAM[i] = lib.upper(1); });
-  lib.read(11, 30, [&](long i) { c.L11NAM[i] = lib.upper(1); });
-  lib.read(12, 50, [&](long i) {
+  lib.read(10, c.L10NAM, [&](long i) { c.L10NAM[i] = lib.upper(1); });
+  lib.read(11, c.L11NAM, [&](long i) { c.L11NAM[i] = lib.upper(1); });
+  lib.read(12, c.ENAM, [&](long i) {
     c.EKND[i] = lib.whole(1);
     c.ENAM[i] = lib.upper(2);
   });
-  lib.read(13, 50, [&](long i) {
+  lib.read(13, c.ANAM, [&](long i) {
     c.AKND[i] = lib.whole(1);
     c.ANAM[i] = lib.upper(2);
   });
-  lib.read(14, 50, [&](long i) {
+  lib.read(14, c.TMNAM, [&](long i) {
     c.TMKND[i] = lib.whole(1);
     c.TMNAM[i] = lib.upper(2);
   });
-  lib.read(15, 200, [&](long i) {
+  lib.read(15, c.TYNAM, [&](long i) {
     c.TYCAT[i] = lib.number(1);
     c.TYNAM[i] = lib.upper(2);
     c.TYNAM2[i] = lib.upper(3);
   });
-  lib.read(16, 200, [&](long n) {
+  lib.read(16, c.MSG, [&](long n) {
     c.MSGON[n] = lib.number(1);
     c.MSG[n] = lib.text(2);
   });

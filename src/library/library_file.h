@@ -1,7 +1,7 @@
 // The library file TOLK.LIB: sixteen tables in fixed order, each ended by a
 // line "***". Within a table an empty line and a line whose first character is
 // ";" are skipped; every other line is a data line "index=field,field,field"
-// cut by SPLIT.
+// cut by the key/value splitter.
 #pragma once
 
 #include <string>
@@ -14,10 +14,17 @@ struct Context;
 // COLS, SBEG, SPOS, the sizes of WP, TNAM and TTNAM, and DEFORDER. Gives
 // false, with nothing loaded, when TOLK.LIB cannot be opened. The file ending
 // before its sixteenth "***" is failure 62; a data line whose index lies
-// outside its table is failure 9 with a line that names TOLK.LIB and the line.
+// outside its table is failure 9, a width or count outside its bounds failure
+// 6, each with a line that names TOLK.LIB and the line.
 bool load_library(Context& ctx);
 
-// The first of SNAM(1) to SNAM(36) that equals `name` exactly, 0 when none.
-long FIND_SECTION(const Context& ctx, const std::string& name);
+// The largest column width and the most records that all sections together
+// may take (2 GiB of record store): a library line beyond them ends the run.
+constexpr long kMostColumnWidth = 1000;
+constexpr long kMostRecords = 16777216;
+
+// FIND_SECTION: the first of SNAM(1) to SNAM(36) that equals `name`
+// exactly, 0 when none.
+long find_section(const Context& ctx, const std::string& name);
 
 }  // namespace tolk

@@ -1,12 +1,12 @@
 #include "library/line_splitter.h"
 
-#include "context.h"
+#include "core/context.h"
 #include "library/number_text.h"
 #include "library/text_helpers.h"
 
 namespace tolk {
 
-void SPLIT(Context& ctx, const std::string& line) {
+void split_key_line(Context& ctx, const std::string& line) {
   for (long k = 0; k <= 80; k++) ctx.F[k].clear();
 
   // The key ends at the first "=", each value after it at the next ",".

@@ -13,6 +13,6 @@ struct Context;
 // hold a ";" comment. A field whose value lies in -257 < v < -1 becomes the
 // text of v + 256, one in -65537 < v < -256 the text of v + 65536. Values
 // beyond the 79th are dropped, so the comment slot is never overwritten.
-void SPLIT(Context& ctx, const std::string& line);
+void split_key_line(Context& ctx, const std::string& line);
 
 }  // namespace tolk

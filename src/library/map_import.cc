@@ -1,6 +1,7 @@
 #include "library/map_import.h"
 
-#include "context.h"
+#include "core/context.h"
+#include "core/sections.h"
 #include "library/line_splitter.h"
 #include "library/number_text.h"
 #include "library/record_store.h"
@@ -13,10 +14,10 @@ namespace {
 // The record-store section of a map header; -1 for every other header (its
 // lines are dropped). Case matters.
 long map_section(const std::string& header) {
-  if (header == "[Map]") return 24;
-  if (header == "[MapPack]") return 27;
-  if (header == "[TERRAIN]") return 28;
-  if (header == "[OverlayPack]") return 34;
+  if (header == "[Map]") return kMapSection;
+  if (header == "[MapPack]") return kMapPackSection;
+  if (header == "[TERRAIN]") return kTerrainSection;
+  if (header == "[OverlayPack]") return kOverlayPackSection;
   return -1;
 }
 
@@ -34,7 +35,7 @@ void take_frame_value(Context& ctx) {
 }  // namespace
 
 void import_map(Context& ctx) {
-  ctx.SECIDX = -1;
+  long section = -1;
   ctx.CURFILE = ctx.map_file;
   std::unique_ptr<TextReader> map = ctx.files.open_read(ctx.map_file);
   open_record_store(ctx);
@@ -44,14 +45,13 @@ void import_map(Context& ctx) {
     if (text.empty() || text[0] == ';') continue;
     if (line[0] == '[') {
       // The header itself is not filed: the store writes SNAM(s) instead.
-      ctx.SECIDX = map_section(line);
-      if (ctx.SECIDX >= 0) continue;
+      section = map_section(line);
+      if (section >= 0) continue;
     }
-    if (ctx.SECIDX < 0) continue;
-    ctx.PENDING = line;
-    STORE_LINE(ctx);
-    if (ctx.SECIDX == 24) {
-      SPLIT(ctx, line);
+    if (section < 0) continue;
+    store_line(ctx, section, line);
+    if (section == kMapSection) {
+      split_key_line(ctx, line);
       take_frame_value(ctx);
     }
   }

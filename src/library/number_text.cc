@@ -1,12 +1,12 @@
 #include "library/number_text.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
-#include "failure.h"
+#include "platform/failure.h"
 
 namespace tolk {
 
@@ -18,9 +18,15 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // the standard text writes it (no sign, no "0" before the point).
 std::string decimal_form(double value, int digits) {
   if (value == 0) return "0";
+  // to_chars writes as printf's %g does in the C locale, whatever the
+  // caller's locale says about the decimal point.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*G", digits, std::fabs(value));
-  std::string text = buffer;
+  std::to_chars_result end = std::to_chars(
+      buffer, buffer + sizeof buffer, std::fabs(value),
+      std::chars_format::general, digits);
+  std::string text(buffer, end.ptr);
+  for (char& c : text)
+    if (c == 'e') c = 'E';
   if (text.size() > 1 && text[0] == '0' && text[1] == '.') text.erase(0, 1);
   return text;
 }
@@ -35,15 +41,31 @@ std::string standard_text(double value, int digits) {
 double text_value(const std::string& text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) i++;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+    negative = text[i++] == '-';
   size_t start = i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) i++;
   size_t digits = 0;
-  while (i < text.size() && is_digit(text[i])) i++, digits++;
+  bool significant = false;
+  long whole_digits = 0;
+  while (i < text.size() && is_digit(text[i])) {
+    if (text[i] != '0') significant = true;
+    if (significant) whole_digits++;
+    i++, digits++;
+  }
+  long leading_zeros = 0;
   if (i < text.size() && text[i] == '.') {
     i++;
-    while (i < text.size() && is_digit(text[i])) i++, digits++;
+    while (i < text.size() && is_digit(text[i])) {
+      if (!significant && text[i] == '0') leading_zeros++;
+      else significant = true;
+      i++, digits++;
+    }
   }
   if (digits == 0) return 0;
+  // The power of ten of the first digit other than 0, so that a number too
+  // large or too small for a double can be told apart.
+  long magnitude = whole_digits > 0 ? whole_digits - 1 : -leading_zeros - 1;
   size_t end = i;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     size_t j = i + 1;
@@ -53,10 +75,24 @@ double text_value(const std::string& text) {
       end = j;
     }
   }
-  std::string number = text.substr(start, end - start);
-  double value = std::strtod(number.c_str(), nullptr);
-  if (std::isinf(value)) value = value < 0 ? -DBL_MAX : DBL_MAX;
-  return value;
+  double value = 0;
+  const char* first = text.data() + start;
+  const char* last = text.data() + end;
+  std::from_chars_result read =
+      std::from_chars(first, last, value, std::chars_format::general);
+  if (read.ec == std::errc::result_out_of_range) {
+    if (!significant) {
+      value = 0;
+    } else {
+      long exponent = 0;
+      size_t e = text.find_first_of("Ee", start);
+      if (e != std::string::npos && e < end)
+        exponent = std::strtol(text.c_str() + e + 1, nullptr, 10);
+      double order = static_cast<double>(magnitude) + static_cast<double>(exponent);
+      value = order < 0 ? 0 : DBL_MAX;
+    }
+  }
+  return negative ? -value : value;
 }
 
 float to_single(double value) {
@@ -74,22 +110,22 @@ std::string standard_text_double(double value) {
   return standard_text(value, 16);
 }
 
-std::string NUMTXT(const std::string& standard_text) {
+std::string numtxt(const std::string& standard_text) {
   if (standard_text.empty()) fail(kIllegalFunctionCall);
   return standard_text.substr(1);
 }
 
 std::string numtxt_single(double value) {
-  return NUMTXT(standard_text_single(to_single(value)));
+  return numtxt(standard_text_single(to_single(value)));
 }
 
 std::string numtxt_double(double value) {
-  return NUMTXT(standard_text_double(value));
+  return numtxt(standard_text_double(value));
 }
 
 std::string whole_text(long value) { return std::to_string(value); }
 
-std::string ZEROPAD(const std::string& text, long width) {
+std::string zero_pad(const std::string& text, long width) {
   if (static_cast<long>(text.size()) > width) fail(kIllegalFunctionCall);
   return std::string(static_cast<size_t>(width) - text.size(), '0') + text;
 }

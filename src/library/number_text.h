@@ -27,7 +27,7 @@ std::string standard_text_double(double value);
 
 // The text without its first character (the sign position). An empty text is
 // failure 5.
-std::string NUMTXT(const std::string& standard_text);
+std::string numtxt(const std::string& standard_text);
 
 // NUMTXT of the standard text of a single or double precision value.
 std::string numtxt_single(double value);
@@ -39,7 +39,7 @@ std::string whole_text(long value);
 
 // "0" repeated until `text` is `width` long, then `text`. A text longer than
 // the width is failure 5.
-std::string ZEROPAD(const std::string& text, long width);
+std::string zero_pad(const std::string& text, long width);
 
 // `value` rounded to the nearest whole number, a half going to the even
 // neighbour; held within the range of a long.

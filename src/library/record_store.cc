@@ -1,7 +1,8 @@
 #include "library/record_store.h"
 
-#include "context.h"
-#include "failure.h"
+#include "core/context.h"
+#include "core/sections.h"
+#include "platform/failure.h"
 
 namespace tolk {
 
@@ -32,7 +33,7 @@ void put(Context& ctx, long s, const std::string& text, char flag) {
 void check_share(Context& ctx, long s, long needed) {
   long last = ctx.SBEG[s] + ctx.SCNT[s] - 1;
   if (ctx.SPOS[s] + needed <= last) return;
-  std::string name = s == 0 ? "of unknown source sections (row 0)"
+  std::string name = s == kUnknownSection ? "of unknown source sections (row 0)"
                             : ctx.SNAM[s];
   fail(kSubscriptOutOfRange, "Section " + name + " is full: raise its count " +
                                  std::to_string(ctx.SCNT[s]) + " in " +
@@ -45,7 +46,7 @@ void prepare_record_store(Context& ctx) {
   ctx.CURFILE = kRecordFile;
   std::unique_ptr<RecordFile> file = ctx.files.open_records(kRecordFile);
   // Zero-filled records: 79 characters and a flag of code 0.
-  for (long r = 1; r <= ctx.SPOS[36]; r++) file->write(r, std::string());
+  for (long r = 1; r <= ctx.SPOS[kOwnSection]; r++) file->write(r, std::string());
   file->close();
 }
 
@@ -54,33 +55,47 @@ void open_record_store(Context& ctx) {
   ctx.records = ctx.files.open_records(kRecordFile);
 }
 
-void STORE_LINE(Context& ctx) {
-  long s = ctx.SECIDX;
+void store_line(Context& ctx, long s, const std::string& line) {
   if (s < 0) return;
   bool header = s > 0 && ctx.SPOS[s] < ctx.SBEG[s];
-  check_share(ctx, s, (header ? 2 : 0) + (ctx.PENDING.size() > kTextWidth ? 2 : 1));
+  check_share(ctx, s, (header ? 2 : 0) + (line.size() > kTextWidth ? 2 : 1));
   if (header) {
     put(ctx, s, std::string(), ' ');
     put(ctx, s, ctx.SNAM[s], ' ');
   }
-  if (ctx.PENDING.size() <= kTextWidth) {
-    put(ctx, s, ctx.PENDING, ' ');
+  if (line.size() <= kTextWidth) {
+    put(ctx, s, line, ' ');
   } else {
     // Two records keep 158 characters; the rest is lost.
-    put(ctx, s, ctx.PENDING.substr(0, kTextWidth), '+');
-    put(ctx, s, ctx.PENDING.substr(kTextWidth), ' ');
+    put(ctx, s, line.substr(0, kTextWidth), '+');
+    put(ctx, s, line.substr(kTextWidth), ' ');
   }
-  ctx.PENDING.clear();
 }
 
-void KEYLINE(Context& ctx) {
-  ctx.PENDING = ctx.OUTV[0];
-  for (long i = 1; i <= 60; i++) {
-    ctx.PENDING += (i == 1 ? "=" : ",") + ctx.OUTV[i];
-    if (i < 60 && ctx.OUTV[i + 1].empty()) break;
+void file_key_line(Context& ctx, long section) {
+  std::string line = ctx.OUTV[0];
+  long last = ctx.OUTV.upper();
+  for (long i = 1; i <= last; i++) {
+    line += (i == 1 ? "=" : ",") + ctx.OUTV[i];
+    if (i < last && ctx.OUTV[i + 1].empty()) break;
   }
-  STORE_LINE(ctx);
-  for (long i = 1; i <= 60; i++) ctx.OUTV[i].clear();
+  store_line(ctx, section, line);
+  for (long i = 1; i <= last; i++) ctx.OUTV[i].clear();
+}
+
+long reserve_record(Context& ctx, long section) {
+  store_line(ctx, section, std::string());
+  return ctx.SPOS[section];
+}
+
+void overwrite_record(Context& ctx, long section, long record,
+                      const std::string& line) {
+  if (record < ctx.SBEG[section] || record > ctx.SPOS[section])
+    fail(kSubscriptOutOfRange);
+  long kept = ctx.SPOS[section];
+  ctx.SPOS[section] = record - 1;
+  put(ctx, section, line, ' ');
+  ctx.SPOS[section] = kept;
 }
 
 StoredRecord read_record(Context& ctx, long number) {

@@ -15,24 +15,30 @@ struct Context;
 void prepare_record_store(Context& ctx);
 
 // Records TMP1.$ as CURFILE and opens it for random access without shortening
-// it (ctx.records, closed by close_all_files). STORE_LINE and read_record open
-// it themselves when the stage has not.
+// it (ctx.records, closed by close_all_files). store_line and read_record
+// open it themselves when the stage has not.
 void open_record_store(Context& ctx);
 
-// Files PENDING into section SECIDX: nothing when SECIDX is below 0; the
-// empty line and the header SNAM(s) before the first line of a section above
-// 0; a line of 80 to 158 characters over two records. PENDING is empty
-// afterwards. A line that does not fit in the section's share SCNT(s) ends
+// STORE-LINE: files `line` into `section`: nothing when the section is below
+// 0; the empty line and the header SNAM(s) before the first line of a
+// section above 0; a line of 80 to 158 characters over two records, the
+// rest lost. A line that does not fit in the section's share SCNT(s) ends
 // the run with failure 9 and a line naming the section and its count.
-//
-// A stage reserves a record by filing an empty PENDING and overwrites it later
-// by setting SPOS(s) to the record before it, filing, and restoring SPOS(s).
-void STORE_LINE(Context& ctx);
+void store_line(Context& ctx, long section, const std::string& line);
 
-// Joins OUTV(0) "=" OUTV(1) "," ... up to the value before the first empty
-// one (the first value is written even when empty), files it with
-// STORE_LINE and empties OUTV(1..60).
-void KEYLINE(Context& ctx);
+// KEYLINE: joins OUTV(0) "=" OUTV(1) "," ... up to the value before the first
+// empty one (the first value is written even when empty), files it into
+// `section` and empties OUTV(1..60).
+void file_key_line(Context& ctx, long section);
+
+// Files an empty line into `section` as a placeholder and gives its record,
+// which overwrite_record later fills.
+long reserve_record(Context& ctx, long section);
+
+// Files `line` on the reserved `record` of `section` (a line of one record),
+// leaving the section's other records and its end as they are.
+void overwrite_record(Context& ctx, long section, long record,
+                      const std::string& line);
 
 // One record as read back: its 79 text characters and its flag.
 struct StoredRecord {

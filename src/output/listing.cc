@@ -1,6 +1,6 @@
 #include "output/listing.h"
 
-#include "context.h"
+#include "core/context.h"
 
 namespace tolk {
 

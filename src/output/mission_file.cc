@@ -1,6 +1,7 @@
 #include "output/mission_file.h"
 
-#include "context.h"
+#include "core/context.h"
+#include "core/sections.h"
 #include "library/number_text.h"
 #include "library/record_store.h"
 #include "library/text_helpers.h"
@@ -9,42 +10,32 @@ namespace tolk {
 
 namespace {
 
-constexpr long kWaypoints = 25;
-constexpr long kBase = 33;
-
 // The value list starts empty, so that values left over by an unfinished
 // statement never reach these lines.
 void clear_values(Context& ctx) {
-  for (long i = 1; i <= 60; i++) ctx.OUTV[i].clear();
+  for (long i = 1; i <= ctx.OUTV.upper(); i++) ctx.OUTV[i].clear();
 }
 
 }  // namespace
 
 void file_final_lines(Context& ctx) {
   clear_values(ctx);
-  ctx.SECIDX = kWaypoints;
   for (long i = 0; i <= ctx.WP.upper(); i++) {
     if (ctx.WP[i] > -1) {
       ctx.OUTV[0] = numtxt_single(i);
       ctx.OUTV[1] = numtxt_single(ctx.WP[i]);
-      KEYLINE(ctx);
+      file_key_line(ctx, kWaypointSection);
     }
   }
 
   // The count line lands on the placeholder record SBEG(33) + 3 that the base
   // list filed behind its Player line. Without a placeholder it would never
   // be read, so it is not filed at all.
-  long placeholder = ctx.SBEG[kBase] + 3;
-  if (ctx.SPOS[kBase] < placeholder) return;
-  clear_values(ctx);
-  ctx.SECIDX = kBase;
-  long kept = ctx.SPOS[kBase];
-  ctx.SPOS[kBase] = placeholder - 1;
+  long placeholder = ctx.SBEG[kBaseSection] + 3;
+  if (ctx.SPOS[kBaseSection] < placeholder) return;
   std::string count = whole_text(ctx.BASENO + 1);
-  ctx.OUTV[0] = "Count";
-  ctx.OUTV[1] = count.size() < 3 ? ZEROPAD(count, 3) : count;
-  KEYLINE(ctx);
-  ctx.SPOS[kBase] = kept;
+  if (count.size() < 3) count = zero_pad(count, 3);
+  overwrite_record(ctx, kBaseSection, placeholder, "Count=" + count);
 }
 
 void write_mission_file(Context& ctx) {
@@ -53,7 +44,7 @@ void write_mission_file(Context& ctx) {
   std::unique_ptr<TextWriter> out = ctx.files.create(ctx.mission_file);
   open_record_store(ctx);
   std::string line;
-  for (long s = 0; s <= 35; s++) {
+  for (long s = kUnknownSection; s <= kLastWrittenSection; s++) {
     for (long r = ctx.SBEG[s]; r <= ctx.SPOS[s]; r++) {
       StoredRecord record = read_record(ctx, r);
       line += record.text;

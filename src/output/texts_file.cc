@@ -1,6 +1,6 @@
 #include "output/texts_file.h"
 
-#include "context.h"
+#include "core/context.h"
 
 namespace tolk {
 

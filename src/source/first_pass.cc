@@ -1,18 +1,17 @@
 #include "source/first_pass.h"
 
-#include "context.h"
+#include "core/context.h"
+#include "core/library_rows.h"
+#include "core/sections.h"
 #include "library/library_file.h"
 #include "library/number_text.h"
 #include "library/record_store.h"
-#include "source/cell_references.h"
+#include "common/cell_references.h"
 #include "source/source_reader.h"
 
 namespace tolk {
 
 namespace {
-
-const long kOwnSection = 36;
-const long kGlobals = 60;
 
 // The definition of the current statement has no place in its table; the
 // second pass reports it at `column`.
@@ -21,8 +20,7 @@ void refuse(Context& ctx, long column) {
 }
 
 void file_line(Context& ctx, const std::string& line) {
-  ctx.PENDING = line;
-  STORE_LINE(ctx);
+  store_line(ctx, ctx.SECIDX, line);
 }
 
 // One more trigger number, named `name`, while TNAM has room for it.
@@ -49,7 +47,7 @@ void count_team_type(Context& ctx) {
 // rows and columns.
 void define_cell(Context& ctx) {
   Table<std::string>& FLD = ctx.FLD;
-  if (!FLD[5].empty() && FLD[5][0] == '@') NAMED_POSITION(ctx);
+  if (!FLD[5].empty() && FLD[5][0] == '@') FLD[5] = named_position(ctx, FLD[5]);
   if (ctx.NCELL >= ctx.CNAM.upper()) {
     refuse(ctx, 4);
     return;
@@ -59,7 +57,7 @@ void define_cell(Context& ctx) {
   ctx.CPOS[n] = FLD[5];
   ctx.CNS[n] = to_single(text_value(FLD[6]));
   ctx.CWE[n] = to_single(text_value(FLD[7]));
-  bool explicit_waypoint = FLD[2] == ctx.KW[9] && !FLD[3].empty();
+  bool explicit_waypoint = FLD[2] == ctx.KW[kKwCell] && !FLD[3].empty();
   ctx.CPRO[n] = explicit_waypoint ? to_single(text_value(FLD[3])) : -1.0f;
   if (ctx.CPOS[n].empty()) ctx.CPOS[n] = "0";
   if (ctx.CPOS[n] == "^") {
@@ -70,19 +68,20 @@ void define_cell(Context& ctx) {
   }
   float base = to_single(text_value(ctx.CPOS[n]));
   if (ctx.CPOS[n] == "0" || base > 0)
-    ctx.CRES[n] = base + ctx.CNS[n] * 128.0f + ctx.CWE[n];
+    ctx.CRES[n] = base + ctx.CNS[n] * static_cast<float>(kMapColumns) + ctx.CWE[n];
   else
     ctx.CRES[n] = -1;  // the base is another cell's name, resolved later
 }
 
 // The global named in column 4, recorded the first time it is met. Names
-// beyond the 60th are counted and refused.
+// beyond the table's last entry are counted and refused.
 void record_global(Context& ctx, int first_use) {
-  long stored = ctx.NGLOB < kGlobals ? ctx.NGLOB : kGlobals;
+  long last = ctx.GNAM.upper();
+  long stored = ctx.NGLOB < last ? ctx.NGLOB : last;
   for (long i = 1; i <= stored; i++)
     if (ctx.GNAM[i] == ctx.FLD[4]) return;
   ctx.NGLOB++;
-  if (ctx.NGLOB > kGlobals) {
+  if (ctx.NGLOB > last) {
     refuse(ctx, 4);
     return;
   }
@@ -90,18 +89,20 @@ void record_global(Context& ctx, int first_use) {
   ctx.GPRO[ctx.NGLOB] = first_use;
 }
 
-// GPRO of the global that the statement names in column 4: 0 for the event
-// types 27 and 28, 1 for the action types 28 and 29 and the team mission 12;
-// -1 when the statement names no global.
+// GPRO of the global that the statement names in column 4: 0 for the events
+// that test a global, 1 for the actions and the team mission that set or
+// clear one; -1 when the statement names no global.
 int global_use(const Context& ctx) {
   const std::string& kw = ctx.FLD[2];
   const std::string& kind = ctx.FLD[3];
-  if ((kw == ctx.KW[1] || kw == ctx.KW[2] || kw == ctx.KW[3]) &&
-      (kind == ctx.ENAM[27] || kind == ctx.ENAM[28]))
+  const Table<std::string>& KW = ctx.KW;
+  if ((kw == KW[kKwEvent] || kw == KW[kKwAnd] || kw == KW[kKwOr]) &&
+      (kind == ctx.ENAM[kEventGlobalSet] || kind == ctx.ENAM[kEventGlobalClear]))
     return 0;
-  if (kw == ctx.KW[4] && (kind == ctx.ANAM[28] || kind == ctx.ANAM[29]))
+  if (kw == KW[kKwAction] && (kind == ctx.ANAM[kActionSetGlobal] ||
+                              kind == ctx.ANAM[kActionClearGlobal]))
     return 1;
-  if (kw == ctx.KW[7] && kind == ctx.TMNAM[12]) return 1;
+  if (kw == KW[kKwStep] && kind == ctx.TMNAM[kTeamMissionSetGlobal]) return 1;
   return -1;
 }
 
@@ -116,16 +117,17 @@ void collect_names(Context& ctx, const std::string& line,
 
   // A header opens a trigger only when an event of keyword 1 or an action
   // follows; the third and every further action takes one more number.
-  if (kw == KW[0] && (ctx.NEXTKW == KW[1] || ctx.NEXTKW == KW[4])) {
+  if (kw == KW[kKwTrigger] &&
+      (ctx.NEXTKW == KW[kKwEvent] || ctx.NEXTKW == KW[kKwAction])) {
     count_trigger(ctx, FLD[3], 3);
     ctx.NACT = 0;
   }
-  if (kw == KW[4] && ++ctx.NACT > 2) count_trigger(ctx, "", 2);
-  if (kw == KW[5]) count_team_type(ctx);
+  if (kw == KW[kKwAction] && ++ctx.NACT > 2) count_trigger(ctx, "", 2);
+  if (kw == KW[kKwTeam]) count_team_type(ctx);
 
   bool located = !FLD[5].empty() || !FLD[6].empty() || !FLD[7].empty() ||
-                 kw == KW[8] || kw == KW[9];
-  if (located && kw != KW[0] && kw != KW[6] && !FLD[4].empty())
+                 kw == KW[kKwItem] || kw == KW[kKwCell];
+  if (located && kw != KW[kKwTrigger] && kw != KW[kKwMember] && !FLD[4].empty())
     define_cell(ctx);
 
   int use = global_use(ctx);
@@ -139,15 +141,15 @@ void handle_line(Context& ctx, const std::string& line,
                  const std::string& trigger, bool at_end) {
   ctx.statement_number++;
   if (!line.empty() && line[0] == '[') {
-    ctx.SECIDX = FIND_SECTION(ctx, line);
-    if (ctx.SECIDX == 0) {
+    ctx.SECIDX = find_section(ctx, line);
+    if (ctx.SECIDX == kUnknownSection) {
       file_line(ctx, "");
       file_line(ctx, line);
     }
     return;
   }
   long s = ctx.SECIDX;
-  if ((s >= 0 && s <= 21) || s == 35)
+  if ((s >= kUnknownSection && s <= kLastPassedSection) || s == kBriefingSection)
     file_line(ctx, line);
   else if (s == kOwnSection)
     collect_names(ctx, line, trigger, at_end);
@@ -157,7 +159,7 @@ void handle_line(Context& ctx, const std::string& line,
 // none is.
 long waiting_cell(const Context& ctx) {
   for (long j = 1; j <= ctx.NCELL; j++)
-    if (ctx.CWP[j] == 0 && ctx.CRES[j] >= 0) return j;
+    if (ctx.CWP[j] == kCellWaiting && ctx.CRES[j] >= 0) return j;
   return 0;
 }
 
@@ -167,13 +169,13 @@ void resolve_cells(Context& ctx) {
   // A later definition of a name is never waiting, so marking once is enough.
   for (long j = 1; j <= ctx.NCELL; j++)
     for (long k = j + 1; k <= ctx.NCELL; k++)
-      if (ctx.CNAM[k] == ctx.CNAM[j]) ctx.CWP[k] = 2;
+      if (ctx.CNAM[k] == ctx.CNAM[j]) ctx.CWP[k] = kCellRepeated;
   while (long j = waiting_cell(ctx)) {
-    ctx.CWP[j] = 1;
+    ctx.CWP[j] = kCellDone;
     if (ctx.CNAM[j].empty()) continue;
     for (long k = 1; k <= ctx.NCELL; k++) {
       if (k == j || ctx.CPOS[k] != ctx.CNAM[j] || ctx.CRES[k] >= 0) continue;
-      ctx.CRES[k] = ctx.CRES[j] + ctx.CNS[k] * 128.0f + ctx.CWE[k];
+      ctx.CRES[k] = ctx.CRES[j] + ctx.CNS[k] * static_cast<float>(kMapColumns) + ctx.CWE[k];
     }
   }
 }

@@ -7,14 +7,11 @@ namespace tolk {
 
 struct Context;
 
-// Message of library table 16 for a definition that the mission's tables
-// cannot hold (a cell beyond the 500th, a trigger or team type beyond the
-// counts of "[Trigs]" and "[TeamTypes]", a global beyond the 60th). The
-// first pass refuses such a definition; the second pass reports it at the
-// statement that makes it.
-constexpr long kTableFullMessage = 26;
-
-// The whole pass over the source file ctx.source_file.
+// The whole pass over the source file ctx.source_file. A definition that
+// the mission's tables cannot hold (a cell beyond the 500th, a trigger or
+// team type beyond the counts of "[Trigs]" and "[TeamTypes]", a global
+// beyond the 60th) is refused and kept in ctx.refused, for the second pass
+// to report at the statement that makes it.
 void first_pass(Context& ctx);
 
 // Cell resolution: the cells whose base is another cell's name take the

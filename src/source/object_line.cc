@@ -1,10 +1,10 @@
 #include "source/object_line.h"
 
-#include "context.h"
+#include "core/context.h"
 #include "library/line_splitter.h"
 #include "library/number_text.h"
 #include "library/text_helpers.h"
-#include "statements/field_validators.h"
+#include "common/look_ups.h"
 
 namespace tolk {
 
@@ -23,7 +23,7 @@ std::string direction_name(const Context& ctx, const std::string& value) {
 // FLD(11) := MNAM of the first order MTXT(0..22) equal to `order`, else "?".
 void set_order(Context& ctx, const std::string& order) {
   ctx.FLD[11] = "?";
-  for (long i = 0; i <= 22; i++) {
+  for (long i = 0; i <= kLastOrderRow; i++) {
     if (ctx.MTXT[i] == order) {
       ctx.FLD[11] = ctx.MNAM[i];
       return;
@@ -40,31 +40,28 @@ bool is_object_line(const std::string& line) {
 // key=owner,type,percentage,cell,... in the game's form; the category of the
 // type decides where the later values go.
 void convert_object_line(Context& ctx, const std::string& line) {
-  SPLIT(ctx, line);
+  split_key_line(ctx, line);
   const Table<std::string>& F = ctx.F;
 
   // The type is only searched here; its statement reports it when compiled.
-  ctx.PROBE = F[2];
-  ctx.TYPEMASK = 32;
-  FIND_TYPE(ctx);
-  long category = whole_part(ctx.TYCAT[ctx.HIT] / 100.0);
+  long category = whole_part(ctx.TYCAT[search_object_type(ctx, F[2])] / 100.0);
 
-  for (long k = 1; k <= 11; k++) ctx.FLD[k].clear();
+  for (long k = 1; k <= kLastColumn; k++) ctx.FLD[k].clear();
   ctx.FLD[1] = "?";
   ctx.FLD[3] = "?";
-  for (long i = 0; i <= 20; i++) {
+  for (long i = 0; i <= kLastOwnerRow; i++) {
     if (ctx.HTXT[i] == F[1]) {
       ctx.FLD[1] = ctx.HNAM[i];
       break;
     }
   }
-  for (long i = 0; i <= 139; i++) {
+  for (long i = 0; i <= kLastObjectTypeRow; i++) {
     if (ctx.TYNAM[i] == F[2]) {
       ctx.FLD[3] = ctx.TYNAM2[i];
       break;
     }
   }
-  ctx.FLD[2] = "ITEM";
+  ctx.FLD[2] = kObjectKeyword;
   ctx.FLD[5] = F[4];
   // The game writes the strength from 0 to 256; 2.56 is taken at single
   // precision, the division in double.
@@ -93,7 +90,7 @@ void convert_object_line(Context& ctx, const std::string& line) {
 std::string column_form(Context& ctx, const std::string& line) {
   convert_object_line(ctx, line);
   std::string form(kFormWidth, ' ');
-  for (long k = 1; k <= 11; k++) {
+  for (long k = 1; k <= kLastColumn; k++) {
     const std::string& text = ctx.FLD[k];
     for (size_t j = 0; j < text.size(); j++) {
       long position = ctx.COLS[k] + static_cast<long>(j);

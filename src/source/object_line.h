@@ -10,6 +10,9 @@ namespace tolk {
 
 struct Context;
 
+// The keyword that a converted line gets in column 2: KW(8) is spelled so.
+inline const char kObjectKeyword[] = "ITEM";
+
 // True when "=" stands among the first five characters of `line`.
 bool is_object_line(const std::string& line);
 

@@ -1,9 +1,11 @@
 #include "source/second_pass.h"
 
-#include "context.h"
+#include "core/context.h"
+#include "core/messages.h"
+#include "core/sections.h"
 #include "library/library_file.h"
 #include "library/record_store.h"
-#include "source/diagnostics.h"
+#include "common/diagnostics.h"
 #include "source/dispatcher.h"
 #include "source/object_line.h"
 #include "source/source_reader.h"
@@ -12,7 +14,10 @@ namespace tolk {
 
 namespace {
 
-const long kOwnSection = 36;
+// The states of library table 5 inside a statement group that is not
+// finished yet: after the first and the second event, after a team type's
+// header and after its members.
+constexpr long kUnfinishedStates[] = {3, 4, 7, 8};
 
 // A section header sets the section of the pass; the statements of "[TOLK]"
 // are compiled, those of every other section were passed through already.
@@ -20,7 +25,7 @@ void handle_statement(Context& ctx, const std::string& line,
                       const std::string& trigger, bool at_end) {
   ctx.statement_number++;
   if (!line.empty() && line[0] == '[') {
-    ctx.pass_section = FIND_SECTION(ctx, line);
+    ctx.pass_section = find_section(ctx, line);
     return;
   }
   if (ctx.pass_section == kOwnSection)
@@ -60,8 +65,8 @@ bool source_uses_crlf(Context& ctx) {
 // A source that stops inside a statement group (states 3, 4, 7 and 8 of
 // library table 5) is told so at its end.
 void check_end_of_source(Context& ctx) {
-  long o = ctx.ORD;
-  if (o == 3 || o == 4 || o == 7 || o == 8) report_at(ctx, 2, 25);
+  for (long state : kUnfinishedStates)
+    if (ctx.ORD == state) report_at(ctx, 2, kMsgUnfinishedGroup);
 }
 
 }  // namespace

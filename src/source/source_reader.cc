@@ -1,10 +1,10 @@
 #include "source/source_reader.h"
 
-#include "context.h"
+#include "core/context.h"
 #include "library/number_text.h"
 #include "library/text_helpers.h"
 #include "source/object_line.h"
-#include "statements/field_validators.h"
+#include "common/look_ups.h"
 
 namespace tolk {
 
@@ -58,20 +58,18 @@ void cut_columns(Context& ctx, const std::string& line) {
   ctx.statement_line = line;
   if (is_object_line(line)) {
     convert_object_line(ctx, line);
-    for (long k = 1; k <= 11; k++) ctx.FLD[k] = to_upper(trim(ctx.FLD[k]));
+    for (long k = 1; k <= kLastColumn; k++) ctx.FLD[k] = to_upper(trim(ctx.FLD[k]));
   } else {
-    for (long k = 1; k <= 11; k++)
+    for (long k = 1; k <= kLastColumn; k++)
       ctx.FLD[k] = to_upper(trim(cut(line, ctx.COLS[k], ctx.COLW[k])));
   }
   // A blank or "^" column 1 or 2 continues the statement line before it.
   if (ctx.FLD[1].empty() || ctx.FLD[1] == "^") ctx.FLD[1] = ctx.memory_col1;
   if (ctx.FLD[2].empty() || ctx.FLD[2] == "^") ctx.FLD[2] = ctx.memory_col2;
 
-  ctx.PROBE = ctx.FLD[1];
-  ctx.COLNO = 1;
-  FIND_T7(ctx);
-  ctx.C1NAME = ctx.PROBE;
-  ctx.C1IDX = whole_text(ctx.HIT);
+  Translation owner = find_owner(ctx, ctx.FLD[1], 1);
+  ctx.C1NAME = owner.text;
+  ctx.C1IDX = whole_text(owner.row);
 
   ctx.memory_col1 = ctx.FLD[1];
   ctx.memory_col2 = ctx.FLD[2];
@@ -81,7 +79,7 @@ void cut_columns(Context& ctx, const std::string& line) {
 void compute_nextkw(Context& ctx, const std::string& trigger, bool at_end) {
   std::string next = to_upper(trim(cut(trigger, ctx.COLS[2], ctx.COLW[2])));
   if (next.empty() || next == "^") next = ctx.FLD[2];
-  if (is_object_line(trigger)) next = "ITEM";
+  if (is_object_line(trigger)) next = kObjectKeyword;
   if (at_end) next.clear();
   ctx.NEXTKW = next;
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "failure.h"
+#include "platform/failure.h"
 #include "test_support.h"
 
 namespace tolk {

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "failure.h"
+#include "platform/failure.h"
 #include "test_support.h"
 
 namespace tolk {
@@ -39,8 +39,8 @@ TEST(LibraryFile, LoadsTheSmallLibrary) {
   testing::Rig rig;
   EXPECT_EQ(rig.ctx.KW[8], "ITEM");
   EXPECT_EQ(rig.ctx.SNAM[36], "[TOLK]");
-  EXPECT_EQ(FIND_SECTION(rig.ctx, "[Trigs]"), 23);
-  EXPECT_EQ(FIND_SECTION(rig.ctx, "[trigs]"), 0);
+  EXPECT_EQ(find_section(rig.ctx, "[Trigs]"), 23);
+  EXPECT_EQ(find_section(rig.ctx, "[trigs]"), 0);
   EXPECT_EQ(rig.ctx.DEFORDER, "GUARD");
   EXPECT_EQ(rig.ctx.COLS[3], 13);
   EXPECT_EQ(rig.ctx.COLS[12], 73);

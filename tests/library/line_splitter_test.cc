@@ -14,7 +14,7 @@ class LineSplitter : public ::testing::Test {
   // The fields a split of `line` fills, by number; unset fields must be empty.
   void expect_fields(const std::string& line,
                      const std::map<long, std::string>& fields) {
-    SPLIT(rig_.ctx, line);
+    split_key_line(rig_.ctx, line);
     for (long k = 0; k <= 80; k++) {
       auto it = fields.find(k);
       std::string expected = it == fields.end() ? "" : it->second;
@@ -52,7 +52,7 @@ TEST_F(LineSplitter, DropsValuesBeyondTheLastFieldButKeepsTheComment) {
   std::string line = "K=";
   for (int v = 1; v <= 85; v++) line += (v > 1 ? "," : "") + std::to_string(v);
   line += ";tail";
-  SPLIT(rig_.ctx, line);
+  split_key_line(rig_.ctx, line);
   EXPECT_EQ(rig_.ctx.F[1], "1");
   EXPECT_EQ(rig_.ctx.F[79], "79");
   EXPECT_EQ(rig_.ctx.F[80], "tail");

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "failure.h"
+#include "platform/failure.h"
 #include "library/record_store.h"
 #include "test_support.h"
 
@@ -41,7 +41,6 @@ TEST(MapImport, TheMapSectionFilesSevenRecordsAndSetsTheFrame) {
   EXPECT_EQ(ctx.MAPW, 126);
   EXPECT_EQ(ctx.MAPH, 126);
   EXPECT_EQ(ctx.CURFILE, "TMP1.$");
-  EXPECT_EQ(ctx.SECIDX, 24);
 }
 
 TEST(MapImport, OnlyTheFourSectionsAreFiledExactlyAsRead) {

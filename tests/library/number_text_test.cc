@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "failure.h"
+#include "platform/failure.h"
 
 namespace tolk {
 namespace {
@@ -35,9 +35,9 @@ TEST(NumberText, NumtxtDropsTheSignPosition) {
   EXPECT_EQ(numtxt_single(0), "0");
   EXPECT_EQ(numtxt_single(12.5), "12.5");
   EXPECT_EQ(numtxt_single(-3), "3");
-  EXPECT_EQ(NUMTXT(" 7"), "7");
+  EXPECT_EQ(numtxt(" 7"), "7");
   try {
-    NUMTXT("");
+    numtxt("");
     FAIL() << "NUMTXT of an empty text must fail";
   } catch (const FatalError& e) {
     EXPECT_EQ(e.number, kIllegalFunctionCall);
@@ -45,11 +45,11 @@ TEST(NumberText, NumtxtDropsTheSignPosition) {
 }
 
 TEST(NumberText, Zeropad) {
-  EXPECT_EQ(ZEROPAD("7", 3), "007");
-  EXPECT_EQ(ZEROPAD("123", 3), "123");
-  EXPECT_EQ(ZEROPAD("", 2), "00");
+  EXPECT_EQ(zero_pad("7", 3), "007");
+  EXPECT_EQ(zero_pad("123", 3), "123");
+  EXPECT_EQ(zero_pad("", 2), "00");
   try {
-    ZEROPAD("1000", 3);
+    zero_pad("1000", 3);
     FAIL() << "a text wider than its width must fail";
   } catch (const FatalError& e) {
     EXPECT_EQ(e.number, kIllegalFunctionCall);

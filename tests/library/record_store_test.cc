@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "failure.h"
+#include "platform/failure.h"
 #include "test_support.h"
 
 namespace tolk {
@@ -25,9 +25,7 @@ std::vector<std::string> section(Context& ctx, long s) {
 }
 
 void file(Context& ctx, long s, const std::string& line) {
-  ctx.SECIDX = s;
-  ctx.PENDING = line;
-  STORE_LINE(ctx);
+  store_line(ctx, s, line);
 }
 
 TEST(RecordStore, PreparationZeroFillsTheSharesAndKeepsALongerFile) {
@@ -53,7 +51,6 @@ TEST(RecordStore, SectionsAboveZeroOpenWithAnEmptyLineAndTheirHeader) {
   EXPECT_EQ(section(ctx, 23),
             (std::vector<std::string>{"| ", "[Trigs]| ", "Trig1=a| ", "Trig2=b| "}));
   EXPECT_EQ(ctx.SPOS[23], ctx.SBEG[23] + 3);
-  EXPECT_TRUE(ctx.PENDING.empty());
 
   file(ctx, 0, "[Custom]");
   EXPECT_EQ(ctx.SPOS[0], 1);
@@ -98,9 +95,8 @@ TEST(RecordStore, KeylineJoinsUpToTheFirstEmptyValue) {
   for (const Case& c : cases) {
     testing::Rig rig;
     prepare_record_store(rig.ctx);
-    rig.ctx.SECIDX = 0;
     for (size_t i = 0; i < c.values.size(); i++) rig.ctx.OUTV[i] = c.values[i];
-    KEYLINE(rig.ctx);
+    file_key_line(rig.ctx, 0);
     EXPECT_EQ(section(rig.ctx, 0), (std::vector<std::string>{c.line + "| "}));
     EXPECT_EQ(rig.ctx.OUTV[0], c.values[0]);
     for (long i = 1; i <= 60; i++) EXPECT_TRUE(rig.ctx.OUTV[i].empty());
@@ -109,48 +105,52 @@ TEST(RecordStore, KeylineJoinsUpToTheFirstEmptyValue) {
   // All sixty values are joined.
   testing::Rig rig;
   prepare_record_store(rig.ctx);
-  rig.ctx.SECIDX = 0;
   rig.ctx.OUTV[0] = "K";
   std::string expected = "K";
   for (long i = 1; i <= 60; i++) {
     rig.ctx.OUTV[i] = "v";
     expected += (i == 1 ? "=" : ",") + std::string("v");
   }
-  KEYLINE(rig.ctx);
+  file_key_line(rig.ctx, 0);
   ASSERT_EQ(expected.size(), 121u);
   std::vector<std::string> records = section(rig.ctx, 0);
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].substr(0, 79) + records[1].substr(0, 42), expected);
 }
 
-TEST(RecordStore, NoSectionKeepsTheLineForTheNextFiling) {
+TEST(RecordStore, NoSectionFilesNothing) {
   testing::Rig rig;
   Context& ctx = rig.ctx;
   prepare_record_store(ctx);
-  long before = ctx.SPOS[0];
-  file(ctx, -1, "kept");
-  EXPECT_EQ(ctx.PENDING, "kept");
-  EXPECT_EQ(ctx.SPOS[0], before);
-  ctx.SECIDX = 0;
-  STORE_LINE(ctx);
-  EXPECT_EQ(section(ctx, 0), (std::vector<std::string>{"kept| "}));
+  std::vector<long> before;
+  for (long s = 0; s <= 36; s++) before.push_back(ctx.SPOS[s]);
+  file(ctx, -1, "dropped");
+  for (long s = 0; s <= 36; s++) EXPECT_EQ(ctx.SPOS[s], before[s]) << s;
 }
 
-TEST(RecordStore, AReservedRecordIsOverwrittenByMovingSpos) {
+TEST(RecordStore, AReservedRecordIsOverwrittenInPlace) {
   testing::Rig rig;
   Context& ctx = rig.ctx;
   prepare_record_store(ctx);
   file(ctx, 33, "Player=GoodGuy");
-  file(ctx, 33, "");
-  long placeholder = ctx.SPOS[33];
+  long placeholder = reserve_record(ctx, 33);
+  EXPECT_EQ(placeholder, ctx.SBEG[33] + 3);
   file(ctx, 33, "000=a");
-  long kept = ctx.SPOS[33];
-  ctx.SPOS[33] = placeholder - 1;
-  file(ctx, 33, "Count=001");
-  ctx.SPOS[33] = kept;
+  long end = ctx.SPOS[33];
+  overwrite_record(ctx, 33, placeholder, "Count=001");
+  EXPECT_EQ(ctx.SPOS[33], end);
   EXPECT_EQ(section(ctx, 33),
             (std::vector<std::string>{"| ", "[Base]| ", "Player=GoodGuy| ",
                                       "Count=001| ", "000=a| "}));
+  // A record outside the section's written records is not the section's.
+  for (long record : {ctx.SBEG[33] - 1, end + 1}) {
+    try {
+      overwrite_record(ctx, 33, record, "x");
+      ADD_FAILURE() << record;
+    } catch (const FatalError& e) {
+      EXPECT_EQ(e.number, kSubscriptOutOfRange);
+    }
+  }
 }
 
 // A library whose section `row` holds `count` records.

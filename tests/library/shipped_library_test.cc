@@ -78,7 +78,7 @@ TEST_F(Shipped, SectionsStandAtTheirRowsWithRoomForTheLargestMission) {
   };
   for (const auto& k : cases) {
     EXPECT_EQ(c.SNAM[k.row], k.header) << "row " << k.row;
-    EXPECT_EQ(FIND_SECTION(c, k.header), k.row) << k.header;
+    EXPECT_EQ(find_section(c, k.header), k.row) << k.header;
     EXPECT_GE(c.SCNT[k.row], k.records) << k.header;
   }
   EXPECT_EQ(c.SNAM[0], "");
@@ -89,7 +89,7 @@ TEST_F(Shipped, SectionsStandAtTheirRowsWithRoomForTheLargestMission) {
     EXPECT_EQ(c.SNAM[s].back(), ']') << "row " << s;
   }
   for (long h = 0; h < 20; h++)
-    EXPECT_EQ(FIND_SECTION(c, "[" + kHouses[h] + "]"), h + 2) << kHouses[h];
+    EXPECT_EQ(find_section(c, "[" + kHouses[h] + "]"), h + 2) << kHouses[h];
   EXPECT_EQ(c.WP.upper(), c.SCNT[25]);
   for (long s = 37; s <= 40; s++) EXPECT_EQ(c.SNAM[s], "") << "row " << s;
 }

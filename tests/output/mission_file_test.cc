@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "failure.h"
+#include "platform/failure.h"
 #include "library/record_store.h"
 #include "test_support.h"
 
@@ -16,11 +16,7 @@ struct Mission {
     prepare_record_store(ctx);
     open_record_store(ctx);
   }
-  void file(long s, const std::string& line) {
-    ctx.SECIDX = s;
-    ctx.PENDING = line;
-    STORE_LINE(ctx);
-  }
+  void file(long s, const std::string& line) { store_line(ctx, s, line); }
   std::string written() {
     file_final_lines(ctx);
     write_mission_file(ctx);

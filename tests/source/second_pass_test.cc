@@ -8,21 +8,20 @@
 #include <vector>
 
 #include "library/record_store.h"
-#include "source/diagnostics.h"
+#include "common/diagnostics.h"
 #include "source/dispatcher.h"
+#include "core/messages.h"
 #include "source/first_pass.h"
 #include "test_support.h"
 
 namespace tolk {
 namespace {
 
-const char kMoreMessages[] =
-    "26=1,No room in table\n27=1,No free waypoint\n28=1,No such waypoint\n";
 
 class SecondPass : public ::testing::Test {
  protected:
   explicit SecondPass(const std::string& library =
-                          testing::small_library_plus(16, kMoreMessages))
+                          testing::small_library())
       : rig(library) {
     ctx.source_file = "SCEN.DEF";
   }
@@ -65,8 +64,8 @@ TEST_F(SecondPass, RefusedDefinitionsAreReportedWhereTheyStand) {
   std::string tail = st({"GOOD", "ACTION", "WIN"}) + st({"GOOD", "ITEM", "LIGHTTANK"});
 
   std::string rewritten = compile(head + middle + tail);
-  EXPECT_EQ(rewritten, head + note(4, kTableFullMessage) + middle +
-                           note(4, kTableFullMessage) + tail);
+  EXPECT_EQ(rewritten, head + note(4, kMsgTableFull) + middle +
+                           note(4, kMsgTableFull) + tail);
   EXPECT_EQ(ctx.NERR, 2);
 }
 

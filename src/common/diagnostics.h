@@ -16,12 +16,9 @@ struct Context;
 std::string annotation_line(const Context& ctx, long column,
                             const std::string& message);
 
-// Reports MSGNO at COLNO: when PASS is 2 or more and MSGON(MSGNO) is not 0,
-// adds 1 to NERR and writes the annotation line to the new source file (when
-// it is open).
-void report_diagnostic(Context& ctx);
-
-// Sets COLNO and MSGNO, then reports.
+// The diagnostic report of `message` at `column` (kept as COLNO and MSGNO):
+// when PASS is 2 or more and MSGON(message) is not 0, adds 1 to NERR and
+// writes the annotation line to the new source file (when it is open).
 void report_at(Context& ctx, long column, long message);
 
 }  // namespace tolk

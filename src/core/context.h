@@ -8,11 +8,24 @@
 #include <memory>
 #include <string>
 
-#include "driver/console.h"
-#include "driver/files.h"
-#include "table.h"
+#include "core/table.h"
+#include "platform/console.h"
+#include "platform/files.h"
 
 namespace tolk {
+
+// A statement line has columns 1 to 11.
+constexpr long kLastColumn = 11;
+
+// The game's map is 128 cells wide: cell number = row x 128 + column.
+constexpr long kMapColumns = 128;
+
+// CWP, the resolution state of a cell of the cell table.
+enum CellState : int {
+  kCellWaiting = 0,   // resolved or not, not yet propagated to other cells
+  kCellDone = 1,      // propagated (or a repeated name already reported)
+  kCellRepeated = 2,  // a later definition of a name an earlier cell has
+};
 
 struct Context {
   Context(Console& console, Files& files);
@@ -75,7 +88,7 @@ struct Context {
 
   // ---- source reader ----
   int PASS = 0;
-  Table<std::string> FLD{11};
+  Table<std::string> FLD{kLastColumn};
   std::string C1NAME, C1IDX;
   std::string NEXTKW;
   long NLINES = 0;
@@ -88,7 +101,7 @@ struct Context {
   // ---- first pass: name tables ----
   Table<std::string> CNAM{500}, CPOS{500};
   Table<float> CNS{500}, CWE{500}, CRES{500}, CPRO{500};
-  Table<int> CWP{500};
+  Table<CellState> CWP{500, kCellWaiting};
   long NCELL = 0;
   Table<std::string> GNAM{60};
   Table<int> GPRO{60};
@@ -115,13 +128,11 @@ struct Context {
   // ---- diagnostics ----
   long COLNO = 0, MSGNO = 0, NERR = 0;
 
-  // ---- field validators and checks ----
-  std::string PROBE;
+  // ---- look-ups ----
+  // The row of the last look-up that found its word (or preset it): a word
+  // that is absent leaves it, and the statement writes it all the same.
   long HIT = 0;
-  long TYPEMASK = 0;
   std::array<long, 6> CATBIT{{0, 1, 2, 4, 8, 16}};
-  double LOBOUND = 0, HIBOUND = 99999;
-  std::string CHARSET;
 
   // ---- statement compilers ----
   long TRIGNO = -1;

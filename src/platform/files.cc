@@ -1,4 +1,4 @@
-#include "driver/files.h"
+#include "platform/files.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "failure.h"
+#include "platform/failure.h"
 
 namespace tolk {
 

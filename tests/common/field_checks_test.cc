@@ -1,10 +1,10 @@
-#include "statements/field_checks.h"
+#include "common/field_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "source/diagnostics.h"
+#include "common/diagnostics.h"
 #include "test_support.h"
 
 namespace tolk {
@@ -57,14 +57,12 @@ TEST_F(Checks, Number) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("field '") + c.field + "'");
-    ctx.COLNO = 4;
     ctx.FLD[4] = c.field;
-    ctx.LOBOUND = c.lo;
-    ctx.HIBOUND = c.hi;
-    CHECK_NUMBER(ctx);
+    if (c.hi == 99999)
+      check_number(ctx, 4);
+    else
+      check_number(ctx, 4, c.lo, c.hi);
     EXPECT_EQ(written(), expect(c.messages, 4));
-    EXPECT_EQ(ctx.LOBOUND, 0);
-    EXPECT_EQ(ctx.HIBOUND, 99999);
     EXPECT_EQ(ctx.MSG[13], "Out of range");
     EXPECT_EQ(ctx.FLD[4], c.field);
   }
@@ -87,24 +85,21 @@ TEST_F(Checks, Chars) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("field '") + c.field + "'");
-    ctx.COLNO = 11;
     ctx.FLD[11] = c.field;
-    ctx.CHARSET = c.charset;
-    CHECK_CHARS(ctx);
+    check_chars(ctx, 11, c.charset);
     EXPECT_EQ(written(), expect(c.messages, 11));
-    EXPECT_EQ(ctx.CHARSET, "");
     EXPECT_EQ(ctx.MSG[14], "Bad letter");
   }
 }
 
 TEST_F(Checks, Place) {
   ctx.COLNO = 9;
-  CHECK_PLACE(ctx);
+  check_place(ctx);
   EXPECT_EQ(ctx.COLNO, 5);
   EXPECT_EQ(written(), expect({"No location"}, 5));
   for (long k : {5, 6, 7}) {
     for (long j = 5; j <= 7; j++) ctx.FLD[j] = j == k ? "1" : "";
-    CHECK_PLACE(ctx);
+    check_place(ctx);
     EXPECT_EQ(written(), "") << "column " << k;
   }
 }

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "failure.h"
+#include "platform/failure.h"
 
 namespace tolk {
 

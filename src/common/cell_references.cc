@@ -1,15 +1,17 @@
-#include "source/cell_references.h"
+#include "common/cell_references.h"
 
-#include "context.h"
+#include <cmath>
+
+#include "core/context.h"
+#include "core/library_rows.h"
+#include "core/messages.h"
 #include "library/number_text.h"
 #include "library/text_helpers.h"
-#include "source/diagnostics.h"
+#include "common/diagnostics.h"
 
 namespace tolk {
 
 namespace {
-
-const long kMapColumns = 128;
 
 // A sum of the location written without blanks; a negative sum keeps its
 // minus sign.
@@ -29,10 +31,10 @@ long cell_named(const Context& ctx, const std::string& name) {
 void report_repeated_name(Context& ctx) {
   const std::string& name = ctx.FLD[4];
   for (long i = 1; i <= ctx.NCELL; i++) {
-    if (ctx.CNAM[i] != name || ctx.CWP[i] != 2) continue;
-    report_at(ctx, 4, 20);
+    if (ctx.CNAM[i] != name || ctx.CWP[i] != kCellRepeated) continue;
+    report_at(ctx, 4, kMsgRepeatedCell);
     for (long k = 1; k <= ctx.NCELL; k++)
-      if (ctx.CNAM[k] == name) ctx.CWP[k] = 1;
+      if (ctx.CNAM[k] == name) ctx.CWP[k] = kCellDone;
     return;
   }
 }
@@ -47,20 +49,20 @@ void check_base_name(Context& ctx, const std::string& base) {
   if (!names_a_cell(base)) return;
   for (long i = 1; i <= ctx.NCELL; i++)
     if (ctx.CNAM[i] == base && ctx.CRES[i] >= 0) return;
-  report_at(ctx, 5, 21);
+  report_at(ctx, 5, kMsgUnknownCell);
 }
 
 // The explicit waypoint of a statement of keyword 9 (column 3) takes the
 // statement's cell. A number outside the waypoint table is refused.
 void take_explicit_waypoint(Context& ctx) {
-  if (ctx.FLD[3].empty() || ctx.FLD[2] != ctx.KW[9]) return;
+  if (ctx.FLD[3].empty() || ctx.FLD[2] != ctx.KW[kKwCell]) return;
   long i = round_whole(text_value(ctx.FLD[3]));
   if (!ctx.WP.holds(i)) {
-    report_at(ctx, 3, kWaypointOutsideMessage);
+    report_at(ctx, 3, kMsgWaypointOutside);
     return;
   }
   if (ctx.WP[i] >= 0) {
-    report_at(ctx, 3, 23);
+    report_at(ctx, 3, kMsgWaypointTaken);
     return;
   }
   double cell = text_value(ctx.CELL);
@@ -71,28 +73,30 @@ void take_explicit_waypoint(Context& ctx) {
 
 // Column 5 "@" + name: row and column are the fractions DROW and DCOL of the
 // map frame's height and width, rounded to the nearest cell (halves upward).
-void NAMED_POSITION(Context& ctx) {
-  std::string name = ctx.FLD[5].substr(1);
-  for (long h = 0; h <= 100; h++) {
-    if (ctx.DNAM[h].empty()) return;
+std::string named_position(const Context& ctx, const std::string& base) {
+  std::string name = base.substr(1);
+  for (long h = 0; h <= ctx.DNAM.upper(); h++) {
+    if (ctx.DNAM[h].empty()) break;
     if (ctx.DNAM[h] != name) continue;
     float row = (ctx.MAPH - 1) * ctx.DROW[h] + ctx.MAPY + 0.5f;
     float column = (ctx.MAPW - 1) * ctx.DCOL[h] + ctx.MAPX + 0.5f;
-    ctx.FLD[5] = whole_text(whole_part(row) * kMapColumns + whole_part(column));
-    return;
+    // In double precision, so that a map frame of any size cannot overflow.
+    return location_text(std::floor(row) * kMapColumns + std::floor(column));
   }
+  return base;
 }
 
 // Columns 5 (base), 6 (rows) and 7 (columns) give CELL. A base that names no
 // cell at all leaves the statement without a location ("-1").
-void RESOLVE_LOCATION(Context& ctx) {
+void resolve_location(Context& ctx) {
   if (ctx.FLD[5].empty() && ctx.FLD[6].empty() && ctx.FLD[7].empty()) {
     ctx.CELL = "-1";
     ctx.PREVCELL = "-1";
     return;
   }
   report_repeated_name(ctx);
-  if (!ctx.FLD[5].empty() && ctx.FLD[5][0] == '@') NAMED_POSITION(ctx);
+  if (!ctx.FLD[5].empty() && ctx.FLD[5][0] == '@')
+    ctx.FLD[5] = named_position(ctx, ctx.FLD[5]);
   check_base_name(ctx, ctx.FLD[5]);
 
   std::string base = ctx.FLD[5].empty() ? "0" : ctx.FLD[5];
@@ -113,7 +117,7 @@ void RESOLVE_LOCATION(Context& ctx) {
 // A waypoint already standing for CELL is shared; else the first free one is
 // taken. A cell below 0 stands for no map position and takes none; when every
 // waypoint is taken the statement is told so at column 5.
-void WAYPOINT_FOR_CELL(Context& ctx) {
+void waypoint_for_cell(Context& ctx) {
   double value = text_value(ctx.CELL);
   if (ctx.CELL == "-1" || value < 0) {
     ctx.WPNO = "-1";
@@ -134,7 +138,7 @@ void WAYPOINT_FOR_CELL(Context& ctx) {
     }
   }
   ctx.WPNO = "-1";
-  report_at(ctx, 5, kNoFreeWaypointMessage);
+  report_at(ctx, 5, kMsgNoFreeWaypoint);
 }
 
 }  // namespace tolk

@@ -1,6 +1,6 @@
-#include "source/diagnostics.h"
+#include "common/diagnostics.h"
 
-#include "context.h"
+#include "core/context.h"
 #include "library/text_helpers.h"
 
 namespace tolk {
@@ -30,17 +30,13 @@ std::string annotation_line(const Context& ctx, long column,
   return line;
 }
 
-void report_diagnostic(Context& ctx) {
-  if (ctx.MSGON[ctx.MSGNO] == 0 || ctx.PASS < 2) return;
-  ctx.NERR++;
-  std::string line = annotation_line(ctx, ctx.COLNO, ctx.MSG[ctx.MSGNO]);
-  if (ctx.new_source) ctx.new_source->write_line(line);
-}
-
 void report_at(Context& ctx, long column, long message) {
   ctx.COLNO = column;
   ctx.MSGNO = message;
-  report_diagnostic(ctx);
+  if (ctx.MSGON[message] == 0 || ctx.PASS < 2) return;
+  ctx.NERR++;
+  std::string line = annotation_line(ctx, column, ctx.MSG[message]);
+  if (ctx.new_source) ctx.new_source->write_line(line);
 }
 
 }  // namespace tolk

@@ -1,6 +1,6 @@
 // Replacing a file by a new one never loses it: a rename on one file system,
 // a copy beside the target and a rename across file systems.
-#include "driver/files.h"
+#include "platform/files.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <set>
 
-#include "failure.h"
+#include "platform/failure.h"
 #include "test_support.h"
 
 namespace tolk {

@@ -1,22 +1,21 @@
 // Locations into cell numbers, waypoints for cells, named map positions.
-#include "source/cell_references.h"
+#include "common/cell_references.h"
 
 #include <gtest/gtest.h>
 
-#include "source/diagnostics.h"
+#include "common/diagnostics.h"
+#include "core/messages.h"
 #include "test_support.h"
 
 namespace tolk {
 namespace {
 
-const char kMoreMessages[] =
-    "26=1,No room in table\n27=1,No free waypoint\n28=1,No such waypoint\n";
 
 // A context in the second pass with the new source open for annotations and
 // the map frame X 10, Y 20, width 50, height 40.
 class CellReferences : public ::testing::Test {
  protected:
-  CellReferences() : rig(testing::small_library_plus(16, kMoreMessages)) {
+  CellReferences() : rig(testing::small_library()) {
     ctx.PASS = 2;
     ctx.new_source = rig.files.create("NEW");
     ctx.MAPX = 10, ctx.MAPY = 20, ctx.MAPW = 50, ctx.MAPH = 40;
@@ -29,14 +28,14 @@ class CellReferences : public ::testing::Test {
     ctx.FLD[2] = kw;
     ctx.FLD[3] = c3, ctx.FLD[4] = c4, ctx.FLD[5] = c5;
     ctx.FLD[6] = c6, ctx.FLD[7] = c7;
-    RESOLVE_LOCATION(ctx);
+    resolve_location(ctx);
   }
   void at(const std::string& c5, const std::string& c6 = "",
           const std::string& c7 = "") {
     resolve("ITEM", "", "", c5, c6, c7);
   }
 
-  void add_cell(const std::string& name, float cres, int cwp) {
+  void add_cell(const std::string& name, float cres, CellState cwp) {
     long n = ++ctx.NCELL;
     ctx.CNAM[n] = name;
     ctx.CRES[n] = cres;
@@ -57,7 +56,7 @@ class CellReferences : public ::testing::Test {
 };
 
 TEST_F(CellReferences, LocationsGiveTheirCellNumbers) {
-  add_cell("HOME", 1133, 1);
+  add_cell("HOME", 1133, kCellDone);
   static const struct {
     const char *c5, *c6, *c7, *cell;
   } cases[] = {
@@ -84,7 +83,7 @@ TEST_F(CellReferences, TheFirstCaretContinuesAnEmptyLocation) {
 }
 
 TEST_F(CellReferences, ABaseThatNamesNoResolvedCellIsReported) {
-  add_cell("RING", -1, 0);
+  add_cell("RING", -1, kCellWaiting);
   at("NOWHERE", "1");  // no cell of that name: no location
   EXPECT_EQ(ctx.CELL, "-1");
   at("@NOWHERE");  // a named position the library does not hold
@@ -95,35 +94,33 @@ TEST_F(CellReferences, ABaseThatNamesNoResolvedCellIsReported) {
 }
 
 TEST_F(CellReferences, ARepeatedCellNameIsReportedOnce) {
-  add_cell("HOME", 1133, 1);
-  add_cell("HOME", 387, 2);
+  add_cell("HOME", 1133, kCellDone);
+  add_cell("HOME", 387, kCellRepeated);
   resolve("ITEM", "", "HOME", "", "", "");  // no location: not looked at
   resolve("ITEM", "", "HOME", "HOME", "1");
   EXPECT_EQ(ctx.CELL, "1261");  // the first definition counts
   resolve("CELL", "", "HOME", "5");
-  EXPECT_EQ(ctx.CWP[2], 1);
+  EXPECT_EQ(ctx.CWP[2], kCellDone);
   EXPECT_EQ(annotations(), expected(4, 20));
 }
 
 TEST_F(CellReferences, StatementsAtOneCellShareItsWaypoint) {
-  at("1000", "", "5");
-  WAYPOINT_FOR_CELL(ctx);
-  EXPECT_EQ(ctx.WPNO, "0");
-  at("1005");
-  WAYPOINT_FOR_CELL(ctx);
-  EXPECT_EQ(ctx.WPNO, "0");
-  at("2000");
-  WAYPOINT_FOR_CELL(ctx);
-  EXPECT_EQ(ctx.WPNO, "1");
+  static const struct {
+    const char *c5, *c6, *c7, *waypoint;
+  } cases[] = {
+      {"1000", "", "5", "0"},
+      {"1005", "", "", "0"},  // the same cell: the same waypoint
+      {"2000", "", "", "1"},
+      {"", "", "", "-1"},     // no location, no waypoint
+      {"0", "-1", "", "-1"},  // no map position, no waypoint
+  };
+  for (const auto& c : cases) {
+    at(c.c5, c.c6, c.c7);
+    waypoint_for_cell(ctx);
+    EXPECT_EQ(ctx.WPNO, c.waypoint) << c.c5 << " " << c.c6 << " " << c.c7;
+  }
   EXPECT_EQ(ctx.WP[0], 1005);
   EXPECT_EQ(ctx.WP[1], 2000);
-
-  at("", "", "");  // no location, no waypoint
-  WAYPOINT_FOR_CELL(ctx);
-  EXPECT_EQ(ctx.WPNO, "-1");
-  at("0", "-1");  // no map position, no waypoint
-  WAYPOINT_FOR_CELL(ctx);
-  EXPECT_EQ(ctx.WPNO, "-1");
   EXPECT_EQ(ctx.WP[2], -1);
   EXPECT_EQ(ctx.NERR, 0);
 }
@@ -131,12 +128,12 @@ TEST_F(CellReferences, StatementsAtOneCellShareItsWaypoint) {
 TEST_F(CellReferences, WhenEveryWaypointIsTakenTheStatementIsTold) {
   for (long i = 0; i <= ctx.WP.upper(); i++) ctx.WP[i] = static_cast<float>(i);
   at("5000");
-  WAYPOINT_FOR_CELL(ctx);
+  waypoint_for_cell(ctx);
   EXPECT_EQ(ctx.WPNO, "-1");
   at("7");  // a cell that has its waypoint already
-  WAYPOINT_FOR_CELL(ctx);
+  waypoint_for_cell(ctx);
   EXPECT_EQ(ctx.WPNO, "7");
-  EXPECT_EQ(annotations(), expected(5, kNoFreeWaypointMessage));
+  EXPECT_EQ(annotations(), expected(5, kMsgNoFreeWaypoint));
 }
 
 TEST_F(CellReferences, KeywordNineSetsItsOwnWaypoint) {
@@ -155,14 +152,14 @@ TEST_F(CellReferences, KeywordNineSetsItsOwnWaypoint) {
   }
 
   at("800");  // automatic waypoints pass over the explicit one
-  WAYPOINT_FOR_CELL(ctx);
+  waypoint_for_cell(ctx);
   at("900");
-  WAYPOINT_FOR_CELL(ctx);
+  waypoint_for_cell(ctx);
   EXPECT_EQ(ctx.WP[0], 800);
   EXPECT_EQ(ctx.WP[1], 900);
   EXPECT_EQ(annotations(), expected(3, 23) +
-                               expected(3, kWaypointOutsideMessage) +
-                               expected(3, kWaypointOutsideMessage));
+                               expected(3, kMsgWaypointOutside) +
+                               expected(3, kMsgWaypointOutside));
 }
 
 TEST_F(CellReferences, NamedPositionsUseTheMapFrame) {
@@ -177,9 +174,7 @@ TEST_F(CellReferences, NamedPositionsUseTheMapFrame) {
       {"@", "@"},
   };
   for (const auto& c : cases) {
-    ctx.FLD[5] = c.c5;
-    NAMED_POSITION(ctx);
-    EXPECT_EQ(ctx.FLD[5], c.converted) << c.c5;
+    EXPECT_EQ(named_position(ctx, c.c5), c.converted) << c.c5;
   }
 }
 

@@ -1,0 +1,149 @@
+#include "common/look_ups.h"
+
+#include <algorithm>
+
+#include "common/diagnostics.h"
+#include "core/context.h"
+#include "core/messages.h"
+#include "library/number_text.h"
+#include "library/text_helpers.h"
+
+namespace tolk {
+
+namespace {
+
+// The first entry from `first` to `last` of `keys` that equals `name`
+// exactly becomes ctx.HIT. Entries beyond the table are never searched.
+bool search(Context& ctx, const Table<std::string>& keys,
+            const std::string& name, long first, long last) {
+  last = std::min(last, keys.upper());
+  for (long i = first; i <= last; i++) {
+    if (keys[i] == name) {
+      ctx.HIT = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The model of every look-up: search, and report `message` at `column` when
+// the word is absent.
+long look_up(Context& ctx, const Table<std::string>& keys,
+             const std::string& name, long column, long first, long last,
+             long message) {
+  if (!search(ctx, keys, name, first, last)) report_at(ctx, column, message);
+  return ctx.HIT;
+}
+
+// A look-up that also gives the display text of the entry found.
+bool translate(Context& ctx, const Table<std::string>& keys,
+               const Table<std::string>& display, const std::string& name,
+               long last, Translation& result) {
+  bool found = search(ctx, keys, name, 0, last);
+  result = {ctx.HIT, found ? display[ctx.HIT] : name};
+  return found;
+}
+
+// The first row of table 15 whose second or first name is `name` becomes
+// ctx.HIT, which is 0 when none is.
+bool scan_object_types(Context& ctx, const std::string& name) {
+  ctx.HIT = 0;
+  for (long i = 0; i <= kLastObjectTypeRow; i++) {
+    if (ctx.TYNAM2[i] == name || ctx.TYNAM[i] == name) {
+      ctx.HIT = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+long search_object_type(Context& ctx, const std::string& name) {
+  scan_object_types(ctx, name);
+  return ctx.HIT;
+}
+
+long find_object_type(Context& ctx, const std::string& name, long column,
+                      long categories) {
+  if (!scan_object_types(ctx, name)) {
+    report_at(ctx, column, kMsgUnknownObjectType);
+    return ctx.HIT;
+  }
+  // A category outside 0 to 599 has no CATBIT and is never accepted.
+  long digit = whole_part(ctx.TYCAT[ctx.HIT] / 100.0);
+  long bit = digit >= 0 && digit <= 5 ? ctx.CATBIT[static_cast<size_t>(digit)] : 0;
+  if ((bit & categories) == 0) report_at(ctx, column, kMsgWrongObjectType);
+  return ctx.HIT;
+}
+
+long find_direction(Context& ctx, const std::string& name, long column) {
+  ctx.HIT = 0;
+  return look_up(ctx, ctx.DNAM, name, column, 0, kLastDirectionRow,
+                 kMsgUnknownDirection);
+}
+
+long find_trigger(Context& ctx, const std::string& name, long column) {
+  ctx.HIT = -1;
+  return look_up(ctx, ctx.TNAM, name, column, 0, ctx.NTRIG, kMsgUnknownTrigger);
+}
+
+long find_team_type(Context& ctx, const std::string& name, long column) {
+  ctx.HIT = -1;
+  return look_up(ctx, ctx.TTNAM, name, column, 0, ctx.NTT, kMsgUnknownTeamType);
+}
+
+Translation find_order(Context& ctx, const std::string& name, long column) {
+  Translation result;
+  if (!translate(ctx, ctx.MNAM, ctx.MTXT, name, kLastOrderRow, result))
+    report_at(ctx, column, kMsgUnknownOrder);
+  return result;
+}
+
+// The report follows the source column as read, not the word: a column left
+// blank (filled from the line before or from a default) is never unknown.
+Translation find_owner(Context& ctx, const std::string& name, long column) {
+  Translation result;
+  if (translate(ctx, ctx.HNAM, ctx.HTXT, name, kLastOwnerRow, result))
+    return result;
+  std::string raw = cut(ctx.statement_line, ctx.COLS[column], ctx.COLW[column]);
+  if (!trim_trailing(raw).empty()) report_at(ctx, column, kMsgUnknownOwner);
+  return result;
+}
+
+long find_team_mission(Context& ctx, const std::string& name, long column) {
+  return look_up(ctx, ctx.TMNAM, name, column, 0, kLastTeamMissionRow,
+                 kMsgUnknownTeamMission);
+}
+
+long find_target_kind(Context& ctx, const std::string& name, long column) {
+  return look_up(ctx, ctx.L10NAM, name, column, kFirstTargetKindRow,
+                 kLastTargetKindRow, kMsgUnknownTargetKind);
+}
+
+long find_formation(Context& ctx, const std::string& name, long column) {
+  return look_up(ctx, ctx.L11NAM, name, column, 0, kLastFormationRow,
+                 kMsgUnknownFormation);
+}
+
+long find_special_weapon(Context& ctx, const std::string& name, long column) {
+  return look_up(ctx, ctx.L8NAM, name, column, 0, kLastSpecialWeaponRow,
+                 kMsgUnknownSpecialWeapon);
+}
+
+long find_event(Context& ctx, const std::string& name, long column) {
+  return look_up(ctx, ctx.ENAM, name, column, 0, kLastEventRow,
+                 kMsgUnknownEvent);
+}
+
+long find_action(Context& ctx, const std::string& name, long column) {
+  return look_up(ctx, ctx.ANAM, name, column, 0, kLastActionRow,
+                 kMsgUnknownAction);
+}
+
+long find_global(Context& ctx, const std::string& name) {
+  search(ctx, ctx.GNAM, name, 1, ctx.NGLOB);
+  return ctx.HIT;
+}
+
+}  // namespace tolk

@@ -1,0 +1,11 @@
+#include "statements/action_clause.h"
+
+#include "core/context.h"
+
+namespace tolk {
+
+// Not built yet: the statement is cut, checked and annotated like every
+// other one and then passed over.
+void compile_action_clause(Context&) {}
+
+}  // namespace tolk

@@ -1,0 +1,207 @@
+#include "common/look_ups.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "test_support.h"
+
+namespace tolk {
+namespace {
+
+// A look-up as the tests call it: the word and the column reported at.
+using Find = std::function<long(Context&, const std::string&, long)>;
+
+Find translated(Translation (*find)(Context&, const std::string&, long)) {
+  return [find](Context& ctx, const std::string& word, long column) {
+    return find(ctx, word, column).row;
+  };
+}
+
+Find object_types(long categories) {
+  return [categories](Context& ctx, const std::string& word, long column) {
+    return find_object_type(ctx, word, column, categories);
+  };
+}
+
+const Find kFindGlobal = [](Context& ctx, const std::string& word, long) {
+  return find_global(ctx, word);
+};
+const Find kSearchObjectType = [](Context& ctx, const std::string& word, long) {
+  return search_object_type(ctx, word);
+};
+
+// Reports are counted (PASS 2) and their message numbers kept; the
+// annotation lines themselves belong to the diagnostic report's tests.
+class LookUp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ctx.PASS = 2;
+    ctx.statement_line = std::string(80, 'X');  // no raw column is blank
+  }
+  // Runs `find` on `word` at `column` with HIT at `before`; gives the
+  // message reported (0 for none). The row given is HIT afterwards.
+  long run(const Find& find, const std::string& word, long before = 77,
+           long column = 4) {
+    ctx.HIT = before;
+    ctx.MSGNO = 0;
+    long errors = ctx.NERR;
+    long row = find(ctx, word, column);
+    EXPECT_EQ(row, ctx.HIT) << word;
+    long message = ctx.NERR == errors ? 0 : ctx.MSGNO;
+    if (message != 0) EXPECT_EQ(ctx.COLNO, column) << word;
+    return message;
+  }
+  testing::Rig rig;
+  Context& ctx = rig.ctx;
+};
+
+TEST_F(LookUp, FixedRangesPresetsAndMessages) {
+  struct Case {
+    const char* name;
+    Find find;
+    Table<std::string>* keys;
+    long first, last;  // the range searched
+    long preset;       // HIT after a miss; 77 when unchanged
+    long message;
+  };
+  const Case cases[] = {
+      {"direction", find_direction, &ctx.DNAM, 0, 15, 0, 4},
+      {"owner", translated(find_owner), &ctx.HNAM, 0, 20, 77, 1},
+      {"special weapon", find_special_weapon, &ctx.L8NAM, 0, 7, 77, 6},
+      {"order", translated(find_order), &ctx.MNAM, 0, 22, 77, 2},
+      {"target kind", find_target_kind, &ctx.L10NAM, 1, 11, 77, 3},
+      {"formation", find_formation, &ctx.L11NAM, 0, 13, 77, 5},
+      {"event", find_event, &ctx.ENAM, 0, 32, 77, 8},
+      {"action", find_action, &ctx.ANAM, 0, 36, 77, 9},
+      {"team mission", find_team_mission, &ctx.TMNAM, 0, 16, 77, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Table<std::string>& keys = *c.keys;
+    keys[c.first] = "FIRST";
+    keys[c.last] = "LAST";
+    keys[c.last - 1] = "LAST";  // a duplicate: the lower index wins
+    if (keys.holds(c.last + 1)) keys[c.last + 1] = "BEYOND";
+    if (c.first > 0) keys[c.first - 1] = "BEFORE";
+
+    EXPECT_EQ(run(c.find, "FIRST"), 0);
+    EXPECT_EQ(ctx.HIT, c.first);
+    EXPECT_EQ(run(c.find, "LAST"), 0);
+    EXPECT_EQ(ctx.HIT, c.last - 1);
+    for (const char* absent : {"BEYOND", "BEFORE", "NOWHERE", "first"}) {
+      EXPECT_EQ(run(c.find, absent), c.message) << absent;
+      EXPECT_EQ(ctx.HIT, c.preset) << absent;
+    }
+  }
+}
+
+TEST_F(LookUp, TranslatingLookUps) {
+  Translation order = find_order(ctx, "ATTACK", 11);
+  EXPECT_EQ(order.row, 1);
+  EXPECT_EQ(order.text, "Attack");
+  Translation owner = find_owner(ctx, "GOOD", 1);
+  EXPECT_EQ(owner.row, 4);
+  EXPECT_EQ(owner.text, "GoodGuy");
+  // An absent word keeps itself and the row found before.
+  owner = find_owner(ctx, "NOBODY", 1);
+  EXPECT_EQ(owner.row, 4);
+  EXPECT_EQ(owner.text, "NOBODY");
+}
+
+TEST_F(LookUp, OwnerReportFollowsTheRawColumn) {
+  Find owner = translated(find_owner);  // column 1: positions 1 to 6
+  for (const char* line : {"", "      EVENT", "   "}) {
+    ctx.statement_line = line;
+    EXPECT_EQ(run(owner, "NOBODY", 77, 1), 0) << "'" << line << "'";
+    EXPECT_EQ(ctx.HIT, 77);
+  }
+  ctx.statement_line = "    x EVENT";
+  EXPECT_EQ(run(owner, "NOBODY", 77, 1), 1);
+  ctx.statement_line = "\t";  // a tab is not a blank
+  EXPECT_EQ(run(owner, "NOBODY", 77, 1), 1);
+}
+
+TEST_F(LookUp, ObjectTypes) {
+  Find placed = object_types(23);
+  EXPECT_EQ(run(placed, "FACT"), 0);
+  EXPECT_EQ(ctx.HIT, 0);
+  EXPECT_EQ(run(placed, "LIGHTTANK"), 0);
+  EXPECT_EQ(ctx.HIT, 3);
+  EXPECT_EQ(run(placed, "NOSUCH"), 16);
+  EXPECT_EQ(ctx.HIT, 0);
+  EXPECT_EQ(run(placed, "BADGER"), 17);  // category 450, bit 8
+  EXPECT_EQ(ctx.HIT, 6);
+  EXPECT_EQ(run(object_types(8), "BADR"), 0);
+  // Categories without a CATBIT are never accepted.
+  ctx.TYCAT[7] = 50;
+  ctx.TYNAM[7] = ctx.TYNAM2[7] = "LOW";
+  ctx.TYCAT[8] = 650;
+  ctx.TYNAM[8] = ctx.TYNAM2[8] = "HIGH";
+  ctx.TYCAT[139] = 100;
+  ctx.TYNAM[139] = ctx.TYNAM2[139] = "LAST";
+  ctx.TYNAM[140] = ctx.TYNAM2[140] = "BEYOND";
+  Find any = object_types(31);
+  EXPECT_EQ(run(any, "LOW"), 17);
+  EXPECT_EQ(run(any, "HIGH"), 17);
+  EXPECT_EQ(run(any, "LAST"), 0);
+  EXPECT_EQ(ctx.HIT, 139);
+  EXPECT_EQ(run(any, "BEYOND"), 16);
+  // The silent search only searches.
+  EXPECT_EQ(run(kSearchObjectType, "NOSUCH"), 0);
+  EXPECT_EQ(ctx.HIT, 0);
+  EXPECT_EQ(run(kSearchObjectType, "LOW"), 0);
+  EXPECT_EQ(ctx.HIT, 7);
+}
+
+TEST_F(LookUp, MissionNames) {
+  EXPECT_EQ(run(find_team_type, ""), 11);  // no team types collected
+  EXPECT_EQ(ctx.HIT, -1);
+  EXPECT_EQ(run(find_trigger, ""), 10);
+  EXPECT_EQ(ctx.HIT, -1);
+  ctx.NTRIG = 1;
+  ctx.TNAM[0] = "T0";
+  ctx.TNAM[1] = "T1";
+  ctx.TNAM[2] = "T2";
+  EXPECT_EQ(run(find_trigger, "T1"), 0);
+  EXPECT_EQ(ctx.HIT, 1);
+  EXPECT_EQ(run(find_trigger, "T2"), 10);
+  EXPECT_EQ(ctx.HIT, -1);
+  ctx.NTT = 0;
+  ctx.TTNAM[0] = "TEAM";
+  EXPECT_EQ(run(find_team_type, "TEAM"), 0);
+  EXPECT_EQ(ctx.HIT, 0);
+}
+
+TEST_F(LookUp, GlobalsNeverReport) {
+  ctx.GNAM[0] = "G0";
+  ctx.GNAM[1] = "G1";
+  ctx.GNAM[2] = "G2";
+  ctx.GNAM[60] = "G60";
+  ctx.NGLOB = 1;
+  EXPECT_EQ(run(kFindGlobal, "G1"), 0);
+  EXPECT_EQ(ctx.HIT, 1);
+  for (const char* absent : {"G0", "G2", "G60"}) {
+    EXPECT_EQ(run(kFindGlobal, absent), 0);
+    EXPECT_EQ(ctx.HIT, 77);
+  }
+  ctx.NGLOB = 99;  // never beyond the 60 names of the table
+  EXPECT_EQ(run(kFindGlobal, "G60"), 0);
+  EXPECT_EQ(ctx.HIT, 60);
+}
+
+TEST_F(LookUp, FailedLookUpsKeepHit) {
+  EXPECT_EQ(run(find_team_mission, "NOSUCH", 5), 7);
+  EXPECT_EQ(run(find_event, "NOSUCH", ctx.HIT), 8);
+  EXPECT_EQ(ctx.HIT, 5);
+}
+
+TEST_F(LookUp, EmptyProbeMatchesTheFirstEmptyEntry) {
+  EXPECT_EQ(run(find_special_weapon, ""), 0);  // entries 0 and 1 are filled
+  EXPECT_EQ(ctx.HIT, 2);
+  EXPECT_EQ(run(find_direction, ""), 4);  // entries 0 to 15 are all filled
+  EXPECT_EQ(run(find_target_kind, "NONE"), 3);  // entry 0 is never matched
+}
+
+}  // namespace
+}  // namespace tolk
