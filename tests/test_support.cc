@@ -1,11 +1,11 @@
 #include "test_support.h"
 
 #include <sys/stat.h>
-#include <dirent.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -23,9 +23,12 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() {
-  std::string command = "rm -rf '" + path_ + "'";
-  if (std::system(command.c_str()) != 0) {
-  }
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void TempFolder::make_folder(const std::string& name) const {
+  std::filesystem::create_directories(file(name));
 }
 
 void TempFolder::write(const std::string& name, const std::string& content) const {
@@ -56,20 +59,15 @@ OtherFileSystemFolder::OtherFileSystemFolder(const std::string& than) {
 
 OtherFileSystemFolder::~OtherFileSystemFolder() {
   if (path.empty()) return;
-  std::string command = "rm -rf '" + path + "'";
-  if (std::system(command.c_str()) != 0) {
-  }
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
 }
 
 std::set<std::string> files_in(const std::string& folder) {
   std::set<std::string> names;
-  if (DIR* dir = ::opendir(folder.c_str())) {
-    while (dirent* entry = ::readdir(dir)) {
-      std::string name = entry->d_name;
-      if (name != "." && name != "..") names.insert(name);
-    }
-    ::closedir(dir);
-  }
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    names.insert(entry.path().filename().string());
   return names;
 }
 

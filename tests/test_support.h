@@ -2,6 +2,8 @@
 // compilation context built on them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <set>
 #include <sstream>
@@ -9,6 +11,8 @@
 #include <vector>
 
 #include "core/context.h"
+#include "platform/disk_files.h"
+#include "platform/failure.h"
 
 namespace tolk {
 namespace testing {
@@ -27,6 +31,8 @@ class TempFolder {
   void write(const std::string& name, const std::string& content) const;
   std::string read(const std::string& name) const;
   bool exists(const std::string& name) const;
+  // Makes the folder `name` (and the folders above it) inside this one.
+  void make_folder(const std::string& name) const;
 
  private:
   std::string path_;
@@ -60,13 +66,6 @@ bool ends_with(const std::string& text, const std::string& tail);
 // The small test library tests/data/small.lib.
 std::string small_library();
 
-// A statement line under the column layout of `ctx`: `fields[k]` written
-// from the start of column k + 1 (empty fields leave their column blank).
-std::string statement_line(const Context& ctx,
-                           const std::vector<std::string>& fields);
-
-// Whether `text` ends with `tail`.
-bool ends_with(const std::string& text, const std::string& tail);
 
 // The small test library with `lines` added at the end of table `table`
 // (before the "***" that ends it).
@@ -83,12 +82,26 @@ class Rig {
   std::ostringstream out;
   std::istringstream in;
   std::unique_ptr<Console> console;
-  Files files;
+  DiskFiles files;
   Context ctx;
 
   // The transcript written so far.
   std::string transcript() const { return out.str(); }
 };
+
+// Expects `call` to end with the failure `number` (a FatalError); gives the
+// failure's detail line.
+template <class Call>
+std::string expect_failure(int number, Call call) {
+  try {
+    call();
+  } catch (const FatalError& failure) {
+    EXPECT_EQ(failure.number, number);
+    return failure.detail;
+  }
+  ADD_FAILURE() << "no failure, failure " << number << " expected";
+  return std::string();
+}
 
 // Result of running the real program in a folder.
 struct ProgramRun {

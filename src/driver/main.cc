@@ -5,12 +5,13 @@
 
 #include "core/context.h"
 #include "driver/compiler_run.h"
+#include "platform/disk_files.h"
 
 int main() {
   std::ios::sync_with_stdio(false);
   std::unique_ptr<tolk::Console> console =
       tolk::make_console(std::cout, std::cin, ::isatty(STDOUT_FILENO) != 0);
-  tolk::Files files(".");
+  tolk::DiskFiles files(".");
   tolk::Context ctx(*console, files);
   return tolk::run_compiler(ctx);
 }

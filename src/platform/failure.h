@@ -18,6 +18,7 @@ enum Failure {
   kOutOfStringSpace = 14,
   kStringTooLong = 15,
   kDeviceTimeout = 24,
+  kFileNotOpen = 52,  // a file used after it was closed: no message line
   kFileNotFound = 53,
   kFileAlreadyOpen = 55,
   kDeviceIoError = 57,

@@ -48,8 +48,7 @@ TEST(CompilerRun, OnATerminalTheScreenIsDrawnWithAnsiSequences) {
 struct MissionFolder {
   MissionFolder() {
     folder.write("TOLK.LIB", testing::small_library());
-    std::string command = "mkdir -p '" + folder.file("m") + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    folder.make_folder("m");
     folder.write("m/SCEN.DEF", "");
     folder.write("m/SCEN.MPR", "");
   }

@@ -7,7 +7,6 @@
 // current folder.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -28,10 +27,6 @@ bool in_source_tree(const std::string& name) {
 
 std::string case_file(const std::string& name, const std::string& file) {
   return testing::source_tree_file("tests/e2e/" + name + "/" + file);
-}
-
-void make_folder(const std::string& path) {
-  ASSERT_EQ(::mkdir(path.c_str(), 0777), 0) << path;
 }
 
 // The case's library and mission copied into `top` (the current folder of
@@ -61,14 +56,8 @@ bool file_exists(const std::string& path) {
 
 // Every file of `folder` is one of `allowed`.
 void expect_only(const std::string& folder, const std::set<std::string>& allowed) {
-  DIR* dir = ::opendir(folder.c_str());
-  ASSERT_NE(dir, nullptr);
-  while (dirent* entry = ::readdir(dir)) {
-    std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
+  for (const std::string& name : testing::files_in(folder))
     EXPECT_EQ(allowed.count(name), 1u) << name;
-  }
-  ::closedir(dir);
 }
 
 struct Case {
@@ -91,7 +80,7 @@ TEST_P(Passes, RewritesTheSourceAndWritesTheMissionFile) {
   const Case& c = GetParam();
   TempFolder top;
   std::string m = top.file("m");
-  make_folder(m);
+  top.make_folder("m");
   set_up(c.name, top, m);
 
   ProgramRun run = testing::run_program(top.path(), "m\nSCEN\n");
@@ -138,8 +127,6 @@ TEST(PassesAcrossFileSystems, TheSourceIsReplacedByACopy) {
   EXPECT_EQ(read_file(m + "/SCEN.DEF"), case_file("order", "expect/SCEN.DEF"));
   expect_only(m, {"SCEN.DEF", "SCEN.MPR", "SCEN.XRF"});
   EXPECT_FALSE(top.exists("TMP2.$"));
-  std::string command = "rm -rf '" + m + "'";
-  EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 // Replacing a file by a new one never loses it: a rename on one file system,
 // a copy beside the target and a rename across file systems.
-#include "platform/files.h"
+#include "platform/disk_files.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <fstream>
 #include <set>
@@ -20,7 +18,7 @@ using testing::TempFolder;
 
 TEST(FilesReplace, OnOneFileSystemTheNewFileIsRenamedIntoPlace) {
   TempFolder folder;
-  Files files(folder.path());
+  DiskFiles files(folder.path());
   folder.write("NEW", "new\r\ncontent\n");
   folder.write("OLD.DEF", "old\n");
   files.replace("NEW", "OLD.DEF");
@@ -32,7 +30,7 @@ TEST(FilesReplace, AcrossFileSystemsACopyIsRenamedIntoPlace) {
   TempFolder folder;
   testing::OtherFileSystemFolder other(folder.path());
   if (other.path.empty()) GTEST_SKIP() << "no second file system";
-  Files files(folder.path());
+  DiskFiles files(folder.path());
   std::string content(200000, 'x');  // more than one buffer of the copy
   folder.write("NEW", content);
   std::string target = other.path + "/OLD.DEF";
@@ -47,10 +45,10 @@ TEST(FilesReplace, AcrossFileSystemsACopyIsRenamedIntoPlace) {
 
 TEST(FilesReplace, AFailureKeepsBothFiles) {
   TempFolder folder;
-  Files files(folder.path());
+  DiskFiles files(folder.path());
   folder.write("NEW", "new\n");
   folder.write("OLD.DEF", "old\n");
-  ASSERT_EQ(::mkdir(folder.file("FOLDER").c_str(), 0777), 0);
+  folder.make_folder("FOLDER");
   // A folder cannot be replaced by a file, and a missing folder holds none.
   EXPECT_THROW(files.replace("NEW", "FOLDER"), FatalError);
   EXPECT_THROW(files.replace("NEW", "MISSING/OLD.DEF"), FatalError);

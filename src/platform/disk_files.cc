@@ -1,7 +1,8 @@
-#include "platform/files.h"
+#include "platform/disk_files.h"
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,15 +50,28 @@ bool is_folder(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-}  // namespace
 
 // ---------------------------------------------------------------- TextReader
 
-TextReader::~TextReader() {
-  if (file_) std::fclose(file_);
-}
+class DiskTextReader : public TextReader {
+ public:
+  explicit DiskTextReader(std::FILE* file) : file_(file) {}
+  ~DiskTextReader() override { std::fclose(file_); }
+  DiskTextReader(const DiskTextReader&) = delete;
+  DiskTextReader& operator=(const DiskTextReader&) = delete;
 
-bool TextReader::has_line() {
+  bool has_line() override;
+  std::string next_line() override;
+  bool first_line_crlf() const override { return first_crlf_; }
+
+ private:
+  std::FILE* file_;
+  bool at_end_ = false;
+  bool first_read_ = false;
+  bool first_crlf_ = false;
+};
+
+bool DiskTextReader::has_line() {
   if (at_end_) return false;
   int c = std::getc(file_);
   if (c == EOF) {
@@ -69,7 +83,7 @@ bool TextReader::has_line() {
   return true;
 }
 
-std::string TextReader::next_line() {
+std::string DiskTextReader::next_line() {
   if (!has_line()) fail(kInputPastEnd);
   std::string line;
   int c;
@@ -93,12 +107,25 @@ std::string TextReader::next_line() {
 
 // ---------------------------------------------------------------- TextWriter
 
-TextWriter::~TextWriter() {
-  if (file_) std::fclose(file_);
-}
+class DiskTextWriter : public TextWriter {
+ public:
+  DiskTextWriter(std::FILE* file, bool crlf) : file_(file), crlf_(crlf) {}
+  ~DiskTextWriter() override {
+    if (file_) std::fclose(file_);
+  }
+  DiskTextWriter(const DiskTextWriter&) = delete;
+  DiskTextWriter& operator=(const DiskTextWriter&) = delete;
 
-void TextWriter::write_line(const std::string& text) {
-  if (!file_) fail(kDeviceIoError);
+  void write_line(const std::string& text) override;
+  void close() override;
+
+ private:
+  std::FILE* file_;
+  bool crlf_;
+};
+
+void DiskTextWriter::write_line(const std::string& text) {
+  if (!file_) fail(kFileNotOpen);
   errno = 0;
   if (std::fwrite(text.data(), 1, text.size(), file_) != text.size())
     fail_errno();
@@ -107,7 +134,7 @@ void TextWriter::write_line(const std::string& text) {
   if (std::fwrite(end, 1, length, file_) != length) fail_errno();
 }
 
-void TextWriter::close() {
+void DiskTextWriter::close() {
   if (!file_) return;
   std::FILE* file = file_;
   file_ = nullptr;
@@ -127,36 +154,55 @@ void TextWriter::close() {
 
 // ---------------------------------------------------------------- RecordFile
 
-RecordFile::~RecordFile() {
-  if (file_) std::fclose(file_);
+class DiskRecordFile : public RecordFile {
+ public:
+  explicit DiskRecordFile(std::FILE* file) : file_(file) {}
+  ~DiskRecordFile() override {
+    if (file_) std::fclose(file_);
+  }
+  DiskRecordFile(const DiskRecordFile&) = delete;
+  DiskRecordFile& operator=(const DiskRecordFile&) = delete;
+
+  std::string read(long number) override;
+  void write(long number, const std::string& data) override;
+  void close() override;
+
+ private:
+  // The byte offset of record `number`, which must be 1 or above.
+  long offset(long number) const;
+  std::FILE* file_;
+};
+
+long DiskRecordFile::offset(long number) const {
+  if (!file_) fail(kFileNotOpen);
+  if (number < 1) fail(kBadRecordNumber);
+  constexpr long kLength = static_cast<long>(kRecordLength);
+  if (number - 1 > std::numeric_limits<long>::max() / kLength) fail(kOverflow);
+  return (number - 1) * kLength;
 }
 
-std::string RecordFile::read(long number) {
-  if (number < 1) fail(kBadRecordNumber);
+std::string DiskRecordFile::read(long number) {
+  long at = offset(number);
   std::string data(kRecordLength, '\0');
   errno = 0;
-  if (std::fseek(file_, (number - 1) * static_cast<long>(kRecordLength),
-                 SEEK_SET) != 0)
-    fail_errno();
+  if (std::fseek(file_, at, SEEK_SET) != 0) fail_errno();
   size_t got = std::fread(&data[0], 1, kRecordLength, file_);
   if (got < kRecordLength && std::ferror(file_)) fail_errno();
   std::clearerr(file_);
   return data;
 }
 
-void RecordFile::write(long number, const std::string& data) {
-  if (number < 1) fail(kBadRecordNumber);
+void DiskRecordFile::write(long number, const std::string& data) {
+  long at = offset(number);
   std::string record = data.substr(0, kRecordLength);
   record.resize(kRecordLength, '\0');
   errno = 0;
-  if (std::fseek(file_, (number - 1) * static_cast<long>(kRecordLength),
-                 SEEK_SET) != 0)
-    fail_errno();
+  if (std::fseek(file_, at, SEEK_SET) != 0) fail_errno();
   if (std::fwrite(record.data(), 1, kRecordLength, file_) != kRecordLength)
     fail_errno();
 }
 
-void RecordFile::close() {
+void DiskRecordFile::close() {
   if (!file_) return;
   std::FILE* file = file_;
   file_ = nullptr;
@@ -170,35 +216,37 @@ void RecordFile::close() {
   if (!ok) fail(error == 0 ? kDeviceIoError : failure_for_errno(error));
 }
 
+}  // namespace
+
 // --------------------------------------------------------------------- Files
 
-std::string Files::resolve(const std::string& name) const {
+std::string DiskFiles::resolve(const std::string& name) const {
   if (!name.empty() && name[0] == '/') return name;
   if (base_.empty() || base_ == ".") return name;
   return base_ + "/" + name;
 }
 
-std::unique_ptr<TextReader> Files::try_open_read(const std::string& name) const {
+std::unique_ptr<TextReader> DiskFiles::try_open_read(const std::string& name) {
   if (name.empty() || name.find('\0') != std::string::npos) return nullptr;
   std::string path = resolve(name);
   if (is_folder(path)) return nullptr;
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return nullptr;
-  return std::unique_ptr<TextReader>(new TextReader(file));
+  return std::make_unique<DiskTextReader>(file);
 }
 
-std::unique_ptr<TextReader> Files::open_read(const std::string& name) const {
+std::unique_ptr<TextReader> DiskFiles::open_read(const std::string& name) {
   check_name(name);
   std::string path = resolve(name);
   if (is_folder(path)) fail(kPathFileAccessError);
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) fail_errno(kFileNotFound);
-  return std::unique_ptr<TextReader>(new TextReader(file));
+  return std::make_unique<DiskTextReader>(file);
 }
 
-std::unique_ptr<TextWriter> Files::create(const std::string& name,
-                                          bool crlf) const {
+std::unique_ptr<TextWriter> DiskFiles::create(const std::string& name,
+                                              bool crlf) {
   check_name(name);
   std::string path = resolve(name);
   if (is_folder(path)) fail(kPathFileAccessError);
@@ -208,10 +256,10 @@ std::unique_ptr<TextWriter> Files::create(const std::string& name,
     if (errno == ENOENT) fail(kPathNotFound);
     fail_errno();
   }
-  return std::unique_ptr<TextWriter>(new TextWriter(file, crlf));
+  return std::make_unique<DiskTextWriter>(file, crlf);
 }
 
-std::unique_ptr<RecordFile> Files::open_records(const std::string& name) const {
+std::unique_ptr<RecordFile> DiskFiles::open_records(const std::string& name) {
   check_name(name);
   std::string path = resolve(name);
   if (is_folder(path)) fail(kPathFileAccessError);
@@ -222,26 +270,26 @@ std::unique_ptr<RecordFile> Files::open_records(const std::string& name) const {
     if (errno == ENOENT) fail(kPathNotFound);
     fail_errno();
   }
-  return std::unique_ptr<RecordFile>(new RecordFile(file));
+  return std::make_unique<DiskRecordFile>(file);
 }
 
-bool Files::exists(const std::string& name) const {
+bool DiskFiles::exists(const std::string& name) {
   if (name.empty() || name.find('\0') != std::string::npos) return false;
   struct stat info;
   return ::stat(resolve(name).c_str(), &info) == 0;
 }
 
-void Files::remove(const std::string& name) const {
+void DiskFiles::remove(const std::string& name) {
   check_name(name);
   errno = 0;
   if (std::remove(resolve(name).c_str()) != 0) fail_errno();
 }
 
-void Files::remove_quietly(const std::string& name) const {
+void DiskFiles::remove_quietly(const std::string& name) {
   if (exists(name)) std::remove(resolve(name).c_str());
 }
 
-void Files::replace(const std::string& from, const std::string& to) const {
+void DiskFiles::replace(const std::string& from, const std::string& to) {
   check_name(from);
   check_name(to);
   std::string source = resolve(from);

@@ -1,0 +1,39 @@
+// The real file system. Every path is taken relative to one base folder (the
+// current folder of the program; a temporary folder in tests) unless it is
+// absolute.
+#pragma once
+
+#include <string>
+
+#include "platform/files.h"
+
+namespace tolk {
+
+class DiskFiles : public Files {
+ public:
+  explicit DiskFiles(std::string base = ".") : base_(std::move(base)) {}
+
+  // The path that `name` stands for.
+  std::string resolve(const std::string& name) const;
+
+  std::unique_ptr<TextReader> open_read(const std::string& name) override;
+  std::unique_ptr<TextReader> try_open_read(const std::string& name) override;
+  std::unique_ptr<TextWriter> create(const std::string& name,
+                                     bool crlf = false) override;
+  std::unique_ptr<RecordFile> open_records(const std::string& name) override;
+  bool exists(const std::string& name) override;
+  void remove(const std::string& name) override;
+  void remove_quietly(const std::string& name) override;
+  // A rename where both lie on one file system, else a copy beside `to`
+  // that is then renamed over it.
+  void replace(const std::string& from, const std::string& to) override;
+
+ private:
+  std::string base_;
+};
+
+// The failure number that an errno value of a failed file operation stands
+// for.
+int failure_for_errno(int error);
+
+}  // namespace tolk

@@ -1,0 +1,215 @@
+#include "platform/memory_files.h"
+
+#include "platform/failure.h"
+
+namespace tolk {
+
+const char* operation_name(FileOperation op) {
+  switch (op) {
+    case FileOperation::kOpen: return "open";
+    case FileOperation::kRead: return "read";
+    case FileOperation::kWrite: return "write";
+    case FileOperation::kClose: return "close";
+    case FileOperation::kRename: return "rename";
+    case FileOperation::kRemove: return "remove";
+  }
+  return "?";
+}
+
+namespace {
+
+class MemoryTextReader : public TextReader {
+ public:
+  MemoryTextReader(MemoryFiles& files, std::string name, std::string content)
+      : files_(files), name_(std::move(name)), content_(std::move(content)) {}
+
+  bool has_line() override { return at_ < content_.size(); }
+
+  std::string next_line() override {
+    if (!has_line()) fail(kInputPastEnd);
+    if (int failure = files_.perform(FileOperation::kRead, name_)) fail(failure);
+    size_t end = content_.find('\n', at_);
+    bool ended = end != std::string::npos;
+    if (!ended) end = content_.size();
+    std::string line = content_.substr(at_, end - at_);
+    at_ = ended ? end + 1 : end;
+    bool crlf = !line.empty() && line.back() == '\r';
+    if (crlf) line.pop_back();
+    if (!first_read_) {
+      first_read_ = true;
+      first_crlf_ = crlf && ended;
+    }
+    return line;
+  }
+
+  bool first_line_crlf() const override { return first_crlf_; }
+
+ private:
+  MemoryFiles& files_;
+  std::string name_;
+  std::string content_;
+  size_t at_ = 0;
+  bool first_read_ = false;
+  bool first_crlf_ = false;
+};
+
+class MemoryTextWriter : public TextWriter {
+ public:
+  MemoryTextWriter(MemoryFiles& files, std::string name,
+                   std::shared_ptr<std::string> content, bool crlf)
+      : files_(files), name_(std::move(name)), content_(std::move(content)),
+        crlf_(crlf) {}
+
+  void write_line(const std::string& text) override {
+    if (!open_) fail(kFileNotOpen);
+    if (int failure = files_.perform(FileOperation::kWrite, name_)) fail(failure);
+    *content_ += text + (crlf_ ? "\r\n" : "\n");
+  }
+
+  void close() override {
+    if (!open_) return;
+    open_ = false;
+    if (int failure = files_.perform(FileOperation::kClose, name_)) fail(failure);
+  }
+
+ private:
+  MemoryFiles& files_;
+  std::string name_;
+  std::shared_ptr<std::string> content_;
+  bool crlf_;
+  bool open_ = true;
+};
+
+class MemoryRecordFile : public RecordFile {
+ public:
+  MemoryRecordFile(MemoryFiles& files, std::string name,
+                   std::shared_ptr<std::string> content)
+      : files_(files), name_(std::move(name)), content_(std::move(content)) {}
+
+  std::string read(long number) override {
+    size_t at = offset(number);
+    if (int failure = files_.perform(FileOperation::kRead, name_)) fail(failure);
+    std::string record(kRecordLength, '\0');
+    if (at < content_->size()) record = content_->substr(at, kRecordLength);
+    record.resize(kRecordLength, '\0');
+    return record;
+  }
+
+  void write(long number, const std::string& data) override {
+    size_t at = offset(number);
+    if (int failure = files_.perform(FileOperation::kWrite, name_)) fail(failure);
+    std::string record = data.substr(0, kRecordLength);
+    record.resize(kRecordLength, '\0');
+    if (content_->size() < at + kRecordLength)
+      content_->resize(at + kRecordLength, '\0');
+    content_->replace(at, kRecordLength, record);
+  }
+
+  void close() override {
+    if (!open_) return;
+    open_ = false;
+    if (int failure = files_.perform(FileOperation::kClose, name_)) fail(failure);
+  }
+
+ private:
+  size_t offset(long number) const {
+    if (!open_) fail(kFileNotOpen);
+    if (number < 1) fail(kBadRecordNumber);
+    return static_cast<size_t>(number - 1) * kRecordLength;
+  }
+
+  MemoryFiles& files_;
+  std::string name_;
+  std::shared_ptr<std::string> content_;
+  bool open_ = true;
+};
+
+}  // namespace
+
+void MemoryFiles::put(const std::string& name, const std::string& content) {
+  files_[name] = std::make_shared<std::string>(content);
+}
+
+std::string MemoryFiles::content(const std::string& name) const {
+  auto found = files_.find(name);
+  return found == files_.end() ? std::string() : *found->second;
+}
+
+std::vector<std::string> MemoryFiles::names() const {
+  std::vector<std::string> names;
+  for (const auto& file : files_) names.push_back(file.first);
+  return names;
+}
+
+void MemoryFiles::fail_at(FileOperation op, const std::string& name, int nth,
+                          int failure) {
+  faults_[Done{op, name}] = Fault{nth, failure};
+}
+
+int MemoryFiles::perform(FileOperation op, const std::string& name) {
+  Done done{op, name};
+  log_.push_back(done);
+  int count = ++counts_[done];
+  auto fault = faults_.find(done);
+  if (fault == faults_.end() || fault->second.nth != count) return 0;
+  return fault->second.failure;
+}
+
+void MemoryFiles::perform_or_fail(FileOperation op, const std::string& name) {
+  if (int failure = perform(op, name)) fail(failure);
+}
+
+std::unique_ptr<TextReader> MemoryFiles::open_read(const std::string& name) {
+  perform_or_fail(FileOperation::kOpen, name);
+  auto found = files_.find(name);
+  if (found == files_.end()) fail(kFileNotFound);
+  return std::make_unique<MemoryTextReader>(*this, name, *found->second);
+}
+
+std::unique_ptr<TextReader> MemoryFiles::try_open_read(const std::string& name) {
+  if (perform(FileOperation::kOpen, name)) return nullptr;
+  auto found = files_.find(name);
+  if (found == files_.end()) return nullptr;
+  return std::make_unique<MemoryTextReader>(*this, name, *found->second);
+}
+
+std::unique_ptr<TextWriter> MemoryFiles::create(const std::string& name,
+                                                bool crlf) {
+  perform_or_fail(FileOperation::kOpen, name);
+  Content content = std::make_shared<std::string>();
+  files_[name] = content;
+  return std::make_unique<MemoryTextWriter>(*this, name, content, crlf);
+}
+
+std::unique_ptr<RecordFile> MemoryFiles::open_records(const std::string& name) {
+  perform_or_fail(FileOperation::kOpen, name);
+  Content& content = files_[name];
+  if (!content) content = std::make_shared<std::string>();
+  return std::make_unique<MemoryRecordFile>(*this, name, content);
+}
+
+bool MemoryFiles::exists(const std::string& name) {
+  return files_.count(name) > 0;
+}
+
+void MemoryFiles::remove(const std::string& name) {
+  perform_or_fail(FileOperation::kRemove, name);
+  if (files_.erase(name) == 0) fail(kFileNotFound);
+}
+
+void MemoryFiles::remove_quietly(const std::string& name) {
+  if (!exists(name)) return;
+  if (perform(FileOperation::kRemove, name)) return;
+  files_.erase(name);
+}
+
+void MemoryFiles::replace(const std::string& from, const std::string& to) {
+  perform_or_fail(FileOperation::kRename, to);
+  auto found = files_.find(from);
+  if (found == files_.end()) fail(kFileNotFound);
+  Content content = found->second;
+  files_.erase(found);
+  files_[to] = content;
+}
+
+}  // namespace tolk

@@ -1,0 +1,88 @@
+// A file system in memory, for tests: files are names with contents, there
+// are no folders, and any operation on any file can be told to fail with a
+// failure number of its choice, as a full disk or a refused rename would.
+// Every operation is logged, so that a test can list what a run touched.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace tolk {
+
+// The kinds of operation that can be made to fail.
+enum class FileOperation {
+  kOpen,    // open_read, try_open_read, create, open_records
+  kRead,    // a line or a record read
+  kWrite,   // a line or a record written
+  kClose,   // a writer's or record file's close (its flush)
+  kRename,  // replace, named by the file replaced
+  kRemove,  // remove and remove_quietly
+};
+
+// "open", "read", ... for messages of tests.
+const char* operation_name(FileOperation op);
+
+class MemoryFiles : public Files {
+ public:
+  // One operation done: its kind and the file's name.
+  struct Done {
+    FileOperation op;
+    std::string name;
+    bool operator==(const Done& other) const {
+      return op == other.op && name == other.name;
+    }
+    bool operator<(const Done& other) const {
+      return op != other.op ? op < other.op : name < other.name;
+    }
+  };
+
+  // Sets the content of `name`, creating it.
+  void put(const std::string& name, const std::string& content);
+  // The content of `name`; empty when there is no such file.
+  std::string content(const std::string& name) const;
+  // The names of the files, in order.
+  std::vector<std::string> names() const;
+
+  // The `nth` operation `op` on `name` (counted from 1 over the life of this
+  // file system) fails with `failure`. A failing try_open_read gives nullptr
+  // and a failing remove_quietly removes nothing, as on a disk.
+  void fail_at(FileOperation op, const std::string& name, int nth, int failure);
+  // Every operation done so far, in order.
+  const std::vector<Done>& log() const { return log_; }
+
+  std::unique_ptr<TextReader> open_read(const std::string& name) override;
+  std::unique_ptr<TextReader> try_open_read(const std::string& name) override;
+  std::unique_ptr<TextWriter> create(const std::string& name,
+                                     bool crlf = false) override;
+  std::unique_ptr<RecordFile> open_records(const std::string& name) override;
+  bool exists(const std::string& name) override;
+  void remove(const std::string& name) override;
+  void remove_quietly(const std::string& name) override;
+  void replace(const std::string& from, const std::string& to) override;
+
+  // Logs `op` on `name` and gives the failure injected there, 0 for none.
+  // (For the files' own readers and writers.)
+  int perform(FileOperation op, const std::string& name);
+
+ private:
+  using Content = std::shared_ptr<std::string>;
+  struct Fault {
+    int nth;
+    int failure;
+  };
+  // Logs the operation and throws the failure injected there.
+  void perform_or_fail(FileOperation op, const std::string& name);
+
+  // Open readers and writers keep their content alive, as an open file on a
+  // disk outlives its removal.
+  std::map<std::string, Content> files_;
+  std::map<Done, Fault> faults_;
+  std::map<Done, int> counts_;
+  std::vector<Done> log_;
+};
+
+}  // namespace tolk
