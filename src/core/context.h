@@ -80,7 +80,6 @@ struct Context {
   // ---- record store ----
   std::unique_ptr<RecordFile> records;  // TMP1.$ while a stage has it open
   long SECIDX = -1;
-  std::string PENDING;
   Table<std::string> OUTV{60};
 
   // ---- map frame ----

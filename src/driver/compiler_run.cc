@@ -89,7 +89,6 @@ void final_report(Context& ctx) {
   } else {
     con.print("Compilation failed!    " + std::to_string(ctx.NERR) +
               " error(s) detected.");
-    ctx.files.remove_quietly(ctx.mission_file);
   }
 }
 
@@ -138,8 +137,16 @@ int compile(Context& ctx) {
   write_listing(ctx);
   close_all_files(ctx);
 
-  // The source is replaced by its annotated copy only now, at the very end.
-  ctx.files.remove_quietly(kRecordFile);
+  // A mission with errors keeps no mission file.
+  if (ctx.NERR > 0 && ctx.files.exists(ctx.mission_file)) {
+    ctx.CURFILE = ctx.mission_file;
+    ctx.files.remove(ctx.mission_file);
+  }
+  ctx.CURFILE = kRecordFile;
+  ctx.files.remove(kRecordFile);
+
+  // The source is replaced by its annotated copy only now, at the very end,
+  // so that every failure before leaves it as it was.
   if (ctx.files.exists(kNewSourceFile)) {
     ctx.CURFILE = ctx.source_file;
     ctx.files.replace(kNewSourceFile, ctx.source_file);
@@ -160,6 +167,10 @@ int run_compiler(Context& ctx) {
     fatal_report(ctx, FatalError{kOutOfMemory, std::string()});
   } catch (const std::length_error&) {
     fatal_report(ctx, FatalError{kOutOfMemory, std::string()});
+  } catch (...) {
+    // Any other failure still ends the run through the report, so that no
+    // work file is left behind.
+    fatal_report(ctx, FatalError{kUnknownFailure, std::string()});
   }
   return kRunAborted;
 }

@@ -48,6 +48,7 @@ void fatal_report(Context& ctx, const FatalError& failure) noexcept {
   try {
     ctx.files.remove_quietly(kRecordFile);
     ctx.files.remove_quietly(kNewSourceFile);
+    ctx.files.remove_quietly(kNewTextsFile);
   } catch (...) {
   }
 }

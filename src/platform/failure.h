@@ -30,6 +30,7 @@ enum Failure {
   kPermissionDenied = 70,
   kPathFileAccessError = 75,
   kPathNotFound = 76,
+  kUnknownFailure = 99,  // a failure of no other kind: no message line
 };
 
 // Thrown by any operation that cannot go on. `detail`, when not empty, is one

@@ -62,11 +62,19 @@ bool source_uses_crlf(Context& ctx) {
   return source->first_line_crlf();
 }
 
-// A source that stops inside a statement group (states 3, 4, 7 and 8 of
-// library table 5) is told so at its end.
-void check_end_of_source(Context& ctx) {
+}  // namespace
+
+bool ends_inside_group(long ord) {
   for (long state : kUnfinishedStates)
-    if (ctx.ORD == state) report_at(ctx, 2, kMsgUnfinishedGroup);
+    if (ord == state) return true;
+  return false;
+}
+
+namespace {
+
+// A source that stops inside a statement group is told so at its end.
+void check_end_of_source(Context& ctx) {
+  if (ends_inside_group(ctx.ORD)) report_at(ctx, 2, kMsgUnfinishedGroup);
 }
 
 }  // namespace

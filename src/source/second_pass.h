@@ -8,4 +8,8 @@ struct Context;
 
 void second_pass(Context& ctx);
 
+// Whether the statement-order state `ord` lies inside a statement group that
+// is not finished yet (a source that ends there draws message 25).
+bool ends_inside_group(long ord);
+
 }  // namespace tolk

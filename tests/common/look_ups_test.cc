@@ -49,7 +49,9 @@ class LookUp : public ::testing::Test {
     long row = find(ctx, word, column);
     EXPECT_EQ(row, ctx.HIT) << word;
     long message = ctx.NERR == errors ? 0 : ctx.MSGNO;
-    if (message != 0) EXPECT_EQ(ctx.COLNO, column) << word;
+    if (message != 0) {
+      EXPECT_EQ(ctx.COLNO, column) << word;
+    }
     return message;
   }
   testing::Rig rig;

@@ -24,12 +24,8 @@ TEST(LastDat, ReadsFiveCommaSeparatedItems) {
 
 TEST(LastDat, FewerThanFiveItemsIsInputPastEnd) {
   for (const char* content : {"", "a,b,c,d\n", "a,b,c,d"}) {
-    try {
-      parse_last_dat(content);
-      ADD_FAILURE() << "no failure for '" << content << "'";
-    } catch (const FatalError& e) {
-      EXPECT_EQ(e.number, kInputPastEnd);
-    }
+    SCOPED_TRACE(content);
+    testing::expect_failure(kInputPastEnd, [&] { parse_last_dat(content); });
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/failure.h"
@@ -137,6 +138,35 @@ TEST(LibraryFile, IndexOutsideItsTableEndsTheRun) {
               std::string::npos)
         << detail;
   }
+}
+
+TEST(LibraryFile, WidthsAndCountsThatWouldOverflowEndTheRun) {
+  static const struct {
+    int table;
+    const char* line;
+    const char* detail;  // behind "TOLK.LIB line <n>: "
+  } cases[] = {
+      {1, "1=1e30\n", "width 1e30 is outside 0 to 1000"},
+      {1, "1=-1\n", "width -1 is outside 0 to 1000"},
+      {2, "0=[A],1e30\n", "count 1e30 is outside 0 to 16777216"},
+      {2, "0=[A],-1\n", "count -1 is outside 0 to 16777216"},
+      {2, "0=[A],16777216\n1=[B],1\n",
+       "the sections up to 1 take more than 16777216 records"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    testing::Rig rig("");
+    std::string detail;
+    std::string body = std::string("; x\n") + c.line;
+    EXPECT_EQ(load_failure(rig, library({{c.table, body}}), &detail), kOverflow);
+    long line = c.table + std::count(body.begin(), body.end(), '\n') - 1;
+    EXPECT_EQ(detail, "TOLK.LIB line " + std::to_string(line) + ": " + c.detail);
+  }
+  // The largest values are taken.
+  testing::Rig rig("");
+  EXPECT_EQ(load_failure(rig, library({{1, "1=1000\n"}, {2, "0=[A],16777216\n"}})), 0);
+  EXPECT_EQ(rig.ctx.COLS[2], 1001);
+  EXPECT_EQ(rig.ctx.SPOS[1], 16777216);
 }
 
 }  // namespace

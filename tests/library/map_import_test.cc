@@ -91,12 +91,7 @@ TEST(MapImport, AMissingMapIsFailure53NamingTheMap) {
   testing::Rig rig;
   rig.ctx.map_file = rig.folder.file("NONE.MPR");
   prepare_record_store(rig.ctx);
-  try {
-    import_map(rig.ctx);
-    ADD_FAILURE() << "no failure";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.number, kFileNotFound);
-  }
+  testing::expect_failure(kFileNotFound, [&] { import_map(rig.ctx); });
   EXPECT_EQ(rig.ctx.CURFILE, rig.folder.file("NONE.MPR"));
 }
 

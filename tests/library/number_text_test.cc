@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "platform/failure.h"
+#include "test_support.h"
 
 namespace tolk {
 namespace {
@@ -36,24 +39,14 @@ TEST(NumberText, NumtxtDropsTheSignPosition) {
   EXPECT_EQ(numtxt_single(12.5), "12.5");
   EXPECT_EQ(numtxt_single(-3), "3");
   EXPECT_EQ(numtxt(" 7"), "7");
-  try {
-    numtxt("");
-    FAIL() << "NUMTXT of an empty text must fail";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.number, kIllegalFunctionCall);
-  }
+  testing::expect_failure(kIllegalFunctionCall, [] { numtxt(""); });
 }
 
 TEST(NumberText, Zeropad) {
   EXPECT_EQ(zero_pad("7", 3), "007");
   EXPECT_EQ(zero_pad("123", 3), "123");
   EXPECT_EQ(zero_pad("", 2), "00");
-  try {
-    zero_pad("1000", 3);
-    FAIL() << "a text wider than its width must fail";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.number, kIllegalFunctionCall);
-  }
+  testing::expect_failure(kIllegalFunctionCall, [] { zero_pad("1000", 3); });
 }
 
 TEST(NumberText, ValueOfATextIsTheNumberItBeginsWith) {
@@ -68,6 +61,22 @@ TEST(NumberText, ValueOfATextIsTheNumberItBeginsWith) {
       {"1e999", 1.7976931348623157e308},
   };
   for (const auto& c : cases) EXPECT_EQ(text_value(c.text), c.value) << c.text;
+}
+
+TEST(NumberText, TheCallersLocaleChangesNoDecimalPoint) {
+  const char* before = std::setlocale(LC_ALL, nullptr);
+  std::string kept = before ? before : "C";
+  bool found = false;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
+    if (std::setlocale(LC_ALL, name)) {
+      found = true;
+      break;
+    }
+  if (!found) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+  EXPECT_EQ(text_value("2.5"), 2.5);
+  EXPECT_EQ(numtxt_single(12.5), "12.5");
+  EXPECT_EQ(standard_text_double(-0.25), "-.25");
+  std::setlocale(LC_ALL, kept.c_str());
 }
 
 TEST(NumberText, RoundingAndWholePart) {

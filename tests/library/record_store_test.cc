@@ -144,12 +144,9 @@ TEST(RecordStore, AReservedRecordIsOverwrittenInPlace) {
                                       "Count=001| ", "000=a| "}));
   // A record outside the section's written records is not the section's.
   for (long record : {ctx.SBEG[33] - 1, end + 1}) {
-    try {
-      overwrite_record(ctx, 33, record, "x");
-      ADD_FAILURE() << record;
-    } catch (const FatalError& e) {
-      EXPECT_EQ(e.number, kSubscriptOutOfRange);
-    }
+    SCOPED_TRACE(record);
+    testing::expect_failure(kSubscriptOutOfRange,
+                            [&] { overwrite_record(ctx, 33, record, "x"); });
   }
 }
 
@@ -185,13 +182,10 @@ TEST(RecordStore, AFullShareEndsTheRunAndNamesTheCount) {
     file(ctx, c.s + 1, "next");  // the first line of the following share
     for (size_t i = 0; i + 1 < c.lines.size(); i++) file(ctx, c.s, c.lines[i]);
     long spos = ctx.SPOS[c.s];
-    try {
-      file(ctx, c.s, c.lines.back());
-      ADD_FAILURE() << "no failure for " << c.detail;
-    } catch (const FatalError& e) {
-      EXPECT_EQ(e.number, kSubscriptOutOfRange);
-      EXPECT_EQ(e.detail, c.detail);
-    }
+    SCOPED_TRACE(c.detail);
+    EXPECT_EQ(testing::expect_failure(kSubscriptOutOfRange,
+                                      [&] { file(ctx, c.s, c.lines.back()); }),
+              c.detail);
     EXPECT_EQ(ctx.SPOS[c.s], spos);
     long next = ctx.SBEG[c.s + 1];
     EXPECT_EQ(read_record(ctx, next).text, std::string(79, ' '));

@@ -13,6 +13,8 @@
 
 #include "library/library_file.h"
 #include "library/text_helpers.h"
+#include "source/dispatcher.h"
+#include "source/second_pass.h"
 #include "test_support.h"
 
 namespace tolk {
@@ -127,27 +129,18 @@ TEST_F(Shipped, ColumnDefaultsCompleteEveryObjectLine) {
 }
 
 // The state the order rules reach after `statements` (keywords separated by
-// blanks), walked as the second pass does; 0 when one is not allowed.
-long order_state(const Context& c, const std::string& statements) {
-  long ord = 1;
+// blanks), walked by the second pass's own order check; 0 when one is not
+// allowed.
+long order_state(Context& c, const std::string& statements) {
+  c.ORD = 1;
   for (const std::string& kw : words(statements)) {
-    long next = 0;
-    for (long i = 0; i <= 31; i++) {
-      if (c.SEQST[i] > ord) break;
-      if (c.SEQST[i] == ord && c.KW[c.SEQKW[i]] == kw) {
-        next = c.SEQNX[i];
-        break;
-      }
-    }
-    if (next == 0) return 0;
-    ord = next;
+    c.FLD[2] = kw;
+    check_order(c);
   }
-  return ord;
+  return c.ORD;
 }
 
-bool unfinished(long state) {
-  return state == 3 || state == 4 || state == 7 || state == 8;
-}
+bool unfinished(long state) { return ends_inside_group(state); }
 
 TEST_F(Shipped, OrderRulesAllowTheGroupsAndNothingElse) {
   // The rules fill rows 0 to n - 1 sorted by state; the rows after them are

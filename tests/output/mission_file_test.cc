@@ -87,12 +87,7 @@ TEST(MissionFile, AnEmptyBaseListGetsNoCountLine) {
 TEST(MissionFile, AMissionFileThatCannotBeCreatedIsNamed) {
   Mission m;
   m.ctx.mission_file = "no-such-folder/M.INI";
-  try {
-    write_mission_file(m.ctx);
-    ADD_FAILURE() << "no failure";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.number, kPathNotFound);
-  }
+  testing::expect_failure(kPathNotFound, [&] { write_mission_file(m.ctx); });
   EXPECT_EQ(m.ctx.CURFILE, "no-such-folder/M.INI");
 }
 

@@ -82,14 +82,11 @@ TEST_F(Reader, EmptySource) {
 }
 
 TEST_F(Reader, MissingSourceIsFatal) {
-  try {
-    ctx.source_file = "MISSING.DEF";
+  ctx.source_file = "MISSING.DEF";
+  testing::expect_failure(kFileNotFound, [&] {
     read_source(ctx, [](const std::string&, const std::string&, bool) {}, nullptr);
-    FAIL() << "no failure";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.number, kFileNotFound);
-    EXPECT_EQ(ctx.CURFILE, "MISSING.DEF");
-  }
+  });
+  EXPECT_EQ(ctx.CURFILE, "MISSING.DEF");
 }
 
 TEST_F(Reader, CapturesBackquotedTexts) {

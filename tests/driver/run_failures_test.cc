@@ -1,0 +1,156 @@
+// A failure at each file operation of a whole run, on the in-memory file
+// system: the run ends through the fatal report with the failure's number,
+// no work file is left, and the source and TUTORIAL.INI are as they were.
+#include "driver/compiler_run.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "platform/failure.h"
+#include "platform/memory_files.h"
+#include "test_support.h"
+
+namespace tolk {
+namespace {
+
+using Op = FileOperation;
+
+const char kSource[] = "m/SCEN.DEF";
+const char kTexts[] = "m/TUTORIAL.INI";
+const char* const kWorkFiles[] = {"TMP1.$", "TMP2.$", "TMP3.$"};
+
+// One run of the mission tests/e2e/order (a source with errors, so that the
+// run also deletes its mission file) in the folder "m" of a memory file
+// system, answered "m" and "SCEN".
+struct MemoryRun {
+  MemoryRun() {
+    files.put("TOLK.LIB", testing::source_tree_file("tests/e2e/TOLK.LIB"));
+    files.put(kSource, testing::source_tree_file("tests/e2e/order/SCEN.DEF"));
+    files.put("m/SCEN.MPR", testing::source_tree_file("tests/e2e/order/SCEN.MPR"));
+    files.put(kTexts, "[Tutorial]\r\n1=One\r\n");
+    files.put("LAST.DAT", "m,SCEN,,,\n");
+  }
+  int run() {
+    std::ostringstream out;
+    std::istringstream in("m\nSCEN\n");
+    std::unique_ptr<Console> console = make_console(out, in, false);
+    Context ctx(*console, files);
+    int status = run_compiler(ctx);
+    transcript = out.str();
+    return status;
+  }
+  MemoryFiles files;
+  std::string transcript;
+};
+
+// The operations of a whole run, each once.
+std::set<MemoryFiles::Done> operations_of_a_run() {
+  MemoryRun clean;
+  EXPECT_EQ(clean.run(), kCompilationFailed) << clean.transcript;
+  const std::vector<MemoryFiles::Done>& log = clean.files.log();
+  return std::set<MemoryFiles::Done>(log.begin(), log.end());
+}
+
+TEST(RunFailures, EveryFileOperationFailsThroughTheFatalReport) {
+  static const struct {
+    Op op;
+    const char* file;
+    int failure;
+    const char* report;  // the line after FATAL ERROR; "" for none
+    int nth = 1;         // the operation's count on the file
+  } cases[] = {
+      {Op::kRead, "TOLK.LIB", kDeviceIoError, "Device I/O Error"},
+      {Op::kOpen, "TMP1.$", kPermissionDenied, "File Already Open:  TMP1.$"},
+      {Op::kWrite, "TMP1.$", kDiskFull, "Disk Full"},
+      {Op::kClose, "TMP1.$", kDiskFull, "Disk Full"},
+      {Op::kRead, "TMP1.$", kDeviceIoError, "Device I/O Error"},
+      {Op::kRemove, "TMP1.$", kPermissionDenied, "File Already Open:  TMP1.$"},
+      {Op::kRead, "LAST.DAT", kDeviceIoError, "Device I/O Error"},
+      {Op::kOpen, "LAST.DAT", kDiskFull, "Disk Full", 2},  // writing it back
+      {Op::kWrite, "LAST.DAT", kDiskFull, "Disk Full"},
+      {Op::kClose, "LAST.DAT", kDiskFull, "Disk Full"},
+      {Op::kOpen, "m/SCEN.MPR", kFileNotFound, "File Not Found:  m/SCEN.MPR"},
+      {Op::kRead, "m/SCEN.MPR", kDeviceIoError, "Device I/O Error"},
+      {Op::kOpen, kSource, kFileNotFound, "File Not Found:  m/SCEN.DEF"},
+      {Op::kRead, kSource, kDeviceIoError, "Device I/O Error"},
+      {Op::kRename, kSource, kPermissionDenied, "File Already Open:  m/SCEN.DEF"},
+      {Op::kOpen, "TMP2.$", kDiskFull, "Disk Full"},
+      {Op::kWrite, "TMP2.$", kDiskFull, "Disk Full"},
+      {Op::kClose, "TMP2.$", kDiskFull, "Disk Full"},
+      {Op::kOpen, "m/SCEN.INI", kPathNotFound, "Path not found"},
+      {Op::kWrite, "m/SCEN.INI", kDiskFull, "Disk Full"},
+      {Op::kClose, "m/SCEN.INI", kDiskFull, "Disk Full"},
+      {Op::kRemove, "m/SCEN.INI", kPermissionDenied,
+       "File Already Open:  m/SCEN.INI"},
+  };
+  // The guarded openings: a failure there is no failure of the run.
+  static const struct {
+    Op op;
+    const char* file;
+    int status;
+  } guarded[] = {
+      {Op::kOpen, "TOLK.LIB", kRunAborted},  // the missing-library message
+      {Op::kOpen, "LAST.DAT", kCompilationFailed},  // the first opening
+      {Op::kOpen, kTexts, kCompilationFailed},
+  };
+
+  std::set<MemoryFiles::Done> covered;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(operation_name(c.op)) + " " + c.file);
+    covered.insert({c.op, c.file});
+    MemoryRun run;
+    std::string source = run.files.content(kSource);
+    std::string texts = run.files.content(kTexts);
+    run.files.fail_at(c.op, c.file, c.nth, c.failure);
+
+    EXPECT_EQ(run.run(), kRunAborted);
+    std::string report = "\nFATAL ERROR  " + std::to_string(c.failure) +
+                         "  at  0   - PROGRAM ABORTED\n";
+    if (*c.report) report += std::string(c.report) + "\n";
+    EXPECT_TRUE(testing::ends_with(run.transcript, report)) << run.transcript;
+    for (const char* work : kWorkFiles) EXPECT_FALSE(run.files.exists(work)) << work;
+    EXPECT_EQ(run.files.content(kSource), source);
+    EXPECT_EQ(run.files.content(kTexts), texts);
+  }
+  for (const auto& g : guarded) {
+    SCOPED_TRACE(std::string("guarded ") + operation_name(g.op) + " " + g.file);
+    covered.insert({g.op, g.file});
+    MemoryRun run;
+    run.files.fail_at(g.op, g.file, 1, kPermissionDenied);
+    EXPECT_EQ(run.run(), g.status) << run.transcript;
+    for (const char* work : kWorkFiles) EXPECT_FALSE(run.files.exists(work)) << work;
+  }
+
+  // Every operation that a run makes is one of the cases above.
+  for (const MemoryFiles::Done& done : operations_of_a_run())
+    EXPECT_EQ(covered.count(done), 1u)
+        << "no case for " << operation_name(done.op) << " " << done.name;
+}
+
+TEST(RunFailures, AFailureOfNoKnownKindStillCleansUp) {
+  // A memory file system whose reader throws something else than a failure.
+  struct Odd : MemoryFiles {
+    std::unique_ptr<TextReader> open_read(const std::string& name) override {
+      if (name == "m/SCEN.MPR") throw 42;
+      return MemoryFiles::open_read(name);
+    }
+  };
+  Odd files;
+  MemoryRun setup;
+  for (const std::string& name : setup.files.names())
+    files.put(name, setup.files.content(name));
+  std::ostringstream out;
+  std::istringstream in("m\nSCEN\n");
+  std::unique_ptr<Console> console = make_console(out, in, false);
+  Context ctx(*console, files);
+  EXPECT_EQ(run_compiler(ctx), kRunAborted);
+  EXPECT_TRUE(testing::ends_with(
+      out.str(), "\nFATAL ERROR  99  at  0   - PROGRAM ABORTED\n"))
+      << out.str();
+  for (const char* work : kWorkFiles) EXPECT_FALSE(files.exists(work)) << work;
+}
+
+}  // namespace
+}  // namespace tolk

@@ -1,0 +1,76 @@
+// The in-memory file system behaves as the disk does where the run relies
+// on it, and fails exactly where a test tells it to.
+#include "platform/memory_files.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/failure.h"
+#include "test_support.h"
+
+namespace tolk {
+namespace {
+
+TEST(MemoryFiles, FilesReadAndWriteAsOnADisk) {
+  MemoryFiles files;
+  files.put("A", "one\r\ntwo\nthree");
+  std::unique_ptr<TextReader> reader = files.open_read("A");
+  std::vector<std::string> lines;
+  while (reader->has_line()) lines.push_back(reader->next_line());
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three"}));
+  EXPECT_TRUE(reader->first_line_crlf());
+  testing::expect_failure(kInputPastEnd, [&] { reader->next_line(); });
+  EXPECT_EQ(files.try_open_read("MISSING"), nullptr);
+  testing::expect_failure(kFileNotFound, [&] { files.open_read("MISSING"); });
+
+  std::unique_ptr<TextWriter> writer = files.create("B", true);
+  writer->write_line("x");
+  writer->close();
+  EXPECT_EQ(files.content("B"), "x\r\n");
+  testing::expect_failure(kFileNotOpen, [&] { writer->write_line("y"); });
+
+  files.replace("B", "A");
+  EXPECT_EQ(files.content("A"), "x\r\n");
+  EXPECT_FALSE(files.exists("B"));
+  files.remove("A");
+  EXPECT_TRUE(files.names().empty());
+  testing::expect_failure(kFileNotFound, [&] { files.remove("A"); });
+}
+
+TEST(MemoryFiles, RecordsAreFixedLengthAndZeroFilled) {
+  MemoryFiles files;
+  std::unique_ptr<RecordFile> records = files.open_records("R");
+  records->write(2, "ab");
+  EXPECT_EQ(files.content("R").size(), 2 * RecordFile::kRecordLength);
+  EXPECT_EQ(records->read(1), std::string(RecordFile::kRecordLength, '\0'));
+  EXPECT_EQ(records->read(2).substr(0, 3), std::string("ab\0", 3));
+  EXPECT_EQ(records->read(9), std::string(RecordFile::kRecordLength, '\0'));
+  testing::expect_failure(kBadRecordNumber, [&] { records->read(0); });
+  records->close();
+  testing::expect_failure(kFileNotOpen, [&] { records->read(1); });
+  testing::expect_failure(kFileNotOpen, [&] { records->write(1, "x"); });
+  // Opening again keeps the records.
+  EXPECT_EQ(files.open_records("R")->read(2).substr(0, 2), "ab");
+}
+
+TEST(MemoryFiles, AnOperationFailsAtItsCountOnItsFile) {
+  MemoryFiles files;
+  files.put("A", "1\n2\n3\n");
+  files.fail_at(FileOperation::kRead, "A", 2, kDeviceIoError);
+  files.fail_at(FileOperation::kOpen, "G", 1, kPermissionDenied);
+  files.fail_at(FileOperation::kRename, "A", 1, kPermissionDenied);
+  std::unique_ptr<TextReader> reader = files.open_read("A");
+  EXPECT_EQ(reader->next_line(), "1");
+  testing::expect_failure(kDeviceIoError, [&] { reader->next_line(); });
+  EXPECT_EQ(reader->next_line(), "2");  // the failed read took nothing
+  files.put("G", "guarded");
+  EXPECT_EQ(files.try_open_read("G"), nullptr);
+  EXPECT_NE(files.try_open_read("G"), nullptr);
+  files.put("B", "new");
+  testing::expect_failure(kPermissionDenied, [&] { files.replace("B", "A"); });
+  EXPECT_EQ(files.content("A"), "1\n2\n3\n");
+  EXPECT_EQ(files.content("B"), "new");
+  EXPECT_EQ(files.log().front(), (MemoryFiles::Done{FileOperation::kOpen, "A"}));
+}
+
+}  // namespace
+}  // namespace tolk
