@@ -50,6 +50,27 @@ bool is_folder(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// Flushes `file` (to the disk too when `sync`) and closes it; `file` is null
+// afterwards, also when that fails, which is fatal.
+void close_file(std::FILE*& file, bool sync) {
+  if (!file) return;
+  std::FILE* closing = file;
+  file = nullptr;
+  errno = 0;
+  bool ok = std::fflush(closing) == 0;
+  int error = errno;
+  if (ok && sync && ::fsync(::fileno(closing)) != 0 && errno != EINVAL &&
+      errno != EROFS) {
+    ok = false;
+    error = errno;
+  }
+  if (std::fclose(closing) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) fail(error == 0 ? kDeviceIoError : failure_for_errno(error));
+}
+
 
 // ---------------------------------------------------------------- TextReader
 
@@ -134,23 +155,7 @@ void DiskTextWriter::write_line(const std::string& text) {
   if (std::fwrite(end, 1, length, file_) != length) fail_errno();
 }
 
-void DiskTextWriter::close() {
-  if (!file_) return;
-  std::FILE* file = file_;
-  file_ = nullptr;
-  errno = 0;
-  bool ok = std::fflush(file) == 0;
-  int error = errno;
-  if (ok && ::fsync(::fileno(file)) != 0 && errno != EINVAL && errno != EROFS) {
-    ok = false;
-    error = errno;
-  }
-  if (std::fclose(file) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) fail(error == 0 ? kDeviceIoError : failure_for_errno(error));
-}
+void DiskTextWriter::close() { close_file(file_, true); }
 
 // ---------------------------------------------------------------- RecordFile
 
@@ -202,19 +207,7 @@ void DiskRecordFile::write(long number, const std::string& data) {
     fail_errno();
 }
 
-void DiskRecordFile::close() {
-  if (!file_) return;
-  std::FILE* file = file_;
-  file_ = nullptr;
-  errno = 0;
-  bool ok = std::fflush(file) == 0;
-  int error = errno;
-  if (std::fclose(file) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) fail(error == 0 ? kDeviceIoError : failure_for_errno(error));
-}
+void DiskRecordFile::close() { close_file(file_, false); }
 
 }  // namespace
 

@@ -32,11 +32,13 @@ struct MemoryRun {
     files.put(kTexts, "[Tutorial]\r\n1=One\r\n");
     files.put("LAST.DAT", "m,SCEN,,,\n");
   }
-  int run() {
+  int run() { return run_on(files); }
+  // The run on `other`, a file system that holds the same files.
+  int run_on(Files& other) {
     std::ostringstream out;
     std::istringstream in("m\nSCEN\n");
     std::unique_ptr<Console> console = make_console(out, in, false);
-    Context ctx(*console, files);
+    Context ctx(*console, other);
     int status = run_compiler(ctx);
     transcript = out.str();
     return status;
@@ -138,17 +140,13 @@ TEST(RunFailures, AFailureOfNoKnownKindStillCleansUp) {
     }
   };
   Odd files;
-  MemoryRun setup;
-  for (const std::string& name : setup.files.names())
-    files.put(name, setup.files.content(name));
-  std::ostringstream out;
-  std::istringstream in("m\nSCEN\n");
-  std::unique_ptr<Console> console = make_console(out, in, false);
-  Context ctx(*console, files);
-  EXPECT_EQ(run_compiler(ctx), kRunAborted);
+  MemoryRun run;
+  for (const std::string& name : run.files.names())
+    files.put(name, run.files.content(name));
+  EXPECT_EQ(run.run_on(files), kRunAborted);
   EXPECT_TRUE(testing::ends_with(
-      out.str(), "\nFATAL ERROR  99  at  0   - PROGRAM ABORTED\n"))
-      << out.str();
+      run.transcript, "\nFATAL ERROR  99  at  0   - PROGRAM ABORTED\n"))
+      << run.transcript;
   for (const char* work : kWorkFiles) EXPECT_FALSE(files.exists(work)) << work;
 }
 

@@ -1,5 +1,6 @@
-// Replacing a file by a new one never loses it: a rename on one file system,
-// a copy beside the target and a rename across file systems.
+// The real file system. Replacing a file by a new one never loses it: a
+// rename on one file system, a copy beside the target and a rename across
+// file systems.
 #include "platform/disk_files.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,19 @@ TEST(FilesReplace, AFailureKeepsBothFiles) {
   EXPECT_THROW(files.replace("NEW", other.path + "/MISSING/OLD.DEF"), FatalError);
   EXPECT_EQ(folder.read("NEW"), "new\n");
   EXPECT_TRUE(files_in(other.path).empty());
+}
+
+TEST(DiskFiles, ARecordFileClosedIsNoLongerUsed) {
+  TempFolder folder;
+  DiskFiles files(folder.path());
+  std::unique_ptr<RecordFile> records = files.open_records("R");
+  records->write(2, "ab");
+  EXPECT_EQ(records->read(2).substr(0, 2), "ab");
+  testing::expect_failure(kBadRecordNumber, [&] { records->read(0); });
+  records->close();
+  testing::expect_failure(kFileNotOpen, [&] { records->read(2); });
+  testing::expect_failure(kFileNotOpen, [&] { records->write(1, "x"); });
+  EXPECT_EQ(folder.read("R").size(), 2 * RecordFile::kRecordLength);
 }
 
 }  // namespace
