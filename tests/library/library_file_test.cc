@@ -164,9 +164,11 @@ TEST(LibraryFile, WidthsAndCountsThatWouldOverflowEndTheRun) {
   }
   // The largest values are taken.
   testing::Rig rig("");
-  EXPECT_EQ(load_failure(rig, library({{1, "1=1000\n"}, {2, "0=[A],16777216\n"}})), 0);
+  EXPECT_EQ(load_failure(rig, library({{1, "1=1000\n"},
+                                       {2, "0=[A],0\n1=[B],16777216\n"}})),
+            0);
   EXPECT_EQ(rig.ctx.COLS[2], 1001);
-  EXPECT_EQ(rig.ctx.SPOS[1], 16777216);
+  EXPECT_EQ(rig.ctx.SPOS[2], 16777216);
 }
 
 }  // namespace
