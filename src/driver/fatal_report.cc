@@ -48,6 +48,9 @@ void fatal_report(Context& ctx, const FatalError& failure) noexcept {
   try {
     ctx.files.remove_quietly(kRecordFile);
     ctx.files.remove_quietly(kNewSourceFile);
+    // A half-merged texts file is of no use to anyone: TUTORIAL.INI itself
+    // is untouched until the merged copy replaces it.
+    ctx.files.remove_quietly(kNewTextsFile);
   } catch (...) {
   }
 }

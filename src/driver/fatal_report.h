@@ -15,7 +15,7 @@ std::string failure_message(int number, const std::string& curfile);
 
 // Prints two empty lines, "FATAL ERROR  n  at  0   - PROGRAM ABORTED", the
 // failure's message line and its detail line; closes all files and deletes
-// TMP1.$ and TMP2.$ when they exist. Never throws.
+// the work files TMP1.$, TMP2.$ and TMP3.$ when they exist. Never throws.
 void fatal_report(Context& ctx, const FatalError& failure) noexcept;
 
 // Row 8: "ERROR: File TOLK.LIB missing - unable to continue".
