@@ -13,7 +13,11 @@ namespace {
 const char kBesideSuffix[] = ".$";
 
 // The titles stand 25 blanks in.
-const std::string kIndent(25, ' ');
+constexpr size_t kTitleIndent = 25;
+
+std::string title(const char* text) {
+  return std::string(kTitleIndent, ' ') + text;
+}
 
 // ---- field formats; a number wider than its field is written in full ----
 
@@ -75,8 +79,8 @@ void write_symbols(TextWriter& out, const Table<std::string>& names, long count,
 }
 
 void write_lines(const Context& ctx, TextWriter& out) {
-  out.write_line(kIndent + "TOLK - Cross Reference");
-  out.write_line(kIndent + "----------------------");
+  out.write_line(title("TOLK - Cross Reference"));
+  out.write_line(title("----------------------"));
   out.write_line("");
   out.write_line("Cell#      Cell Name      Formula                   Waypoint");
   out.write_line("-----      ---------      --------------------      --------");
@@ -104,7 +108,7 @@ void write_lines(const Context& ctx, TextWriter& out) {
 
   out.write_line("");
   out.write_line("");
-  out.write_line(kIndent + "----  END OF FILE  ----");
+  out.write_line(title("----  END OF FILE  ----"));
 }
 
 }  // namespace
