@@ -1,10 +1,92 @@
 #include "output/texts_file.h"
 
+#include <algorithm>
+
 #include "core/context.h"
+#include "library/number_text.h"
+#include "library/text_helpers.h"
 
 namespace tolk {
 
-// The texts file update is not built yet: the run passes over it.
-void update_texts_file(Context&) {}
+namespace {
+
+// Text 0 stands for the keys that are no number: it replaces such a key but
+// is never inserted.
+constexpr long kFirstInsertedText = 1;
+
+// A key line, after its trailing blanks are gone: not empty, not a ";"
+// comment, and holding "=".
+bool is_key_line(const std::string& line) {
+  return !line.empty() && line[0] != ';' && line.find('=') != std::string::npos;
+}
+
+// The number of a key line: the value of the text before its first "=",
+// rounded to a whole number; 0 when that text begins with no number.
+long key_number(const std::string& line) {
+  return round_whole(text_value(line.substr(0, line.find('='))));
+}
+
+// The merge of one file: the last key number read so far, held within 0 to
+// one above the text table (the loops look at no other number, and a far
+// number can then never overflow them).
+struct Merge {
+  Context& ctx;
+  TextWriter& out;
+  long last = 0;
+
+  // The text line "n=text" of text n.
+  void write_text(long n) { out.write_line(numtxt_single(n) + "=" + ctx.TXT[n]); }
+
+  // The text lines of the numbers `from` to `to` that have a text; only
+  // numbers of the text table from 1 up are looked at.
+  void insert_texts(long from, long to) {
+    from = std::max(from, kFirstInsertedText);
+    to = std::min(to, ctx.TXT.upper());
+    for (long i = from; i <= to; i++)
+      if (!ctx.TXT[i].empty()) write_text(i);
+  }
+
+  // One line of TUTORIAL.INI: a key line n gets the missing texts below it
+  // ahead of it and is replaced when text n exists; every other line is
+  // copied.
+  void take(const std::string& physical) {
+    std::string line = trim_trailing(physical);
+    if (!is_key_line(line)) {
+      out.write_line(line);
+      return;
+    }
+    long n = key_number(line);
+    // A key number that is not above the last one inserts nothing.
+    if (n > last) insert_texts(last + 1, n - 1);
+    if (ctx.TXT.holds(n) && !ctx.TXT[n].empty())
+      write_text(n);
+    else
+      out.write_line(line);
+    last = std::clamp(n, 0L, ctx.TXT.upper() + 1);
+  }
+};
+
+}  // namespace
+
+// The file is read as a stream; its first line is read before TMP3.$ is
+// created, since the copy takes that line's ending.
+void update_texts_file(Context& ctx) {
+  close_all_files(ctx);
+  std::unique_ptr<TextReader> in = ctx.files.try_open_read(ctx.tutorial_file);
+  if (!in) return;  // the guarded opening: no file, no update
+  ctx.CURFILE = kNewTextsFile;
+  bool has_first = in->has_line();
+  std::string first = has_first ? in->next_line() : std::string();
+  std::unique_ptr<TextWriter> out =
+      ctx.files.create(kNewTextsFile, in->first_line_crlf());
+  Merge merge{ctx, *out};
+  if (has_first) merge.take(first);
+  while (in->has_line()) merge.take(in->next_line());
+  merge.insert_texts(merge.last + 1, ctx.MAXTXT);
+  out->close();
+  in.reset();
+  // The old file stays whole until the merged one stands complete.
+  ctx.files.replace(kNewTextsFile, ctx.tutorial_file);
+}
 
 }  // namespace tolk

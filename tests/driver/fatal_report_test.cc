@@ -33,6 +33,7 @@ TEST(FatalReport, PrintsTheReportAndDeletesTheWorkFiles) {
   testing::Rig rig("");
   rig.folder.write("TMP1.$", "x");
   rig.folder.write("TMP2.$", "y");
+  rig.folder.write("TMP3.$", "z");
   rig.ctx.CURFILE = "/m/SCEN.MPR";
   rig.ctx.console.move(10, 1);
   rig.ctx.console.show("Importing map data.....      ");
@@ -44,6 +45,7 @@ TEST(FatalReport, PrintsTheReportAndDeletesTheWorkFiles) {
             "File Not Found:  /m/SCEN.MPR\n");
   EXPECT_FALSE(rig.folder.exists("TMP1.$"));
   EXPECT_FALSE(rig.folder.exists("TMP2.$"));
+  EXPECT_FALSE(rig.folder.exists("TMP3.$"));
 }
 
 TEST(FatalReport, DetailLineFollowsTheMessageAndNoWorkFilesIsFine) {

@@ -19,7 +19,8 @@ using Op = FileOperation;
 
 const char kSource[] = "m/SCEN.DEF";
 const char kTexts[] = "m/TUTORIAL.INI";
-const char* const kWorkFiles[] = {"TMP1.$", "TMP2.$", "TMP3.$"};
+// The work files, and the listing while it is written beside its place.
+const char* const kWorkFiles[] = {"TMP1.$", "TMP2.$", "TMP3.$", "m/SCEN.XRF.$"};
 
 // One run of the mission tests/e2e/order (a source with errors, so that the
 // run also deletes its mission file) in the folder "m" of a memory file
@@ -86,6 +87,17 @@ TEST(RunFailures, EveryFileOperationFailsThroughTheFatalReport) {
       {Op::kClose, "m/SCEN.INI", kDiskFull, "Disk Full"},
       {Op::kRemove, "m/SCEN.INI", kPermissionDenied,
        "File Already Open:  m/SCEN.INI"},
+      {Op::kRead, kTexts, kDeviceIoError, "Device I/O Error"},
+      {Op::kOpen, "TMP3.$", kPermissionDenied, "File Already Open:  TMP3.$"},
+      {Op::kWrite, "TMP3.$", kDiskFull, "Disk Full"},
+      {Op::kClose, "TMP3.$", kDiskFull, "Disk Full"},
+      {Op::kRename, kTexts, kPermissionDenied, "File Already Open:  TMP3.$"},
+      {Op::kOpen, "m/SCEN.XRF.$", kPermissionDenied,
+       "File Already Open:  m/SCEN.XRF"},
+      {Op::kWrite, "m/SCEN.XRF.$", kDiskFull, "Disk Full"},
+      {Op::kClose, "m/SCEN.XRF.$", kDiskFull, "Disk Full"},
+      {Op::kRename, "m/SCEN.XRF", kPermissionDenied,
+       "File Already Open:  m/SCEN.XRF"},
   };
   // The guarded openings: a failure there is no failure of the run.
   static const struct {

@@ -14,7 +14,7 @@ std::string example(const std::string& name) {
   return testing::source_tree_file("examples/" + name);
 }
 
-TEST(Example, CompilesWithoutErrorsIntoTheExpectedMissionFile) {
+TEST(Example, CompilesWithoutErrorsIntoTheExpectedFiles) {
   testing::TempFolder folder;
   folder.write("TOLK.LIB", testing::source_tree_file("lib/TOLK.LIB"));
   for (const char* name : {"DEMO.DEF", "DEMO.MPR", "TUTORIAL.INI"})
@@ -28,11 +28,14 @@ TEST(Example, CompilesWithoutErrorsIntoTheExpectedMissionFile) {
                                         folder.file("DEMO.INI") + " created.\n"))
       << run.output;
   EXPECT_EQ(folder.read("DEMO.INI"), example("expected/DEMO.INI"));
+  EXPECT_EQ(folder.read("DEMO.XRF"), example("expected/DEMO.XRF"));
+  EXPECT_EQ(folder.read("TUTORIAL.INI"), example("expected/TUTORIAL.INI"));
   // A source without errors comes back as it was: no annotation line, no
   // line rewritten.
   EXPECT_EQ(folder.read("DEMO.DEF"), example("DEMO.DEF"));
   EXPECT_FALSE(folder.exists("TMP1.$"));
   EXPECT_FALSE(folder.exists("TMP2.$"));
+  EXPECT_FALSE(folder.exists("TMP3.$"));
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ TEST_P(Passes, RewritesTheSourceAndWritesTheMissionFile) {
   }
   EXPECT_FALSE(top.exists("TMP1.$"));
   EXPECT_FALSE(top.exists("TMP2.$"));
+  EXPECT_FALSE(top.exists("TMP3.$"));
 
   // The rewritten source compiles to itself: old annotations are replaced,
   // never doubled, and pasted lines are statements by now.

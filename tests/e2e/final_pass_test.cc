@@ -1,0 +1,99 @@
+// The texts file and the listing through the real program: both are written
+// on a run with errors, and a work file or listing that cannot be made ends
+// the run in the fatal report with the source and TUTORIAL.INI whole.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <set>
+
+#include "test_support.h"
+
+namespace tolk {
+namespace {
+
+using testing::files_in;
+
+// A source with one error (the keyword BOGUS is out of order) and text 3 in
+// the remark of that line (column 4 of the end-to-end library starts at
+// position 23).
+const char kSource[] =
+    "[TOLK]\n"
+    "GOOD  CELL            HOME      1000      1   5\n"
+    "GOOD  BOGUS           3         ; `Third text`\n";
+const char kTexts[] = "[Tutorial]\r\n1=One\r\n5=Five\r\n";
+
+// The end-to-end library in the current folder, the mission SCEN with an
+// empty map and TUTORIAL.INI in its folder "m".
+struct Mission {
+  Mission() {
+    top.write("TOLK.LIB", testing::source_tree_file("tests/e2e/TOLK.LIB"));
+    make_folder("m");
+    top.write("m/SCEN.DEF", kSource);
+    top.write("m/SCEN.MPR", "");
+    top.write("m/TUTORIAL.INI", kTexts);
+  }
+  void make_folder(const std::string& name) {
+    ASSERT_EQ(::mkdir(top.file(name).c_str(), 0777), 0) << name;
+  }
+  testing::ProgramRun run() { return testing::run_program(top.path(), "m\nSCEN\n"); }
+  testing::TempFolder top;
+};
+
+TEST(FinalPass, ARunWithErrorsMergesTheTextsAndWritesTheListing) {
+  Mission mission;
+  testing::ProgramRun run = mission.run();
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_EQ(mission.top.read("m/TUTORIAL.INI"),
+            "[Tutorial]\r\n1=One\r\n3=Third text\r\n5=Five\r\n");
+  std::string listing = mission.top.read("m/SCEN.XRF");
+  EXPECT_NE(listing.find("\n 1133      HOME           1000         +1   +5      <none>\n"),
+            std::string::npos)
+      << listing;
+  EXPECT_EQ(files_in(mission.top.file("m")),
+            (std::set<std::string>{"SCEN.DEF", "SCEN.MPR", "SCEN.XRF", "TUTORIAL.INI"}));
+  for (const char* work : {"TMP1.$", "TMP2.$", "TMP3.$"})
+    EXPECT_FALSE(mission.top.exists(work)) << work;
+}
+
+TEST(FinalPass, WhatCannotBeWrittenEndsTheRunWithEverythingWhole) {
+  static const struct {
+    const char* what;
+    const char* folder;  // a folder standing where a file must be written
+    const char* texts;   // TUTORIAL.INI after the run
+    std::set<std::string> mission_files;
+  } cases[] = {
+      {"the work file TMP3.$", "TMP3.$", kTexts,
+       {"SCEN.DEF", "SCEN.MPR", "SCEN.INI", "TUTORIAL.INI"}},
+      {"the listing", "m/SCEN.XRF",
+       "[Tutorial]\r\n1=One\r\n3=Third text\r\n5=Five\r\n",
+       {"SCEN.DEF", "SCEN.MPR", "SCEN.INI", "SCEN.XRF", "TUTORIAL.INI"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Mission mission;
+    mission.make_folder(c.folder);
+    mission.top.write(std::string(c.folder) + "/keep", "the folder's own file");
+
+    testing::ProgramRun run = mission.run();
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(testing::ends_with(run.output,
+                                   "Performing final pass.....   \n"
+                                   "\n"
+                                   "FATAL ERROR  75  at  0   - PROGRAM ABORTED\n"
+                                   "Path/File Access Error\n"))
+        << run.output;
+    // The source is replaced only at the very end: it is as it was.
+    EXPECT_EQ(mission.top.read("m/SCEN.DEF"), kSource);
+    EXPECT_EQ(mission.top.read("m/TUTORIAL.INI"), c.texts);
+    EXPECT_EQ(mission.top.read(std::string(c.folder) + "/keep"),
+              "the folder's own file");
+    for (const char* work : {"TMP1.$", "TMP2.$"})
+      EXPECT_FALSE(mission.top.exists(work)) << work;
+    // The mission file written before stays; no half-made file is left.
+    EXPECT_EQ(files_in(mission.top.file("m")), c.mission_files);
+  }
+}
+
+}  // namespace
+}  // namespace tolk

@@ -1,0 +1,187 @@
+// The texts file update on a real folder: the merge of the source's texts
+// into TUTORIAL.INI, its line ending, the guarded opening and the failures
+// after it.
+#include "output/texts_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "platform/failure.h"
+#include "test_support.h"
+
+namespace tolk {
+namespace {
+
+using testing::files_in;
+
+void make_folder(const std::string& path) {
+  ASSERT_EQ(::mkdir(path.c_str(), 0777), 0) << path;
+}
+
+void write_file(const std::string& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary);
+  out << content;
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)),
+                     std::istreambuf_iterator<char>());
+}
+
+// A rig whose mission folder is its own folder, holding TUTORIAL.INI.
+struct Texts {
+  Texts() { ctx.tutorial_file = "TUTORIAL.INI"; }
+  // TXT from `texts`, MAXTXT their highest number.
+  void set_texts(const std::map<long, std::string>& texts) {
+    for (const auto& text : texts) {
+      ctx.TXT[text.first] = text.second;
+      if (text.first > ctx.MAXTXT) ctx.MAXTXT = text.first;
+    }
+  }
+  std::string merged(const std::string& file,
+                     const std::map<long, std::string>& texts) {
+    rig.folder.write("TUTORIAL.INI", file);
+    set_texts(texts);
+    update_texts_file(ctx);
+    return rig.folder.read("TUTORIAL.INI");
+  }
+  testing::Rig rig{""};
+  Context& ctx = rig.ctx;
+};
+
+TEST(TextsFile, MergesTheSourceTextsIntoTheFile) {
+  static const struct {
+    const char* what;
+    const char* file;
+    std::map<long, std::string> texts;
+    const char* result;
+  } cases[] = {
+      {"texts 2, 3 and 5 into keys 1 and 3",
+       "[Tutorial]\n1=Old one\n3=Old three\n",
+       {{2, "two"}, {3, "three"}, {5, "five"}},
+       "[Tutorial]\n1=Old one\n2=two\n3=three\n5=five\n"},
+      {"nothing is inserted ahead of the lines before the first key",
+       "; a=comment\n\n[Tutorial]\n5=five\n",
+       {{1, "One"}},
+       "; a=comment\n\n[Tutorial]\n1=One\n5=five\n"},
+      {"a key below the last one inserts nothing, so 1 comes twice",
+       "2=b\n1=a\n",
+       {{1, "One"}},
+       "1=One\n2=b\n1=One\n"},
+      {"a key that is no number is key 0, replaced by text 0",
+       "Name=x\n2=b\n",
+       {{0, "Zero"}, {1, "One"}},
+       "0=Zero\n1=One\n2=b\n"},
+      {"without text 0 such a key stays",
+       "Name=x\n",
+       {{1, "One"}},
+       "Name=x\n1=One\n"},
+      {"text 0 is never inserted",
+       "[Tutorial]\n5=e\n",
+       {{0, "Zero"}},
+       "[Tutorial]\n5=e\n"},
+      {"a comment with \"=\" is copied and is no key",
+       ";3=old\n",
+       {{3, "New"}},
+       ";3=old\n3=New\n"},
+      {"texts above the last key are appended in number order",
+       "1=a\n",
+       {{4, "Four"}, {2, "Two"}},
+       "1=a\n2=Two\n4=Four\n"},
+      {"the number before \"=\" may have blanks around it",
+       " 4 =old four\n",
+       {{4, "Four"}, {3, "Three"}},
+       "3=Three\n4=Four\n"},
+      {"a text keeps its case and its blanks",
+       "",
+       {{7, "  Mixed  Case"}},
+       "7=  Mixed  Case\n"},
+      {"keys below 0 and above 200 have no text and insert no text 0",
+       "-3=neg\n250=far\n300=farther\n",
+       {{0, "Zero"}, {7, "Seven"}, {200, "Last"}},
+       "-3=neg\n7=Seven\n200=Last\n250=far\n300=farther\n"},
+      {"a far key number cannot overflow the insertion",
+       "1E30=far\n1=a\n",
+       {{1, "One"}, {2, "Two"}},
+       "1=One\n2=Two\n1E30=far\n1=One\n2=Two\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Texts t;
+    EXPECT_EQ(t.merged(c.file, c.texts), c.result);
+    EXPECT_EQ(files_in(t.rig.folder.path()), std::set<std::string>{"TUTORIAL.INI"});
+  }
+}
+
+TEST(TextsFile, WithoutTextsOnlyTheTrailingBlanksGo) {
+  Texts t;
+  EXPECT_EQ(t.merged("[Tutorial]   \n1=a  \n\n  indented \n;x=1 \t \n", {}),
+            "[Tutorial]\n1=a\n\n  indented\n;x=1 \t\n");
+}
+
+TEST(TextsFile, KeepsTheLineEndingOfItsFirstLine) {
+  static const struct {
+    const char* file;
+    const char* result;
+  } cases[] = {
+      {"[Tutorial]\r\n1=a\r\n", "[Tutorial]\r\n1=a\r\n2=Two\r\n"},
+      {"[Tutorial]\n1=a\r\n", "[Tutorial]\n1=a\n2=Two\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Texts t;
+    EXPECT_EQ(t.merged(c.file, {{2, "Two"}}), c.result);
+  }
+}
+
+TEST(TextsFile, AMissingFileIsPassedOverWithoutAWorkFile) {
+  Texts t;
+  t.set_texts({{1, "One"}});
+  t.ctx.CURFILE = "M.INI";
+  update_texts_file(t.ctx);
+  EXPECT_TRUE(files_in(t.rig.folder.path()).empty());
+  EXPECT_EQ(t.ctx.CURFILE, "M.INI");
+
+  // A folder of that name cannot be opened either.
+  make_folder(t.rig.folder.file("TUTORIAL.INI"));
+  update_texts_file(t.ctx);
+  EXPECT_EQ(files_in(t.rig.folder.path()), std::set<std::string>{"TUTORIAL.INI"});
+}
+
+TEST(TextsFile, AWorkFileThatCannotBeCreatedIsFatalAndKeepsTheFile) {
+  Texts t;
+  t.rig.folder.write("TUTORIAL.INI", "1=a\n");
+  make_folder(t.rig.folder.file("TMP3.$"));
+  t.set_texts({{1, "One"}});
+  try {
+    update_texts_file(t.ctx);
+    ADD_FAILURE() << "no failure";
+  } catch (const FatalError& failure) {
+    EXPECT_EQ(failure.number, kPathFileAccessError);
+  }
+  EXPECT_EQ(t.ctx.CURFILE, "TMP3.$");
+  EXPECT_EQ(t.rig.folder.read("TUTORIAL.INI"), "1=a\n");
+}
+
+TEST(TextsFile, AFileOnAnotherFileSystemIsReplacedByACopy) {
+  Texts t;
+  testing::OtherFileSystemFolder other(t.rig.folder.path());
+  if (other.path.empty()) GTEST_SKIP() << "no second file system";
+  t.ctx.tutorial_file = other.path + "/TUTORIAL.INI";
+  write_file(t.ctx.tutorial_file, "[Tutorial]\r\n3=c\r\n");
+  t.set_texts({{1, "One"}, {3, "Three"}});
+  update_texts_file(t.ctx);
+  EXPECT_EQ(read_file(t.ctx.tutorial_file),
+            "[Tutorial]\r\n1=One\r\n3=Three\r\n");
+  EXPECT_EQ(files_in(other.path), std::set<std::string>{"TUTORIAL.INI"});
+  EXPECT_TRUE(files_in(t.rig.folder.path()).empty());
+}
+
+}  // namespace
+}  // namespace tolk
