@@ -28,13 +28,10 @@ const char kTexts[] = "[Tutorial]\r\n1=One\r\n5=Five\r\n";
 struct Mission {
   Mission() {
     top.write("TOLK.LIB", testing::source_tree_file("tests/e2e/TOLK.LIB"));
-    make_folder("m");
+    top.make_folder("m");
     top.write("m/SCEN.DEF", kSource);
     top.write("m/SCEN.MPR", "");
     top.write("m/TUTORIAL.INI", kTexts);
-  }
-  void make_folder(const std::string& name) {
-    ASSERT_EQ(::mkdir(top.file(name).c_str(), 0777), 0) << name;
   }
   testing::ProgramRun run() { return testing::run_program(top.path(), "m\nSCEN\n"); }
   testing::TempFolder top;
@@ -72,7 +69,7 @@ TEST(FinalPass, WhatCannotBeWrittenEndsTheRunWithEverythingWhole) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Mission mission;
-    mission.make_folder(c.folder);
+    mission.top.make_folder(c.folder);
     mission.top.write(std::string(c.folder) + "/keep", "the folder's own file");
 
     testing::ProgramRun run = mission.run();

@@ -202,14 +202,9 @@ TEST(Listing, AListingThatCannotBeWrittenIsFatalAndLeavesNoFile) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.listing);
     Listing l;
-    ASSERT_EQ(::mkdir(l.rig.folder.file("M.XRF").c_str(), 0777), 0);
+    l.rig.folder.make_folder("M.XRF");
     l.ctx.listing_file = c.listing;
-    try {
-      write_listing(l.ctx);
-      ADD_FAILURE() << "no failure";
-    } catch (const FatalError& failure) {
-      EXPECT_EQ(failure.number, c.failure);
-    }
+    testing::expect_failure(c.failure, [&] { write_listing(l.ctx); });
     EXPECT_EQ(l.ctx.CURFILE, c.listing);
     EXPECT_EQ(files_in(l.rig.folder.path()),
               (std::set<std::string>{"TOLK.LIB", "M.XRF"}));

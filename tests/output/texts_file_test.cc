@@ -19,10 +19,6 @@ namespace {
 
 using testing::files_in;
 
-void make_folder(const std::string& path) {
-  ASSERT_EQ(::mkdir(path.c_str(), 0777), 0) << path;
-}
-
 void write_file(const std::string& path, const std::string& content) {
   std::ofstream out(path, std::ios::binary);
   out << content;
@@ -149,7 +145,7 @@ TEST(TextsFile, AMissingFileIsPassedOverWithoutAWorkFile) {
   EXPECT_EQ(t.ctx.CURFILE, "M.INI");
 
   // A folder of that name cannot be opened either.
-  make_folder(t.rig.folder.file("TUTORIAL.INI"));
+  t.rig.folder.make_folder("TUTORIAL.INI");
   update_texts_file(t.ctx);
   EXPECT_EQ(files_in(t.rig.folder.path()), std::set<std::string>{"TUTORIAL.INI"});
 }
@@ -157,14 +153,9 @@ TEST(TextsFile, AMissingFileIsPassedOverWithoutAWorkFile) {
 TEST(TextsFile, AWorkFileThatCannotBeCreatedIsFatalAndKeepsTheFile) {
   Texts t;
   t.rig.folder.write("TUTORIAL.INI", "1=a\n");
-  make_folder(t.rig.folder.file("TMP3.$"));
+  t.rig.folder.make_folder("TMP3.$");
   t.set_texts({{1, "One"}});
-  try {
-    update_texts_file(t.ctx);
-    ADD_FAILURE() << "no failure";
-  } catch (const FatalError& failure) {
-    EXPECT_EQ(failure.number, kPathFileAccessError);
-  }
+  testing::expect_failure(kPathFileAccessError, [&] { update_texts_file(t.ctx); });
   EXPECT_EQ(t.ctx.CURFILE, "TMP3.$");
   EXPECT_EQ(t.rig.folder.read("TUTORIAL.INI"), "1=a\n");
 }
