@@ -83,6 +83,7 @@ const Case kCases[] = {
     {"order", 1},     // statement order, offset checks, a failed run
     {"tables", 1},    // triggers and team types beyond the library's counts
     {"pasted", 0},    // pasted object lines in a CR LF source
+    {"cells", 1},     // explicit waypoints and cell names the second pass reports
 };
 
 class Passes : public ::testing::TestWithParam<Case> {};
