@@ -24,7 +24,7 @@ Lines area(const std::vector<long>& cells) {
   return lines;
 }
 
-TEST(CellStatement, TheWorkedExampleComesOutExactly) {
+TEST(CellStatement, TheBorderOrTheWholeOfAThreeByThreeArea) {
   CompiledMission m;
   std::string border = m.st({"GOOD", "CELL", "", "", "1000", "", "", "3", "3"});
   EXPECT_EQ(m.compile(border, "g004"), border);

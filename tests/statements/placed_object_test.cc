@@ -16,7 +16,7 @@ namespace {
 using testing::CompiledMission;
 using Lines = std::vector<std::string>;
 
-TEST(PlacedObject, TheWorkedExampleComesOutExactly) {
+TEST(PlacedObject, AUnitWithEveryColumn) {
   CompiledMission m;
   std::string tank =
       m.st({"GOOD", "ITEM", "LIGHTTANK", "", "2345", "", "", "50", "E", "", "ATTACK"});

@@ -26,7 +26,7 @@ std::string all_kinds_library() {
       14, "1=1,ESCORT\n2=4,GOCELL\n4=9,HUNT\n7=0,DEPLOY\n8=7,DO\n9=10,ODD\n");
 }
 
-TEST(TeamType, TheWorkedExampleComesOutExactly) {
+TEST(TeamType, ALoopingTeamTypeWithItsOriginAndTrigger) {
   CompiledMission m;
   // Waypoints 0 to 6 and 8 are taken, so the origin gets 7 and the step 9.
   std::string places;
