@@ -98,7 +98,10 @@ bool ends_with(const std::string& text, const std::string& tail) {
 std::string small_library() { return source_tree_file("tests/data/small.lib"); }
 
 std::string small_library_plus(int table, const std::string& lines) {
-  std::string library = small_library();
+  return library_plus(small_library(), table, lines);
+}
+
+std::string library_plus(std::string library, int table, const std::string& lines) {
   size_t end = 0;
   for (int t = 1; t <= table; t++) {
     end = library.find("\n***", end);

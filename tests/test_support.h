@@ -70,6 +70,8 @@ std::string small_library();
 // The small test library with `lines` added at the end of table `table`
 // (before the "***" that ends it).
 std::string small_library_plus(int table, const std::string& lines);
+// `library` with `lines` added at the end of table `table`.
+std::string library_plus(std::string library, int table, const std::string& lines);
 
 // A context on a temporary folder (the run's current folder) with a plain
 // console whose answers come from `answers`. `load` copies `library` into the

@@ -33,8 +33,13 @@ void count_trigger(Context& ctx, const std::string& name, long column) {
   ctx.TNAM[ctx.NTRIG] = name;
 }
 
+// A team type's symbol carries its number in three digits: t000 to t999.
+constexpr long kLastTeamTypeNumber = 999;
+
+// One more team type number, named by column 3, while TTNAM has room for it
+// and the number has three digits.
 void count_team_type(Context& ctx) {
-  if (ctx.NTT + 1 > ctx.TTNAM.upper()) {
+  if (ctx.NTT + 1 > ctx.TTNAM.upper() || ctx.NTT + 1 > kLastTeamTypeNumber) {
     refuse(ctx, 3);
     return;
   }

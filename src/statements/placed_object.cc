@@ -1,14 +1,134 @@
 #include "statements/placed_object.h"
 
+#include "common/cell_references.h"
+#include "common/field_checks.h"
+#include "common/look_ups.h"
 #include "core/context.h"
+#include "core/sections.h"
+#include "library/number_text.h"
+#include "library/record_store.h"
+#include "statements/base_list.h"
 
 namespace tolk {
 
-// Not built yet: the statement is cut, checked and annotated like every
-// other one and then passed over.
-void compile_structure(Context&) {}
-void compile_infantry(Context&) {}
-void compile_unit(Context&) {}
-void compile_ship(Context&) {}
+namespace {
+
+// OBJNO holds one running number per category, in this order.
+enum ObjectCounter : size_t {
+  kStructureCounter = 0,
+  kInfantryCounter = 1,
+  kUnitCounter = 2,
+  kShipCounter = 3,
+};
+
+// The game's strength runs from 0 to 256: column 8 is a percentage, scaled
+// by 2.56 taken at single precision.
+const double kStrengthScale = static_cast<double>(2.56f);
+inline const char kFullStrength[] = "100";
+// The direction of an empty column 9; facing = direction row x 16.
+inline const char kNorth[] = "N";
+constexpr long kFacingStep = 16;
+// The trigger of an object when no trigger is current.
+inline const char kNoTrigger[] = "None";
+
+// Positions of the four object lines that every category shares.
+constexpr long kOwnerPosition = 1;
+constexpr long kTypePosition = 2;
+constexpr long kStrengthPosition = 3;
+constexpr long kCellPosition = 4;
+
+// The location of columns 5 to 7 (CELL "-1" without one) at position 4.
+void locate(Context& ctx) {
+  resolve_location(ctx);
+  ctx.OUTV[kCellPosition] = ctx.CELL;
+}
+
+// The next object of `counter` as the key, its owner and its type.
+void number_object(Context& ctx, ObjectCounter counter) {
+  long number = ++ctx.OBJNO[counter];
+  ctx.OUTV[0] = whole_text(number);
+  ctx.OUTV[kOwnerPosition] = ctx.C1NAME;
+  ctx.OUTV[kTypePosition] = ctx.TYNAM[ctx.TYPEIDX];
+}
+
+// Column 8, 0 to 100 (empty: 100), scaled to 0 to 256.
+std::string strength(Context& ctx) {
+  if (ctx.FLD[8].empty()) ctx.FLD[8] = kFullStrength;
+  check_number(ctx, 8, 0, 100);
+  return whole_text(whole_part(text_value(ctx.FLD[8]) * kStrengthScale + 0.5));
+}
+
+// Column 9, a direction of table 6 (empty: N), as the game's facing.
+std::string direction(Context& ctx) {
+  if (ctx.FLD[9].empty()) ctx.FLD[9] = kNorth;
+  return whole_text(find_direction(ctx, ctx.FLD[9], 9) * kFacingStep);
+}
+
+// Column 11, an order of table 9 (empty: the default order), as the game
+// spells it; an absent order is written as it stands.
+std::string order(Context& ctx) {
+  if (ctx.FLD[11].empty()) ctx.FLD[11] = ctx.DEFORDER;
+  return find_order(ctx, ctx.FLD[11], 11).text;
+}
+
+std::string trigger(const Context& ctx) {
+  return ctx.TRIGSYM.empty() ? kNoTrigger : ctx.TRIGSYM;
+}
+
+bool holds(const std::string& text, char letter) {
+  return text.find(letter) != std::string::npos;
+}
+
+// Units and ships: strength, direction, order, trigger at 3, 5, 6, 7.
+void compile_vehicle(Context& ctx, ObjectCounter counter, long section) {
+  locate(ctx);
+  number_object(ctx, counter);
+  ctx.OUTV[kStrengthPosition] = strength(ctx);
+  ctx.OUTV[5] = direction(ctx);
+  ctx.OUTV[6] = order(ctx);
+  ctx.OUTV[7] = trigger(ctx);
+  file_key_line(ctx, section);
+}
+
+}  // namespace
+
+// Columns: 3 type, 5-7 location, 8 strength, 9 direction, 10 sellable (as
+// written), 11 letters R + -.
+void compile_structure(Context& ctx) {
+  const Table<std::string>& FLD = ctx.FLD;
+  locate(ctx);
+  check_chars(ctx, 11, " R+-");
+  bool listed_only = holds(FLD[11], '-');
+  if (!listed_only) {
+    number_object(ctx, kStructureCounter);
+    ctx.OUTV[kStrengthPosition] = strength(ctx);
+    ctx.OUTV[5] = direction(ctx);
+    ctx.OUTV[6] = trigger(ctx);
+    ctx.OUTV[7] = FLD[10];
+    ctx.OUTV[8] = holds(FLD[11], 'R') ? "1" : "0";
+    file_key_line(ctx, kStructureSection);
+  }
+  if (listed_only || holds(FLD[11], '+')) list_in_base(ctx);
+}
+
+// Columns: 3 type, 5-7 location, 8 strength, 9 direction, 10 sub-cell (0 to
+// 4, empty 0), 11 order. The order comes before the direction in the line.
+void compile_infantry(Context& ctx) {
+  const Table<std::string>& FLD = ctx.FLD;
+  locate(ctx);
+  number_object(ctx, kInfantryCounter);
+  ctx.OUTV[kStrengthPosition] = strength(ctx);
+  check_number(ctx, 10, 0, 4);
+  ctx.OUTV[5] = FLD[10].empty() ? "0" : FLD[10];
+  ctx.OUTV[7] = direction(ctx);
+  ctx.OUTV[6] = order(ctx);
+  ctx.OUTV[8] = trigger(ctx);
+  file_key_line(ctx, kInfantrySection);
+}
+
+// Columns: 3 type, 5-7 location, 8 strength, 9 direction, 11 order.
+void compile_unit(Context& ctx) { compile_vehicle(ctx, kUnitCounter, kUnitSection); }
+
+void compile_ship(Context& ctx) { compile_vehicle(ctx, kShipCounter, kShipSection); }
 
 }  // namespace tolk

@@ -1,13 +1,167 @@
 #include "statements/team_type.h"
 
+#include <algorithm>
+
+#include "common/cell_references.h"
+#include "common/diagnostics.h"
+#include "common/field_checks.h"
+#include "common/look_ups.h"
 #include "core/context.h"
+#include "core/library_rows.h"
+#include "core/messages.h"
+#include "core/sections.h"
+#include "library/number_text.h"
+#include "library/record_store.h"
+#include "statements/team_step.h"
 
 namespace tolk {
 
-// Not built yet: the statement is cut, checked and annotated like every
-// other one and then passed over.
-void compile_team_type_header(Context&) {}
-void compile_team_member(Context&) {}
-void compile_team_step(Context&) {}
+namespace {
+
+// Positions of the team type line in OUTV.
+constexpr long kHousePosition = 1;
+constexpr long kFlagsPosition = 2;
+constexpr long kPriorityPosition = 3;    // column 8
+constexpr long kInitialPosition = 4;     // column 10
+constexpr long kMaximumPosition = 5;     // column 9
+constexpr long kOriginPosition = 6;      // waypoint of the location
+constexpr long kTriggerPosition = 7;     // number of the current trigger
+constexpr long kMemberCountPosition = 8; // the members follow it
+
+// The letters of column 11 and the flag bits they stand for, combined by
+// bitwise or.
+const struct {
+  char letter;
+  long bit;
+} kFlagLetters[] = {{'R', 16}, {'S', 8}, {'A', 4}, {'D', 2}, {'E', 1}};
+
+// The symbol of a team type: "t" and its number in three digits.
+constexpr long kSymbolDigits = 3;
+
+// The game's jump step (team mission 6), which closes a looping list
+// whatever library table 14 calls it.
+inline const char kJumpStep[] = "6:";
+
+// The column text, or "0" when the column is empty.
+std::string or_zero(const std::string& text) { return text.empty() ? "0" : text; }
+
+// The flag value of the letters of column 11.
+long flag_value(const std::string& letters) {
+  long value = 0;
+  for (const auto& flag : kFlagLetters)
+    if (letters.find(flag.letter) != std::string::npos) value |= flag.bit;
+  return value;
+}
+
+// The number of the current trigger (the last three characters of TRIGSYM,
+// g012 giving 12), "-1" when no trigger is current.
+std::string trigger_number(const Context& ctx) {
+  const std::string& sym = ctx.TRIGSYM;
+  if (sym.empty()) return "-1";
+  size_t digits = static_cast<size_t>(kSymbolDigits);
+  size_t from = sym.size() > digits ? sym.size() - digits : 0;
+  return numtxt_double(text_value(sym.substr(from)));
+}
+
+// Message 19 when column 3 names an earlier team type (TTNAM(0) to
+// TTNAM(TTNO), never beyond the names the first pass kept).
+void check_duplicate_name(Context& ctx) {
+  const std::string& name = ctx.FLD[3];
+  if (name.empty()) return;
+  long last = std::min(ctx.TTNO, ctx.NTT);
+  for (long i = 0; i <= last; i++) {
+    if (ctx.TTNAM[i] == name) {
+      report_at(ctx, 3, kMsgDuplicateTeamType);
+      return;
+    }
+  }
+}
+
+// The position of the slot of the current step: after the member count,
+// the members and the step count.
+long step_slot(const Context& ctx) {
+  return kMemberCountPosition + 1 + ctx.MEMBERS + ctx.STEPS;
+}
+
+}  // namespace
+
+bool team_type_kept(const Context& ctx) {
+  return ctx.TTNO >= 0 && ctx.TTNO <= ctx.NTT;
+}
+
+void put_team_value(Context& ctx, long position, const std::string& value) {
+  if (team_type_kept(ctx) && ctx.OUTV.holds(position)) ctx.OUTV[position] = value;
+}
+
+// Columns: 1 owner, 3 name, 5-7 origin, 8 recruit priority (0 to 31),
+// 9 maximum (-1 to 15), 10 initial number (0 to 31), 11 flags R S A D E.
+void compile_team_type_header(Context& ctx) {
+  Table<std::string>& FLD = ctx.FLD;
+  check_duplicate_name(ctx);
+  ctx.TTNO++;
+  ctx.MEMBERS = 0;
+  ctx.STEPS = 0;
+  ctx.LOOPTO = -1;
+  if (team_type_kept(ctx))
+    ctx.OUTV[0] = "t" + zero_pad(whole_text(ctx.TTNO), kSymbolDigits);
+
+  resolve_location(ctx);
+  waypoint_for_cell(ctx);
+  put_team_value(ctx, kOriginPosition, ctx.WPNO);
+  put_team_value(ctx, kHousePosition, ctx.C1IDX);
+
+  check_chars(ctx, 11, " RSADE");
+  put_team_value(ctx, kFlagsPosition, whole_text(flag_value(FLD[11])));
+
+  put_team_value(ctx, kInitialPosition, "0");
+  if (!FLD[10].empty()) {
+    check_number(ctx, 10, 0, 31);
+    put_team_value(ctx, kInitialPosition, FLD[10]);
+  }
+  check_number(ctx, 8, 0, 31);
+  put_team_value(ctx, kPriorityPosition, or_zero(FLD[8]));
+  check_number(ctx, 9, -1, 15);
+  put_team_value(ctx, kMaximumPosition, or_zero(FLD[9]));
+  put_team_value(ctx, kTriggerPosition, trigger_number(ctx));
+
+  // The game reads a member count and a step count on every team type
+  // line: without members the count is 0, never an empty field.
+  put_team_value(ctx, kMemberCountPosition, "0");
+}
+
+// Columns: 3 object type, 4 count.
+void compile_team_member(Context& ctx) {
+  Table<std::string>& FLD = ctx.FLD;
+  ctx.MEMBERS++;
+  long type = find_object_type(ctx, FLD[3], 3,
+                               kInfantryBit | kUnitBit | kAircraftBit | kShipBit);
+  if (FLD[4].empty()) FLD[4] = "1";
+  check_number(ctx, 4, 1, 31);
+  put_team_value(ctx, kMemberCountPosition + ctx.MEMBERS,
+                 ctx.TYNAM[type] + ":" + FLD[4]);
+  if (ctx.NEXTKW != ctx.KW[kKwMember])
+    put_team_value(ctx, kMemberCountPosition, whole_text(ctx.MEMBERS));
+}
+
+// Columns: 3 step name, 4 argument, 5-7 location (by kind).
+void compile_team_step(Context& ctx) {
+  ctx.STEPS++;
+  long name = find_team_mission(ctx, ctx.FLD[3], 3);
+  ctx.STEPPFX = whole_text(name) + ":";
+  // A name that is absent keeps the row of an earlier look-up, which may lie
+  // outside table 14: it then has no kind and puts nothing.
+  long kind = ctx.TMKND.holds(name) ? ctx.TMKND[name] : -1;
+  compile_step_kind(ctx, kind, step_slot(ctx));
+  if (ctx.NEXTKW == ctx.KW[kKwStep]) return;
+
+  // The last step of the run: the jump back to the loop, the step count,
+  // and the line is filed.
+  if (ctx.LOOPTO >= 0) {
+    ctx.STEPS++;
+    put_team_value(ctx, step_slot(ctx), kJumpStep + whole_text(ctx.LOOPTO));
+  }
+  put_team_value(ctx, kMemberCountPosition + 1 + ctx.MEMBERS, whole_text(ctx.STEPS));
+  if (team_type_kept(ctx)) file_key_line(ctx, kTeamTypeSection);
+}
 
 }  // namespace tolk

@@ -72,6 +72,8 @@ const Case kCases[] = {
     {"order", 1},     // statement order, offset checks, a failed run
     {"tables", 1},    // triggers and team types beyond the library's counts
     {"pasted", 0},    // pasted object lines in a CR LF source
+    {"cells", 1},     // explicit waypoints and cell names the second pass reports
+    {"groups", 0},    // team types, objects of each section, a base list
 };
 
 class Passes : public ::testing::TestWithParam<Case> {};

@@ -15,6 +15,7 @@
 #include "library/text_helpers.h"
 #include "source/dispatcher.h"
 #include "source/second_pass.h"
+#include "statements/compiled_mission.h"
 #include "test_support.h"
 
 namespace tolk {
@@ -126,6 +127,42 @@ TEST_F(Shipped, ColumnDefaultsCompleteEveryObjectLine) {
   }
   EXPECT_GE(end, 0);
   EXPECT_TRUE(column10);
+}
+
+// The values of a mission-file line after its "=" (empty ones included).
+std::vector<std::string> line_values(const std::string& line) {
+  std::vector<std::string> values;
+  std::string rest = line.substr(line.find('=') + 1) + ",";
+  for (size_t at = 0, comma; (comma = rest.find(',', at)) != std::string::npos;
+       at = comma + 1)
+    values.push_back(rest.substr(at, comma - at));
+  return values;
+}
+
+// Statements that leave every column they may leave empty still write
+// every value the game reads: the objects of each section and a team type.
+TEST(ShippedLibrary, EmptyColumnsStillGiveCompleteLines) {
+  testing::CompiledMission m(testing::source_tree_file("lib/TOLK.LIB"));
+  std::string source;
+  for (const char* type : {"CONYARD", "RIFLEMAN", "LIGHTTANK", "GUNBOAT"})
+    source += m.st({"GREECE", "ITEM", type});
+  source += m.st({"GREECE", "TEAM", "T"}) + m.st({"", "MEMBER", "APC"}) +
+            m.st({"", "STEP", "DEPLOY"});
+  m.compile(source);
+  EXPECT_EQ(m.ctx.NERR, 0);
+  static const struct {
+    const char* section;
+    size_t values;
+  } cases[] = {{"[STRUCTURES]", 8}, {"[INFANTRY]", 8}, {"[UNITS]", 7},
+               {"[SHIPS]", 7}, {"[TeamTypes]", 11}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.section);
+    std::vector<std::string> lines = m.section(c.section);
+    ASSERT_EQ(lines.size(), 1u);
+    std::vector<std::string> values = line_values(lines[0]);
+    EXPECT_EQ(values.size(), c.values) << lines[0];
+    for (const std::string& v : values) EXPECT_FALSE(v.empty()) << lines[0];
+  }
 }
 
 // The state the order rules reach after `statements` (keywords separated by
