@@ -83,6 +83,9 @@ const Case kCases[] = {
     {"order", 1},     // statement order, offset checks, a failed run
     {"tables", 1},    // triggers and team types beyond the library's counts
     {"pasted", 0},    // pasted object lines in a CR LF source
+    {"trigger", 0},   // the worked trigger line: flag, event, action
+    {"chain", 0},     // the worked chain of three actions, one of four
+    {"errors", 1},    // an error in every column of a trigger group
 };
 
 class Passes : public ::testing::TestWithParam<Case> {};

@@ -64,5 +64,64 @@ TEST(Events, EveryKindWritesItsValueAtItsPlace) {
   }
 }
 
+// The second clause sets the link code by its keyword; a third clause has
+// no slot: it is checked and writes nothing.
+TEST(Events, TheSecondClauseLinksTheEvents) {
+  static const struct {
+    const char* second;  // keyword of the second clause, "" for none
+    const char* third;   // keyword of a third clause, "" for none
+    const char* line;
+  } cases[] = {
+      {"", "", "g000=0,4,0,0,7,-1,1,0,-1,-1,20,-1,-1,-1,0,-1,-1,-1"},
+      {"EVENT", "", "g000=0,4,3,0,7,-1,1,4,-1,2,20,-1,-1,-1,0,-1,-1,-1"},
+      {"AND", "", "g000=0,4,1,0,7,-1,1,4,-1,2,20,-1,-1,-1,0,-1,-1,-1"},
+      {"OR", "", "g000=0,4,2,0,7,-1,1,4,-1,2,20,-1,-1,-1,0,-1,-1,-1"},
+      {"AND", "OR", "g000=0,4,1,0,7,-1,1,4,-1,2,20,-1,-1,-1,0,-1,-1,-1"},
+      {"OR", "EVENT", "g000=0,4,2,0,7,-1,1,4,-1,2,20,-1,-1,-1,0,-1,-1,-1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.second) + " " + c.third);
+    TriggerRig t;
+    std::string source = t.st({"GOOD", "TRIG", "A"}) + t.st({"", "EVENT", "TIME", "1"});
+    if (*c.second) source += t.st({"", c.second, "NUM4", "2"});
+    if (*c.third) source += t.st({"", c.third, "NUM12", "3"});
+    source += t.st({"", "ACTION", "WIN"});
+    EXPECT_EQ(t.compile(source), source);
+    EXPECT_EQ(t.filed(), (std::vector<std::string>{c.line}));
+  }
+}
+
+// A third event is still checked: the unknown event of column 3 and, read
+// by the kind of row 4 that the owner look-up of column 1 left in HIT (a
+// number), column 4.
+TEST(Events, AThirdEventIsCheckedOnly) {
+  TriggerRig t;
+  std::string head = t.st({"GOOD", "TRIG", "A"}) + t.st({"", "EVENT", "TIME", "1"}) +
+                     t.st({"", "AND", "NUM4", "2"});
+  std::string third = t.st({"", "OR", "BOGUS", "X"});
+  std::string action = t.st({"GOOD", "ACTION", "WIN"});
+  EXPECT_EQ(t.compile(head + third + action),
+            head + third + t.note(3, kMsgUnknownEvent) +
+                t.note(4, kMsgNotANumber) + action);
+  EXPECT_EQ(t.filed(), (std::vector<std::string>{
+                           "g000=0,4,1,0,7,-1,1,4,-1,2,20,-1,-1,-1,0,-1,-1,-1"}));
+}
+
+// An unknown event whose HIT lies outside the kind table (the row 133 of
+// the unit found before, kept by the unknown owner too) reads nothing: the
+// object type of column 4 is not looked up.
+TEST(Events, ARowOutsideTheKindTableReadsNothing) {
+  TriggerRig t;
+  std::string head = t.st({"GOOD", "TRIG", "A"}) +
+                     t.st({"", "EVENT", "BUILTUNIT", "JEEP"});
+  std::string second = t.st({"NOBODY", "OR", "BOGUS", "JUNK"});
+  std::string action = t.st({"GOOD", "ACTION", "WIN"});
+  EXPECT_EQ(t.compile(head + second + action),
+            head + second + t.note(1, kMsgUnknownOwner) +
+                t.note(3, kMsgUnknownEvent) + action);
+  EXPECT_EQ(t.filed(), (std::vector<std::string>{
+                           "g000=0,4,2,0,6,-1,33,133,-1,-1,20,-1,-1,-1,0,-1,-1,-1"}));
+}
+
 }  // namespace
 }  // namespace tolk
