@@ -137,6 +137,9 @@ struct Context {
   long TRIGNO = -1;
   std::string TRIGSYM;
   long EVPOS = 2, ACTPOS = 7;
+  // A trigger line is open in OUTV: opened by a header or a chain step and
+  // not filed yet. A clause with no open line is checked and writes nothing.
+  bool trigger_open = false;
   long TTNO = -1, MEMBERS = 0, STEPS = 0, LOOPTO = -1;
   std::string STEPPFX;
   std::array<long, 4> OBJNO{{-1, -1, -1, -1}};  // categories 1, 2, 3, 5

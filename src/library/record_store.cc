@@ -58,7 +58,7 @@ void open_record_store(Context& ctx) {
 void store_line(Context& ctx, long s, const std::string& line) {
   if (s < 0) return;
   bool header = s > 0 && ctx.SPOS[s] < ctx.SBEG[s];
-  check_share(ctx, s, (header ? 2 : 0) + (line.size() > kTextWidth ? 2 : 1));
+  check_share(ctx, s, (header ? kSectionHeadRecords : 0) + (line.size() > kTextWidth ? 2 : 1));
   if (header) {
     put(ctx, s, std::string(), ' ');
     put(ctx, s, ctx.SNAM[s], ' ');

@@ -1,5 +1,7 @@
 #include "source/first_pass.h"
 
+#include <algorithm>
+
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "core/sections.h"
@@ -8,6 +10,7 @@
 #include "library/record_store.h"
 #include "common/cell_references.h"
 #include "source/source_reader.h"
+#include "statements/trigger_line.h"
 
 namespace tolk {
 
@@ -23,9 +26,18 @@ void file_line(Context& ctx, const std::string& line) {
   store_line(ctx, ctx.SECIDX, line);
 }
 
-// One more trigger number, named `name`, while TNAM has room for it.
+// The last trigger number that can be given: TNAM's last entry, the last
+// number that a symbol's three digits hold, and the last line that the share
+// of "[Trigs]" in the record store holds behind its empty line and header
+// (each trigger number is filed as one line of one record).
+long last_trigger_number(const Context& ctx) {
+  long lines = ctx.SCNT[kTriggerSection] - kSectionHeadRecords;
+  return std::min({ctx.TNAM.upper(), kLastTriggerNumber, lines - 1});
+}
+
+// One more trigger number, named `name`, while there is one to give.
 void count_trigger(Context& ctx, const std::string& name, long column) {
-  if (ctx.NTRIG + 1 > ctx.TNAM.upper()) {
+  if (ctx.NTRIG + 1 > last_trigger_number(ctx)) {
     refuse(ctx, column);
     return;
   }

@@ -1,11 +1,88 @@
 #include "statements/event_clause.h"
 
+#include "common/look_ups.h"
 #include "core/context.h"
+#include "core/library_rows.h"
+#include "library/number_text.h"
+#include "statements/clause_arguments.h"
+#include "statements/trigger_line.h"
 
 namespace tolk {
 
-// Not built yet: the statement is cut, checked and annotated like every
-// other one and then passed over.
-void compile_event_clause(Context&) {}
+namespace {
+
+// An event slot: the event's row, then the team type, then the data.
+constexpr long kEventTeam = 1;
+constexpr long kEventData = 2;
+
+SlotValues data(const std::string& text) { return {{kEventData, text}}; }
+
+SlotValues no_argument(Context&) { return {}; }
+SlotValues owner(Context& ctx) { return data(owner_argument(ctx)); }
+SlotValues number(Context& ctx) { return data(number_argument(ctx, 1)); }
+SlotValues minutes(Context& ctx) {
+  return data(number_argument(ctx, kTenthsPerMinute));
+}
+SlotValues structure(Context& ctx) {
+  return data(object_type_argument(ctx, kStructureBit));
+}
+SlotValues unit(Context& ctx) { return data(object_type_argument(ctx, kUnitBit)); }
+SlotValues infantry(Context& ctx) {
+  return data(object_type_argument(ctx, kInfantryBit));
+}
+SlotValues aircraft(Context& ctx) {
+  return data(object_type_argument(ctx, kAircraftBit));
+}
+SlotValues team_type(Context& ctx) {
+  return {{kEventTeam, team_type_argument(ctx, ctx.FLD[4], 4)}};
+}
+SlotValues global(Context& ctx) { return data(global_argument(ctx)); }
+
+// How column 4 is read, by the kind EKND of the event.
+const ArgumentReader kEventArguments[] = {
+    no_argument,  // 0: nothing
+    owner,        // 1: an owner, or the clause's own
+    number,       // 2: a number
+    minutes,      // 3: minutes, written as tenths
+    number,       // 4
+    structure,    // 5: an object type of category 1
+    unit,         // 6: of category 3
+    infantry,     // 7: of category 2
+    aircraft,     // 8: of category 4
+    team_type,    // 9: a team type, in the team place of the slot
+    global,       // 10: a global
+    no_argument,  // 11
+    number,       // 12
+};
+
+// Column 2 says how this event combines with the one before it: a second
+// EVENT fires each action by its own event, AND needs both, OR either.
+void set_event_link(Context& ctx) {
+  const std::string& keyword = ctx.FLD[2];
+  if (keyword == ctx.KW[kKwEvent] && ctx.EVPOS == kSecondEventSlot)
+    ctx.OUTV[kEventLinkValue] = kEventsLinked;
+  if (keyword == ctx.KW[kKwAnd]) ctx.OUTV[kEventLinkValue] = kEventsBoth;
+  if (keyword == ctx.KW[kKwOr]) ctx.OUTV[kEventLinkValue] = kEventsEither;
+}
+
+}  // namespace
+
+// Column 1 the trigger house, column 3 the event (library table 12),
+// column 4 its argument.
+void compile_event_clause(Context& ctx) {
+  ctx.EVPOS += kEventSlotSize;
+  // A third event has no slot; a clause while no trigger line is open is
+  // checked only.
+  bool kept = ctx.trigger_open && ctx.EVPOS <= kSecondEventSlot;
+  if (kept) {
+    ctx.OUTV[kHouseValue] = ctx.C1IDX;
+    set_event_link(ctx);
+  }
+  long row = find_event(ctx, ctx.FLD[3], 3);
+  SlotValues values = read_argument(ctx, ctx.EKND, row, kEventArguments);
+  if (!kept) return;
+  ctx.OUTV[ctx.EVPOS] = numtxt_single(row);
+  put_slot_values(ctx, ctx.EVPOS, values);
+}
 
 }  // namespace tolk

@@ -1,11 +1,86 @@
 #include "statements/trigger_header.h"
 
+#include "common/diagnostics.h"
+#include "common/field_checks.h"
 #include "core/context.h"
+#include "core/library_rows.h"
+#include "core/messages.h"
+#include "statements/trigger_line.h"
 
 namespace tolk {
 
-// Not built yet: the statement is cut, checked and annotated like every
-// other one and then passed over.
-void compile_trigger_header(Context&) {}
+namespace {
+
+// The letters of the flag columns: R semi-persistent, F persistent, O once
+// (the default, which changes nothing).
+constexpr char kFlagLetters[] = " RFO";
+constexpr long kFirstFlagColumn = 4;
+
+// The flag codes of position 1.
+constexpr char kOnce[] = "0";
+constexpr char kSemiPersistent[] = "1";
+constexpr char kPersistent[] = "2";
+
+// A header opens a trigger only when an EVENT or an action follows it.
+bool opens_trigger(const Context& ctx) {
+  return ctx.NEXTKW == ctx.KW[kKwEvent] || ctx.NEXTKW == ctx.KW[kKwAction];
+}
+
+// Message 18 when a trigger opened earlier in this pass has the name of
+// column 3; an empty name is never a duplicate. Only the names that the
+// trigger table holds are compared.
+void test_duplicate(Context& ctx) {
+  const std::string& name = ctx.FLD[3];
+  if (name.empty()) return;
+  for (long i = 0; i <= ctx.TRIGNO; i++) {
+    if (ctx.TNAM[i] == name) {
+      report_at(ctx, 3, kMsgDuplicateTrigger);
+      return;
+    }
+  }
+}
+
+// Checks the letters of columns 4 to 11 (message 14 per column) and gives
+// the flag code that the letters found make; F wins over R.
+std::string flag_code(Context& ctx) {
+  std::string letters;
+  for (long k = kFirstFlagColumn; k <= kLastColumn; k++) {
+    check_chars(ctx, k, kFlagLetters);
+    letters += ctx.FLD[k];
+  }
+  if (letters.find('F') != std::string::npos) return kPersistent;
+  if (letters.find('R') != std::string::npos) return kSemiPersistent;
+  return kOnce;
+}
+
+}  // namespace
+
+// Column 1 the trigger house, column 3 the trigger's name, columns 4 to 11
+// flag letters.
+void compile_trigger_header(Context& ctx) {
+  if (!opens_trigger(ctx)) {
+    ctx.TRIGSYM.clear();
+    return;
+  }
+  test_duplicate(ctx);
+  // The first pass counted this trigger unless its table was full; the
+  // numbers of both passes run in step, so a trigger it refused finds no
+  // number left.
+  bool counted = ctx.TRIGNO < ctx.NTRIG;
+  if (counted) ctx.TRIGNO++;
+  ctx.EVPOS = kFirstEventSlot - kEventSlotSize;
+  ctx.ACTPOS = kFirstActionSlot - kActionSlotSize;
+  std::string flags = flag_code(ctx);
+
+  ctx.trigger_open = counted;
+  if (!counted) {
+    ctx.TRIGSYM.clear();
+    return;
+  }
+  ctx.TRIGSYM = trigger_symbol(ctx.TRIGNO);
+  open_trigger_line(ctx, ctx.TRIGNO);
+  ctx.OUTV[kFlagValue] = flags;
+  ctx.OUTV[kHouseValue] = ctx.C1IDX;
+}
 
 }  // namespace tolk

@@ -74,6 +74,9 @@ const Case kCases[] = {
     {"pasted", 0},    // pasted object lines in a CR LF source
     {"cells", 1},     // explicit waypoints and cell names the second pass reports
     {"groups", 0},    // team types, objects of each section, a base list
+    {"trigger", 0},   // the worked trigger line: flag, event, action
+    {"chain", 0},     // the worked chain of three actions, one of four
+    {"errors", 1},    // an error in every column of a trigger group
 };
 
 class Passes : public ::testing::TestWithParam<Case> {};

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/library_rows.h"
 #include "library/library_file.h"
 #include "library/text_helpers.h"
 #include "source/dispatcher.h"
@@ -363,8 +364,15 @@ TEST_F(Shipped, EventsActionsAndMissionsReadTheirArgumentsAsTheGameDoes) {
       {"11", {7}},   {"12", {8}},
   };
   expect_kinds(c.TMKND, 16, missions, std::size(missions), 9, "team mission");
-  // The rows the compiler uses by number.
-  EXPECT_EQ(c.AKND[22], 5) << "the hand-over of a chain names a trigger";
+  // The rows the compiler uses by number: a chain hands over with row 22,
+  // which must take a trigger (kind 5); the first pass collects globals from
+  // the events of rows 27 and 28 and the actions of rows 28 and 29, which
+  // must take a global (kind 10 and kind 7).
+  EXPECT_EQ(c.AKND[kActionHandOver], 5) << "the hand-over of a chain names a trigger";
+  EXPECT_EQ(c.EKND[kEventGlobalSet], 10) << "an event testing a global";
+  EXPECT_EQ(c.EKND[kEventGlobalClear], 10) << "an event testing a global";
+  EXPECT_EQ(c.AKND[kActionSetGlobal], 7) << "an action setting a global";
+  EXPECT_EQ(c.AKND[kActionClearGlobal], 7) << "an action clearing a global";
   EXPECT_EQ(c.TMKND[6], 6) << "the loop marker";
 }
 

@@ -15,7 +15,8 @@ namespace {
 // map frame X 10, Y 20, width 50, height 40.
 class FirstPass : public ::testing::Test {
  protected:
-  FirstPass() {
+  explicit FirstPass(const std::string& library = testing::small_library())
+      : rig(library) {
     ctx.source_file = "SCEN.DEF";
     ctx.MAPX = 10, ctx.MAPY = 20, ctx.MAPW = 50, ctx.MAPH = 40;
   }
@@ -164,13 +165,39 @@ TEST_F(FirstPass, FullTablesRefuseFurtherDefinitions) {
   EXPECT_EQ(ctx.CNAM[500], "C500");
   EXPECT_EQ(ctx.NGLOB, 63);  // counted, never stored beyond 60
   EXPECT_EQ(ctx.GNAM[60], "G60");
-  EXPECT_EQ(ctx.NTRIG, ctx.TNAM.upper());
+  // The 20 records of "[Trigs]" hold the empty line, the header and 18
+  // trigger lines: numbers 0 to 17, while TNAM has room for 0 to 20.
+  EXPECT_EQ(ctx.NTRIG, 17);
+  EXPECT_EQ(ctx.TNAM[17], "T17");
   EXPECT_EQ(ctx.NTT, ctx.TTNAM.upper());
   std::vector<long> columns;
   for (const auto& refusal : ctx.refused) columns.push_back(refusal.second);
-  // The 501st cell, globals 61, 62 and 61 again, the last trigger header and
-  // the last team type.
-  EXPECT_EQ(columns, (std::vector<long>{4, 4, 4, 4, 3, 3}));
+  // The 501st cell, globals 61, 62 and 61 again, the last four trigger
+  // headers (T18 to T21) and the last team type.
+  EXPECT_EQ(columns, (std::vector<long>{4, 4, 4, 4, 3, 3, 3, 3, 3}));
+}
+
+// The small library with room for 1100 records of "[Trigs]".
+class ManyTriggers : public FirstPass {
+ protected:
+  ManyTriggers() : FirstPass(many_triggers_library()) {}
+  static std::string many_triggers_library() {
+    std::string library = testing::small_library();
+    return library.replace(library.find("23=[Trigs],20"), 13, "23=[Trigs],1100");
+  }
+};
+
+TEST_F(ManyTriggers, NumbersStopWhereTheSymbolHasNoFourthDigit) {
+  std::string source = "[TOLK]\n";
+  for (int i = 0; i <= 1000; i++)
+    source += st({"GOOD", "TRIG", "T" + std::to_string(i)}) +
+              st({"GOOD", "ACTION", "WIN"});
+  run(source);
+  EXPECT_EQ(ctx.NTRIG, 999);
+  EXPECT_EQ(ctx.TNAM[999], "T999");
+  EXPECT_EQ(ctx.TNAM[1000], "");
+  ASSERT_EQ(ctx.refused.size(), 1u);
+  EXPECT_EQ(ctx.refused.begin()->second, 3);  // at the header of T1000
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#include "statements/clause_arguments.h"
+
+#include "common/cell_references.h"
+#include "common/field_checks.h"
+#include "common/look_ups.h"
+#include "core/context.h"
+#include "library/number_text.h"
+
+namespace tolk {
+
+std::string owner_argument(Context& ctx) {
+  if (ctx.FLD[4].empty()) return ctx.C1IDX;
+  return numtxt_single(find_owner(ctx, ctx.FLD[4], 4).row);
+}
+
+std::string number_argument(Context& ctx, double factor) {
+  check_number(ctx, 4);
+  return numtxt_double(text_value(ctx.FLD[4]) * factor);
+}
+
+std::string bounded_number_argument(Context& ctx, double low, double high) {
+  check_number(ctx, 4, low, high);
+  return numtxt_double(text_value(ctx.FLD[4]));
+}
+
+std::string object_type_argument(Context& ctx, long categories) {
+  long row = find_object_type(ctx, ctx.FLD[4], 4, categories);
+  return numtxt_single(row % kRowsPerClass);
+}
+
+std::string team_type_argument(Context& ctx, const std::string& name,
+                               long column) {
+  return numtxt_single(find_team_type(ctx, name, column));
+}
+
+std::string trigger_argument(Context& ctx) {
+  return numtxt_single(find_trigger(ctx, ctx.FLD[4], 4));
+}
+
+std::string global_argument(Context& ctx) {
+  return numtxt_single(find_global(ctx, ctx.FLD[4]));
+}
+
+std::string special_weapon_argument(Context& ctx) {
+  return numtxt_single(find_special_weapon(ctx, ctx.FLD[4], 4));
+}
+
+std::string target_kind_argument(Context& ctx) {
+  return numtxt_single(find_target_kind(ctx, ctx.FLD[4], 4));
+}
+
+std::string waypoint_argument(Context& ctx) {
+  resolve_location(ctx);
+  waypoint_for_cell(ctx);
+  return ctx.WPNO;
+}
+
+}  // namespace tolk

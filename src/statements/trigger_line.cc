@@ -1,0 +1,24 @@
+#include "statements/trigger_line.h"
+
+#include "core/context.h"
+#include "library/number_text.h"
+
+namespace tolk {
+
+std::string trigger_symbol(long number) {
+  return "g" + zero_pad(whole_text(number), kSymbolDigits);
+}
+
+void open_trigger_line(Context& ctx, long number) {
+  ctx.OUTV[0] = trigger_symbol(number);
+  for (long p = kFlagValue; p <= kLastTriggerValue; p++) ctx.OUTV[p] = "-1";
+  for (long p : {kFlagValue, kEventLinkValue, kActionLinkValue, kFirstEventSlot,
+                 kSecondEventSlot, kFirstActionSlot, kSecondActionSlot})
+    ctx.OUTV[p] = "0";
+}
+
+void put_slot_values(Context& ctx, long slot, const SlotValues& values) {
+  for (const SlotValue& value : values) ctx.OUTV[slot + value.offset] = value.text;
+}
+
+}  // namespace tolk

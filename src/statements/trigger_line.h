@@ -1,0 +1,63 @@
+// The trigger line that a trigger group builds in OUTV, shared by the
+// header, the event clauses and the action clauses. Key and 18 values:
+//
+//   g000=flags,house,event link,action link,
+//        event 1,team,data, event 2,team,data,
+//        action 1,team,trigger,data, action 2,team,trigger,data
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tolk {
+
+struct Context;
+
+// The positions of the trigger line in OUTV.
+constexpr long kFlagValue = 1;        // 0 once, 1 semi-persistent, 2 persistent
+constexpr long kHouseValue = 2;       // the trigger house: C1IDX of each clause
+constexpr long kEventLinkValue = 3;   // how the two events combine
+constexpr long kActionLinkValue = 4;  // whether the second action runs
+constexpr long kFirstEventSlot = 5;   // event row, team, data
+constexpr long kSecondEventSlot = 8;
+constexpr long kFirstActionSlot = 11;  // action row, team, trigger, data
+constexpr long kSecondActionSlot = 15;
+constexpr long kLastTriggerValue = 18;
+constexpr long kEventSlotSize = 3;
+constexpr long kActionSlotSize = 4;
+
+// A trigger symbol is "g" and the trigger number in three digits, so the
+// numbers run from 0 to 999.
+constexpr long kSymbolDigits = 3;
+constexpr long kLastTriggerNumber = 999;
+
+// The event link codes (position 3): how the events spring the trigger.
+inline const char kEventsFirstOnly[] = "0";  // the first event alone
+inline const char kEventsBoth[] = "1";       // both events
+inline const char kEventsEither[] = "2";     // either event
+inline const char kEventsLinked[] = "3";     // event 1 fires action 1, event 2 action 2
+// The action link codes (position 4).
+inline const char kActionsFirstOnly[] = "0";  // the first action alone
+inline const char kActionsBoth[] = "1";       // both actions
+
+// A value that a clause's argument gives: its place behind the start of the
+// clause's slot, and its text.
+struct SlotValue {
+  long offset;
+  std::string text;
+};
+using SlotValues = std::vector<SlotValue>;
+
+// "g" followed by `number` with leading zeros to three digits.
+std::string trigger_symbol(long number);
+
+// OUTV(0) := the symbol of `number`; OUTV(1) to OUTV(18) the line of a
+// trigger with no flags, no events and no actions: "0" at the flags, the
+// link codes and the rows of the events and actions, "-1" elsewhere (the
+// house too, which the caller writes).
+void open_trigger_line(Context& ctx, long number);
+
+// Writes `values` into the slot that starts at `slot`.
+void put_slot_values(Context& ctx, long slot, const SlotValues& values);
+
+}  // namespace tolk
