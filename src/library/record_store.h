@@ -10,7 +10,7 @@ namespace tolk {
 
 struct Context;
 
-// Records TMP1.$ as CURFILE, creates or opens it and writes records 1 to
+// Records TMP1.$ (in the run's work folder) as CURFILE, creates or opens it and writes records 1 to
 // SPOS(36) with code 0, the shares of sections 0 to 35; then closes it.
 void prepare_record_store(Context& ctx);
 
