@@ -155,14 +155,14 @@ int compile(Context& ctx, RunMode& mode) {
   ctx.files.remove(ctx.CURFILE);
 
   // The source is replaced by its annotated copy only now, at the very end,
-  // so that every failure before leaves it as it was.
+  // so that every failure before leaves it as it was; a check drops the copy.
   std::string new_source = work_file(ctx, kNewSourceFile);
-  if (ctx.files.exists(new_source)) {
-    ctx.CURFILE = check_only ? new_source : ctx.source_file;
-    if (check_only)
-      ctx.files.remove(new_source);
-    else
-      ctx.files.replace(new_source, ctx.source_file);
+  if (ctx.files.exists(new_source) && check_only) {
+    ctx.CURFILE = new_source;
+    ctx.files.remove(new_source);
+  } else if (ctx.files.exists(new_source)) {
+    ctx.CURFILE = ctx.source_file;
+    ctx.files.replace(new_source, ctx.source_file);
   }
 
   mode.finish(ctx);
