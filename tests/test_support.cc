@@ -143,5 +143,49 @@ ProgramRun run_program(const std::string& folder, const std::string& input) {
   return run;
 }
 
+std::string shell_quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+namespace {
+
+std::string take_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  in.close();
+  std::remove(path.c_str());
+  return text.str();
+}
+
+}  // namespace
+
+CommandRun run_with_args(const std::string& folder,
+                         const std::vector<std::string>& args,
+                         const std::string& input, const std::string& program) {
+  // The captured streams live beside the folder, so that the run sees
+  // only its own files.
+  TempFolder streams;
+  std::string input_file = streams.file("stdin");
+  {
+    std::ofstream in(input_file, std::ios::binary);
+    in << input;
+  }
+  std::string command = "cd " + shell_quoted(folder) + " && " +
+                        shell_quoted(program.empty() ? TOLK_BINARY : program);
+  for (const std::string& arg : args) command += " " + shell_quoted(arg);
+  command += " < " + shell_quoted(input_file) + " > " +
+             shell_quoted(streams.file("stdout")) + " 2> " +
+             shell_quoted(streams.file("stderr"));
+  int raw = std::system(command.c_str());
+  CommandRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = take_file(streams.file("stdout"));
+  run.err = take_file(streams.file("stderr"));
+  return run;
+}
+
 }  // namespace testing
 }  // namespace tolk

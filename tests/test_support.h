@@ -114,5 +114,23 @@ struct ProgramRun {
 // Runs the tolk program in `folder` with `input` on its standard input.
 ProgramRun run_program(const std::string& folder, const std::string& input);
 
+// Result of running a program with arguments: its standard output and
+// standard error apart.
+struct CommandRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// Runs `program` (the tolk program when empty) in `folder` with the
+// arguments `args` and `input` on its standard input.
+CommandRun run_with_args(const std::string& folder,
+                         const std::vector<std::string>& args,
+                         const std::string& input = "",
+                         const std::string& program = "");
+
+// `text` quoted for the shell.
+std::string shell_quoted(const std::string& text);
+
 }  // namespace testing
 }  // namespace tolk

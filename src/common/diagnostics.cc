@@ -36,7 +36,8 @@ void report_at(Context& ctx, long column, long message) {
   if (ctx.MSGON[message] == 0 || ctx.PASS < 2) return;
   ctx.NERR++;
   std::string line = annotation_line(ctx, column, ctx.MSG[message]);
-  if (ctx.new_source) ctx.new_source->write_line(line);
+  if (ctx.new_source) write_new_source_line(ctx, line);
+  if (ctx.diagnostic_sink) ctx.diagnostic_sink(ctx, column, ctx.MSG[message]);
 }
 
 }  // namespace tolk

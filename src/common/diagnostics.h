@@ -18,7 +18,8 @@ std::string annotation_line(const Context& ctx, long column,
 
 // The diagnostic report of `message` at `column` (kept as COLNO and MSGNO):
 // when PASS is 2 or more and MSGON(message) is not 0, adds 1 to NERR and
-// writes the annotation line to the new source file (when it is open).
+// writes the annotation line to the new source file (when it is open) and
+// tells the context's diagnostic sink (when it has one).
 void report_at(Context& ctx, long column, long message);
 
 }  // namespace tolk

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,23 @@ enum CellState : int {
   kCellRepeated = 2,  // a later definition of a name an earlier cell has
 };
 
+// Names of the library, LAST.DAT and the work files. An interactive run
+// keeps them in the current folder; a batch run keeps its work files in a
+// private folder of its own (see work_file).
+inline const char kLibraryFile[] = "TOLK.LIB";
+inline const char kLastFile[] = "LAST.DAT";
+inline const char kRecordFile[] = "TMP1.$";
+inline const char kNewSourceFile[] = "TMP2.$";
+inline const char kNewTextsFile[] = "TMP3.$";
+
+struct Context;
+
+// Told of each diagnostic that the report counts, with the column it names
+// and its message text as reported; the context tells where the statement
+// stands (statement_source_line, statement_new_line).
+using DiagnosticSink =
+    std::function<void(const Context& ctx, long column, const std::string& message)>;
+
 struct Context {
   Context(Console& console, Files& files);
 
@@ -43,6 +61,10 @@ struct Context {
   std::string source_file;   // <name>.DEF
   std::string listing_file;  // <name>.XRF
   std::string tutorial_file; // FOLDER + TUTORIAL.INI
+  std::string library_file = kLibraryFile;  // the library the run loads
+  // The folder of the work files TMP1.$, TMP2.$ and TMP3.$ ("" for the
+  // current folder, else ending in "/"); read through work_file.
+  std::string work_folder;
 
   // ---- library tables ----
   Table<long> COLW{12, 0};      // 1: column widths
@@ -126,6 +148,14 @@ struct Context {
 
   // ---- diagnostics ----
   long COLNO = 0, MSGNO = 0, NERR = 0;
+  // Where the statement being handled stands: its line in the source as
+  // read and in the new source as written (from 1). A report that belongs
+  // to no statement (the end-of-source check) names the last line read and
+  // the line its annotation takes.
+  long statement_source_line = 0, statement_new_line = 0;
+  long source_line = 0;       // physical lines read so far in this pass
+  long new_source_lines = 0;  // lines written to the new source so far
+  DiagnosticSink diagnostic_sink;  // empty: the report only annotates
 
   // ---- look-ups ----
   // The row of the last look-up that found its word (or preset it): a word
@@ -147,16 +177,14 @@ struct Context {
   std::string BASEOWNER;
 };
 
-// Names of the work files in the current folder.
-inline const char kLibraryFile[] = "TOLK.LIB";
-inline const char kLastFile[] = "LAST.DAT";
-inline const char kRecordFile[] = "TMP1.$";
-inline const char kNewSourceFile[] = "TMP2.$";
-inline const char kNewTextsFile[] = "TMP3.$";
+// The name under which the run uses the work file `name` (kRecordFile,
+// kNewSourceFile, kNewTextsFile): the plain name in the current folder for
+// an interactive run, the name inside the private work folder for a batch
+// run. Every use of a work file goes through here.
+std::string work_file(const Context& ctx, const char* name);
 
-}  // namespace tolk
-
-namespace tolk {
+// Writes `line` as the next line of the new source file and counts it.
+void write_new_source_line(Context& ctx, const std::string& line);
 
 // Closes every file that a stage left open (the record store and the new
 // source file); a failure to write them out is fatal.

@@ -80,46 +80,51 @@ std::string count_field(long count) {
   return std::string(4 - digits.size(), ' ') + digits;
 }
 
-void final_report(Context& ctx) {
-  Console& con = ctx.console;
-  con.print(count_field(ctx.NLINES) + " lines compiled");
-  con.print("");
-  if (ctx.NERR == 0) {
-    con.print("No errors.  Mission file " + ctx.mission_file + " created.");
-  } else {
-    con.print("Compilation failed!    " + std::to_string(ctx.NERR) +
-              " error(s) detected.");
+// The run at the screen: banner, prompts and LAST.DAT.
+class InteractiveRun : public RunMode {
+ public:
+  void begin(Context& ctx) override {
+    show_banner(ctx.console);
+    ctx.console.move(6, 1);
+    ctx.console.show("Loading arrays....");
   }
-}
+  void library_missing(Context& ctx) override { missing_library_report(ctx); }
+  void choose_mission(Context& ctx) override { ask_for_mission(ctx); }
+  void progress(Context& ctx, const char* text) override {
+    show_progress(ctx.console, text);
+  }
+  bool check_only() const override { return false; }
+  void finish(Context& ctx) override { final_report(ctx, true); }
+  void abort(Context& ctx, const FatalError& failure) noexcept override {
+    fatal_report(ctx, failure);
+  }
+};
 
-int compile(Context& ctx) {
-  Console& con = ctx.console;
-  show_banner(con);
-  con.move(6, 1);
-  con.show("Loading arrays....");
+int compile(Context& ctx, RunMode& mode) {
+  mode.begin(ctx);
 
   close_all_files(ctx);
   if (!load_library(ctx)) {
-    missing_library_report(ctx);
+    mode.library_missing(ctx);
     return kRunAborted;
   }
 
   close_all_files(ctx);
   prepare_record_store(ctx);
 
-  ask_for_mission(ctx);
+  mode.choose_mission(ctx);
 
-  show_progress(con, "Importing map data.....      ");
+  mode.progress(ctx, "Importing map data.....      ");
   close_all_files(ctx);
   import_map(ctx);
 
-  show_progress(con, "Performing first pass.....   ");
+  mode.progress(ctx, "Performing first pass.....   ");
   ctx.PASS = 1;
   ctx.block_comment = false;
   close_all_files(ctx);
   first_pass(ctx);
 
-  show_progress(con, "Performing second pass.....   ");
+  mode.progress(ctx, "Performing second pass.....   ");
   ctx.PASS = 2;
   ctx.block_comment = false;
   ctx.OBJNO = {{-1, -1, -1, -1}};
@@ -128,49 +133,76 @@ int compile(Context& ctx) {
   second_pass(ctx);
 
   file_final_lines(ctx);
-  show_progress(con, "Performing final pass.....   ");
+  mode.progress(ctx, "Performing final pass.....   ");
   close_all_files(ctx);
-  write_mission_file(ctx);
-  close_all_files(ctx);
-  update_texts_file(ctx);
-  close_all_files(ctx);
-  write_listing(ctx);
-  close_all_files(ctx);
+  bool check_only = mode.check_only();
+  if (!check_only) {
+    write_mission_file(ctx);
+    close_all_files(ctx);
+    update_texts_file(ctx);
+    close_all_files(ctx);
+    write_listing(ctx);
+    close_all_files(ctx);
+  }
 
-  // A mission with errors keeps no mission file.
-  if (ctx.NERR > 0 && ctx.files.exists(ctx.mission_file)) {
+  // A mission with errors keeps no mission file (a check leaves the one of
+  // an earlier run).
+  if (!check_only && ctx.NERR > 0 && ctx.files.exists(ctx.mission_file)) {
     ctx.CURFILE = ctx.mission_file;
     ctx.files.remove(ctx.mission_file);
   }
-  ctx.CURFILE = kRecordFile;
-  ctx.files.remove(kRecordFile);
+  ctx.CURFILE = work_file(ctx, kRecordFile);
+  ctx.files.remove(ctx.CURFILE);
 
   // The source is replaced by its annotated copy only now, at the very end,
-  // so that every failure before leaves it as it was.
-  if (ctx.files.exists(kNewSourceFile)) {
+  // so that every failure before leaves it as it was; a check drops the copy.
+  std::string new_source = work_file(ctx, kNewSourceFile);
+  if (ctx.files.exists(new_source) && check_only) {
+    ctx.CURFILE = new_source;
+    ctx.files.remove(new_source);
+  } else if (ctx.files.exists(new_source)) {
     ctx.CURFILE = ctx.source_file;
-    ctx.files.replace(kNewSourceFile, ctx.source_file);
+    ctx.files.replace(new_source, ctx.source_file);
   }
 
-  final_report(ctx);
+  mode.finish(ctx);
   return ctx.NERR == 0 ? kNoErrors : kCompilationFailed;
 }
 
 }  // namespace
 
+void final_report(Context& ctx, bool mission_written) {
+  Console& con = ctx.console;
+  con.print(count_field(ctx.NLINES) + " lines compiled");
+  con.print("");
+  if (ctx.NERR == 0 && !mission_written) {
+    con.print("No errors.");
+  } else if (ctx.NERR == 0) {
+    con.print("No errors.  Mission file " + ctx.mission_file + " created.");
+  } else {
+    con.print("Compilation failed!    " + std::to_string(ctx.NERR) +
+              " error(s) detected.");
+  }
+}
+
 int run_compiler(Context& ctx) {
+  InteractiveRun interactive;
+  return run_compiler(ctx, interactive);
+}
+
+int run_compiler(Context& ctx, RunMode& mode) {
   try {
-    return compile(ctx);
+    return compile(ctx, mode);
   } catch (const FatalError& failure) {
-    fatal_report(ctx, failure);
+    mode.abort(ctx, failure);
   } catch (const std::bad_alloc&) {
-    fatal_report(ctx, FatalError{kOutOfMemory, std::string()});
+    mode.abort(ctx, FatalError{kOutOfMemory, std::string()});
   } catch (const std::length_error&) {
-    fatal_report(ctx, FatalError{kOutOfMemory, std::string()});
+    mode.abort(ctx, FatalError{kOutOfMemory, std::string()});
   } catch (...) {
     // Any other failure still ends the run through the report, so that no
     // work file is left behind.
-    fatal_report(ctx, FatalError{kUnknownFailure, std::string()});
+    mode.abort(ctx, FatalError{kUnknownFailure, std::string()});
   }
   return kRunAborted;
 }

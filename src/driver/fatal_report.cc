@@ -5,7 +5,7 @@
 
 namespace tolk {
 
-std::string failure_message(int number, const std::string& curfile) {
+std::string failure_name(int number) {
   switch (number) {
     case kIllegalFunctionCall: return "Illegal Function Call";
     case kOverflow: return "Overflow";
@@ -16,17 +16,45 @@ std::string failure_message(int number, const std::string& curfile) {
     case kOutOfStringSpace: return "Out of String Space";
     case kStringTooLong: return "String Too Long";
     case kDeviceTimeout: return "Device Timeout";
-    case kFileNotFound: return "File Not Found:  " + curfile;
-    case kFileAlreadyOpen: return "File Already Open:  " + curfile;
+    case kFileNotFound: return "File Not Found";
+    case kFileAlreadyOpen: return "File Already Open";
     case kDeviceIoError: return "Device I/O Error";
     case kDiskFull: return "Disk Full";
-    case kInputPastEnd: return "Input Past End:  " + curfile;
-    case kBadFileName: return "Bad File Name:  " + curfile;
+    case kInputPastEnd: return "Input Past End";
+    case kBadFileName: return "Bad File Name";
     case kDeviceUnavailable: return "Device Unavailable";
-    case kPermissionDenied: return "File Already Open:  " + curfile;
+    case kPermissionDenied: return "File Already Open";
     case kPathFileAccessError: return "Path/File Access Error";
     case kPathNotFound: return "Path not found";
     default: return std::string();
+  }
+}
+
+bool message_names_file(int number) {
+  switch (number) {
+    case kFileNotFound:
+    case kFileAlreadyOpen:
+    case kInputPastEnd:
+    case kBadFileName:
+    case kPermissionDenied: return true;
+    default: return false;
+  }
+}
+
+std::string failure_message(int number, const std::string& curfile) {
+  std::string name = failure_name(number);
+  return message_names_file(number) ? name + ":  " + curfile : name;
+}
+
+void remove_work_files(Context& ctx) noexcept {
+  // Close without writing anything further: the work files go anyway.
+  ctx.records.reset();
+  ctx.new_source.reset();
+  try {
+    ctx.files.remove_quietly(work_file(ctx, kRecordFile));
+    ctx.files.remove_quietly(work_file(ctx, kNewSourceFile));
+    ctx.files.remove_quietly(work_file(ctx, kNewTextsFile));
+  } catch (...) {
   }
 }
 
@@ -42,15 +70,7 @@ void fatal_report(Context& ctx, const FatalError& failure) noexcept {
     if (!failure.detail.empty()) con.print(failure.detail);
   } catch (...) {
   }
-  // Close without writing anything further: the work files go anyway.
-  ctx.records.reset();
-  ctx.new_source.reset();
-  try {
-    ctx.files.remove_quietly(kRecordFile);
-    ctx.files.remove_quietly(kNewSourceFile);
-    ctx.files.remove_quietly(kNewTextsFile);
-  } catch (...) {
-  }
+  remove_work_files(ctx);
 }
 
 void missing_library_report(Context& ctx) {

@@ -9,13 +9,25 @@ namespace tolk {
 struct Context;
 struct FatalError;
 
+// The name of a failure number's kind ("File Not Found", "Disk Full");
+// empty for a number without a message line.
+std::string failure_name(int number);
+
+// Whether the message line of a failure number names CURFILE.
+bool message_names_file(int number);
+
 // The message line of a failure number, with CURFILE where the line names
-// the file; empty for a number without a message line.
+// the file ("File Not Found:  " + CURFILE); empty for a number without a
+// message line.
 std::string failure_message(int number, const std::string& curfile);
 
+// Closes the run's files without writing them out and deletes TMP1.$,
+// TMP2.$ and TMP3.$ of the run's work folder when they exist. Never throws.
+void remove_work_files(Context& ctx) noexcept;
+
 // Prints two empty lines, "FATAL ERROR  n  at  0   - PROGRAM ABORTED", the
-// failure's message line and its detail line; closes all files and deletes
-// TMP1.$, TMP2.$ and TMP3.$ when they exist. Never throws.
+// failure's message line and its detail line, then removes the work files
+// (remove_work_files). Never throws.
 void fatal_report(Context& ctx, const FatalError& failure) noexcept;
 
 // Row 8: "ERROR: File TOLK.LIB missing - unable to continue".

@@ -23,4 +23,15 @@ RunFiles derive_file_names(const std::string& folder, const std::string& name);
 // Sets the file names of `ctx` from its FOLDER and MNAME.
 void derive_file_names(Context& ctx);
 
+// The names for a mission given as a path on the command line
+// ("missions/SCEN.DEF" or "missions/SCEN"): the folder is the path up to its
+// last "/" (none: the current folder, and the names stay relative, so
+// "SCEN" gives "SCEN.DEF" and "TUTORIAL.INI"); the name is the rest, its
+// extension replaced as for an answered name.
+RunFiles mission_file_names(const std::string& path);
+
+// Sets FOLDER and MNAME of `ctx` from a mission path and the file names from
+// mission_file_names.
+void name_mission(Context& ctx, const std::string& path);
+
 }  // namespace tolk

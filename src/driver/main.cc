@@ -1,17 +1,25 @@
-// The program tolk: one compilation of one mission, asked for on the console.
+// The program tolk: the interactive run without arguments, batch runs of
+// the missions on its command line.
 #include <unistd.h>
 
 #include <iostream>
+#include <string>
+#include <vector>
 
-#include "core/context.h"
-#include "driver/compiler_run.h"
-#include "platform/disk_files.h"
+#include "driver/command_line.h"
+#include "driver/library_search.h"
+#include "platform/folders.h"
 
-int main() {
+#ifndef TOLK_DATA_FROM_PROGRAM
+#define TOLK_DATA_FROM_PROGRAM "../share/tolk"
+#endif
+
+int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  std::unique_ptr<tolk::Console> console =
-      tolk::make_console(std::cout, std::cin, ::isatty(STDOUT_FILENO) != 0);
-  tolk::DiskFiles files(".");
-  tolk::Context ctx(*console, files);
-  return tolk::run_compiler(ctx);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  tolk::ProgramPlace place;
+  place.installed_library = tolk::installed_library(
+      tolk::program_folder(argc > 0 ? argv[0] : ""), TOLK_DATA_FROM_PROGRAM);
+  place.terminal = ::isatty(STDOUT_FILENO) != 0;
+  return tolk::run_command_line(args, place, std::cin, std::cout, std::cerr);
 }

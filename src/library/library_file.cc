@@ -40,7 +40,7 @@ class TableReader {
 
   // Ends the run with `failure` and a line naming the library line read last.
   [[noreturn]] void refuse(int failure, const std::string& what) const {
-    fail(failure, std::string(kLibraryFile) + " line " +
+    fail(failure, ctx_.library_file + " line " +
                       std::to_string(line_number_) + ": " + what);
   }
 
@@ -74,7 +74,7 @@ long find_section(const Context& ctx, const std::string& name) {
 }
 
 bool load_library(Context& ctx) {
-  std::unique_ptr<TextReader> file = ctx.files.try_open_read(kLibraryFile);
+  std::unique_ptr<TextReader> file = ctx.files.try_open_read(ctx.library_file);
   if (!file) return false;
   TableReader lib(ctx, *file);
   Context& c = ctx;

@@ -10,12 +10,13 @@ namespace tolk {
 
 struct Context;
 
-// Loads the library from the current folder into `ctx`: the sixteen tables,
-// COLS, SBEG, SPOS, the sizes of WP, TNAM and TTNAM, and DEFORDER. Gives
-// false, with nothing loaded, when TOLK.LIB cannot be opened. The file ending
-// before its sixteenth "***" is failure 62; a data line whose index lies
-// outside its table is failure 9, a width or count outside its bounds failure
-// 6, each with a line that names TOLK.LIB and the line.
+// Loads the library ctx.library_file (TOLK.LIB in the current folder unless
+// the driver found another) into `ctx`: the sixteen tables, COLS, SBEG,
+// SPOS, the sizes of WP, TNAM and TTNAM, and DEFORDER. Gives false, with
+// nothing loaded, when the file cannot be opened. The file ending before its
+// sixteenth "***" is failure 62; a data line whose index lies outside its
+// table is failure 9, a width or count outside its bounds failure 6, each
+// with a line that names the library file and the line.
 bool load_library(Context& ctx);
 
 // The largest column width and the most records that all sections together

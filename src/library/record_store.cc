@@ -37,22 +37,22 @@ void check_share(Context& ctx, long s, long needed) {
                             : ctx.SNAM[s];
   fail(kSubscriptOutOfRange, "Section " + name + " is full: raise its count " +
                                  std::to_string(ctx.SCNT[s]) + " in " +
-                                 kLibraryFile);
+                                 ctx.library_file);
 }
 
 }  // namespace
 
 void prepare_record_store(Context& ctx) {
-  ctx.CURFILE = kRecordFile;
-  std::unique_ptr<RecordFile> file = ctx.files.open_records(kRecordFile);
+  ctx.CURFILE = work_file(ctx, kRecordFile);
+  std::unique_ptr<RecordFile> file = ctx.files.open_records(ctx.CURFILE);
   // Zero-filled records: 79 characters and a flag of code 0.
   for (long r = 1; r <= ctx.SPOS[kOwnSection]; r++) file->write(r, std::string());
   file->close();
 }
 
 void open_record_store(Context& ctx) {
-  ctx.CURFILE = kRecordFile;
-  ctx.records = ctx.files.open_records(kRecordFile);
+  ctx.CURFILE = work_file(ctx, kRecordFile);
+  ctx.records = ctx.files.open_records(ctx.CURFILE);
 }
 
 void store_line(Context& ctx, long s, const std::string& line) {

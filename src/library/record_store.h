@@ -13,8 +13,9 @@ struct Context;
 // A section above 0 begins with two records: an empty line and its header.
 constexpr long kSectionHeadRecords = 2;
 
-// Records TMP1.$ as CURFILE, creates or opens it and writes records 1 to
-// SPOS(36) with code 0, the shares of sections 0 to 35; then closes it.
+// Records TMP1.$ (in the run's work folder) as CURFILE, creates or opens it
+// and writes records 1 to SPOS(36) with code 0, the shares of sections 0 to
+// 35; then closes it.
 void prepare_record_store(Context& ctx);
 
 // Records TMP1.$ as CURFILE and opens it for random access without shortening

@@ -74,11 +74,12 @@ void update_texts_file(Context& ctx) {
   close_all_files(ctx);
   std::unique_ptr<TextReader> in = ctx.files.try_open_read(ctx.tutorial_file);
   if (!in) return;  // the guarded opening: no file, no update
-  ctx.CURFILE = kNewTextsFile;
+  const std::string merged = work_file(ctx, kNewTextsFile);
+  ctx.CURFILE = merged;
   bool has_first = in->has_line();
   std::string first = has_first ? in->next_line() : std::string();
   std::unique_ptr<TextWriter> out =
-      ctx.files.create(kNewTextsFile, in->first_line_crlf());
+      ctx.files.create(merged, in->first_line_crlf());
   Merge merge{ctx, *out};
   if (has_first) merge.take(first);
   while (in->has_line()) merge.take(in->next_line());
@@ -86,7 +87,7 @@ void update_texts_file(Context& ctx) {
   out->close();
   in.reset();
   // The old file stays whole until the merged one stands complete.
-  ctx.files.replace(kNewTextsFile, ctx.tutorial_file);
+  ctx.files.replace(merged, ctx.tutorial_file);
 }
 
 }  // namespace tolk

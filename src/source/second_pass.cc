@@ -49,9 +49,9 @@ void copy_line(Context& ctx, const std::string& physical) {
       physical.find('?') != std::string::npos)
     return;
   if (is_pasted_object_line(ctx, physical))
-    ctx.new_source->write_line(column_form(ctx, physical));
+    write_new_source_line(ctx, column_form(ctx, physical));
   else
-    ctx.new_source->write_line(physical);
+    write_new_source_line(ctx, physical);
 }
 
 // The new source keeps the line ending of the source: CR LF when its first
@@ -72,9 +72,13 @@ bool ends_inside_group(long ord) {
 
 namespace {
 
-// A source that stops inside a statement group is told so at its end.
+// A source that stops inside a statement group is told so at its end: the
+// report names the source's last line and the line its annotation takes.
 void check_end_of_source(Context& ctx) {
-  if (ends_inside_group(ctx.ORD)) report_at(ctx, 2, kMsgUnfinishedGroup);
+  if (!ends_inside_group(ctx.ORD)) return;
+  ctx.statement_source_line = ctx.source_line;
+  ctx.statement_new_line = ctx.new_source_lines + 1;
+  report_at(ctx, 2, kMsgUnfinishedGroup);
 }
 
 }  // namespace
@@ -84,8 +88,9 @@ void second_pass(Context& ctx) {
   ctx.statement_number = 0;
   ctx.CURFILE = ctx.source_file;
   bool crlf = source_uses_crlf(ctx);
-  ctx.CURFILE = kNewSourceFile;
-  ctx.new_source = ctx.files.create(kNewSourceFile, crlf);
+  ctx.CURFILE = work_file(ctx, kNewSourceFile);
+  ctx.new_source = ctx.files.create(ctx.CURFILE, crlf);
+  ctx.new_source_lines = 0;
   open_record_store(ctx);  // the store and the reader each name their file
   read_source(
       ctx,
@@ -96,7 +101,7 @@ void second_pass(Context& ctx) {
 
   // The new source is complete: write it out now; the record store stays
   // open for the lines that the final pass files.
-  ctx.CURFILE = kNewSourceFile;
+  ctx.CURFILE = work_file(ctx, kNewSourceFile);
   std::unique_ptr<TextWriter> new_source = std::move(ctx.new_source);
   new_source->close();
 }

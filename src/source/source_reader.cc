@@ -18,10 +18,14 @@ void read_source(Context& ctx, const StatementHandler& handle,
   ctx.CURFILE = ctx.source_file;
   std::unique_ptr<TextReader> file = ctx.files.open_read(ctx.source_file);
   std::string pending = " ";
+  // Where the pending line stands in the source and in the new source.
+  long pending_line = 0, pending_new_line = 0;
   ctx.block_comment = false;
+  ctx.source_line = 0;
 
   while (file->has_line()) {
     std::string physical = file->next_line();
+    ctx.source_line++;
     if (first_pass) {
       ctx.NLINES++;
       capture_text(ctx, physical);
@@ -30,13 +34,21 @@ void read_source(Context& ctx, const StatementHandler& handle,
     std::string cleaned = clean_line(physical);
     // A statement is handed on one line late, so that its compiler sees the
     // keyword of the statement after it.
-    if (!cleaned.empty() && !ctx.block_comment) {
+    bool becomes_pending = !cleaned.empty() && !ctx.block_comment;
+    if (becomes_pending) {
+      ctx.statement_source_line = pending_line;
+      ctx.statement_new_line = pending_new_line;
       handle(pending, cleaned, false);
       pending = cleaned;
+      pending_line = ctx.source_line;
     }
     if (!first_pass && copy) copy(physical);
+    // A statement line is always copied: it is the new source's last line.
+    if (becomes_pending) pending_new_line = ctx.new_source_lines;
     if (cleaned.compare(0, 2, "\\\\") == 0) ctx.block_comment = false;
   }
+  ctx.statement_source_line = pending_line;
+  ctx.statement_new_line = pending_new_line;
   handle(pending, std::string(), true);
 }
 

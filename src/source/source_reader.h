@@ -27,6 +27,9 @@ using CopyStep = std::function<void(const std::string& physical)>;
 // the pending line when a non-empty cleaned line arrives outside a block
 // comment, the copy step in the second pass, the block comment closed by two
 // backslashes; at the end the pending line once more. `copy` may be empty.
+// Before each handling, ctx.statement_source_line and statement_new_line
+// tell where the pending line stands in the source and in the new source
+// (the copy step writes through write_new_source_line, which counts).
 // (The copy step knows the "[TOLK]" section from the section index of the
 // handled headers, so the reader keeps no mark of its own for it.)
 void read_source(Context& ctx, const StatementHandler& handle,

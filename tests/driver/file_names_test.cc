@@ -30,5 +30,31 @@ TEST(FileNames, DerivedFromFolderAndName) {
   }
 }
 
+TEST(FileNames, FromAMissionPathOfTheCommandLine) {
+  static const struct {
+    const char* path;
+    const char* base;
+    const char* tutorial;
+  } cases[] = {
+      {"missions/SCEN.DEF", "missions/SCEN", "missions/TUTORIAL.INI"},
+      {"missions/SCEN", "missions/SCEN", "missions/TUTORIAL.INI"},
+      {"SCEN", "SCEN", "TUTORIAL.INI"},  // the current folder, names as given
+      {"scen.def", "scen", "TUTORIAL.INI"},
+      {"/abs/.maps/B.x.y", "/abs/.maps/B", "/abs/.maps/TUTORIAL.INI"},
+      {"./a.b/C", "./a.b/C", "./a.b/TUTORIAL.INI"},
+      {"m/", "m/", "m/TUTORIAL.INI"},  // no name: the run finds no m/.MPR
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    RunFiles names = mission_file_names(c.path);
+    std::string base = c.base;
+    EXPECT_EQ(names.mission, base + ".INI");
+    EXPECT_EQ(names.map, base + ".MPR");
+    EXPECT_EQ(names.source, base + ".DEF");
+    EXPECT_EQ(names.listing, base + ".XRF");
+    EXPECT_EQ(names.tutorial, c.tutorial);
+  }
+}
+
 }  // namespace
 }  // namespace tolk

@@ -1,0 +1,102 @@
+#include "driver/batch_run.h"
+
+#include <algorithm>
+#include <ostream>
+#include <sstream>
+
+#include "core/context.h"
+#include "driver/compiler_run.h"
+#include "driver/diagnostic_lines.h"
+#include "driver/fatal_report.h"
+#include "driver/file_names.h"
+#include "driver/library_search.h"
+#include "platform/failure.h"
+
+namespace tolk {
+
+namespace {
+
+// The missing-library message and the line naming the places searched.
+void report_missing_library(std::ostream& err,
+                            const std::vector<std::string>& places) {
+  err << "ERROR: File TOLK.LIB missing - unable to continue\n"
+      << searched_line(places) << "\n"
+      << std::flush;
+}
+
+// One mission of a batch run.
+class BatchRun : public RunMode {
+ public:
+  BatchRun(const BatchSettings& settings, const std::string& mission,
+           std::ostream& err)
+      : settings_(settings), mission_(mission), err_(err) {}
+
+  void begin(Context& ctx) override { diagnostics_.install(ctx); }
+  void library_missing(Context&) override {
+    report_missing_library(err_, settings_.library_places);
+  }
+  void choose_mission(Context& ctx) override { name_mission(ctx, mission_); }
+  void progress(Context&, const char*) override {}
+  bool check_only() const override { return settings_.check; }
+  void finish(Context& ctx) override {
+    // The source is rewritten unless the run only checks.
+    err_ << diagnostics_.text(ctx.source_file, !settings_.check) << std::flush;
+    final_report(ctx, !settings_.check);
+  }
+  void abort(Context& ctx, const FatalError& failure) noexcept override {
+    try {
+      // The source was left as it was: its own lines are named.
+      err_ << diagnostics_.text(ctx.source_file, false)
+           << fatal_line(ctx.CURFILE, failure) << "\n"
+           << std::flush;
+    } catch (...) {
+    }
+    remove_work_files(ctx);
+  }
+
+ private:
+  const BatchSettings& settings_;
+  const std::string& mission_;
+  std::ostream& err_;
+  DiagnosticList diagnostics_;
+};
+
+int compile_mission(const BatchSettings& settings, const std::string& library,
+                    const std::string& mission, Files& files,
+                    std::ostream& out, std::ostream& err) {
+  std::istringstream no_answers;
+  std::unique_ptr<Console> console = make_console(out, no_answers, false);
+  Context ctx(*console, files);
+  ctx.library_file = library;
+  ctx.work_folder = settings.work_folder;
+  BatchRun mode(settings, mission, err);
+  return run_compiler(ctx, mode);
+}
+
+}  // namespace
+
+int run_batch(const BatchSettings& settings, Files& files, std::ostream& out,
+              std::ostream& err) {
+  std::string library = find_library(files, settings.library_places);
+  if (library.empty()) {
+    report_missing_library(err, settings.library_places);
+    return kRunAborted;
+  }
+  int status = kNoErrors;
+  for (const std::string& mission : settings.missions)
+    status = std::max(status, compile_mission(settings, library, mission,
+                                              files, out, err));
+  return status;
+}
+
+std::string fatal_line(const std::string& curfile, const FatalError& failure) {
+  std::string line = "tolk: error: ";
+  if (!curfile.empty()) line += curfile + ": ";
+  std::string name = failure_name(failure.number);
+  std::string number = "failure " + std::to_string(failure.number);
+  line += name.empty() ? number : name + " (" + number + ")";
+  if (!failure.detail.empty()) line += ": " + failure.detail;
+  return line;
+}
+
+}  // namespace tolk

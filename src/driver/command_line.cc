@@ -1,0 +1,71 @@
+#include "driver/command_line.h"
+
+#include <iostream>
+#include <memory>
+
+#include "core/context.h"
+#include "driver/batch_run.h"
+#include "driver/compiler_run.h"
+#include "driver/library_search.h"
+#include "driver/options.h"
+#include "platform/disk_files.h"
+#include "platform/folders.h"
+
+namespace tolk {
+
+namespace {
+
+// The run at the screen, with the library found by the search (TOLK.LIB of
+// the current folder when none is found, so that the run shows its
+// missing-library message).
+int interactive(const ProgramPlace& place, std::istream& in, std::ostream& out) {
+  std::unique_ptr<Console> console = make_console(out, in, place.terminal);
+  DiskFiles files(".");
+  Context ctx(*console, files);
+  std::string found =
+      find_library(files, library_places(std::string(), place.installed_library));
+  if (!found.empty()) ctx.library_file = found;
+  return run_compiler(ctx);
+}
+
+int batch(const Options& options, const ProgramPlace& place, std::ostream& out,
+          std::ostream& err) {
+  PrivateFolder work;
+  if (work.path().empty()) {
+    err << "tolk: error: " << work.error() << "\n";
+    return kRunAborted;
+  }
+  BatchSettings settings;
+  settings.missions = options.missions;
+  settings.check = options.check;
+  settings.library_places = library_places(options.library, place.installed_library);
+  settings.work_folder = work.path();
+  DiskFiles files(".");
+  return run_batch(settings, files, out, err);
+}
+
+}  // namespace
+
+int run_command_line(const std::vector<std::string>& args,
+                     const ProgramPlace& place, std::istream& in,
+                     std::ostream& out, std::ostream& err) {
+  Options options = parse_options(args);
+  switch (options.action) {
+    case Options::kInteractive:
+      return interactive(place, in, out);
+    case Options::kHelp:
+      out << help_text();
+      return 0;
+    case Options::kVersion:
+      out << version_line() << "\n";
+      return 0;
+    case Options::kUsageError:
+      err << "tolk: " << options.error << "\n" << kUsageLine << "\n";
+      return kRunAborted;
+    case Options::kBatch:
+      break;
+  }
+  return batch(options, place, out, err);
+}
+
+}  // namespace tolk

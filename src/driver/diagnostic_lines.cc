@@ -1,0 +1,36 @@
+#include "driver/diagnostic_lines.h"
+
+#include "core/context.h"
+#include "library/text_helpers.h"
+
+namespace tolk {
+
+std::string diagnostic_text(const std::string& file, long line, long position,
+                            const std::string& message) {
+  return file + ":" + std::to_string(line) + ":" + std::to_string(position) +
+         ": error: " + message;
+}
+
+void DiagnosticList::install(Context& ctx) {
+  ctx.diagnostic_sink = [this](const Context& c, long column,
+                               const std::string& message) {
+    add(c, column, message);
+  };
+}
+
+void DiagnosticList::add(const Context& ctx, long column,
+                         const std::string& message) {
+  lines_.push_back({ctx.statement_source_line, ctx.statement_new_line,
+                    ctx.COLS[column], trim_trailing(message)});
+}
+
+std::string DiagnosticList::text(const std::string& file, bool rewritten) const {
+  std::string text;
+  for (const DiagnosticLine& d : lines_)
+    text += diagnostic_text(file, rewritten ? d.new_source_line : d.source_line,
+                            d.position, d.message) +
+            "\n";
+  return text;
+}
+
+}  // namespace tolk

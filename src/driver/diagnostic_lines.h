@@ -1,0 +1,44 @@
+// The diagnostics of a batch run as lines that compilers and editors read:
+//   <file>:<line>:<column>: error: <message>
+// The line is the statement's line in the rewritten source (where the editor
+// finds it after reloading) or, when the source was left as it was, in the
+// source as read; the column is the first position of the column that the
+// diagnostic names (where its run of "?" starts).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tolk {
+
+struct Context;
+
+// One diagnostic as the report told it.
+struct DiagnosticLine {
+  long source_line;      // the statement's line in the source as read
+  long new_source_line;  // its line in the rewritten source
+  long position;         // first position of the named column
+  std::string message;   // the text as reported, without trailing blanks
+};
+
+// "<file>:<line>:<position>: error: <message>".
+std::string diagnostic_text(const std::string& file, long line, long position,
+                            const std::string& message);
+
+// Collects the diagnostics of one run; install() makes it the run's sink.
+class DiagnosticList {
+ public:
+  // Makes this list the diagnostic sink of `ctx`.
+  void install(Context& ctx);
+  // Adds the diagnostic at `column` with text `message` of the statement
+  // that `ctx` is handling.
+  void add(const Context& ctx, long column, const std::string& message);
+  // Every diagnostic collected, one line each, named after `file`, with the
+  // lines of the rewritten source when `rewritten`, else of the source.
+  std::string text(const std::string& file, bool rewritten) const;
+
+ private:
+  std::vector<DiagnosticLine> lines_;
+};
+
+}  // namespace tolk

@@ -1,0 +1,117 @@
+#include "driver/options.h"
+
+namespace tolk {
+
+#ifndef TOLK_VERSION
+#define TOLK_VERSION "unknown"
+#endif
+
+const char kUsageLine[] = "Usage: tolk [--check] [--lib FILE] MISSION...";
+
+namespace {
+
+// The long options; "lib" alone takes a value.
+const char* const kLongOptions[] = {"check", "lib", "help", "version"};
+
+// The long option that `word` (without "--") names exactly or as the prefix
+// of just one; empty when it names none, `ambiguous` set when several.
+std::string long_option(const std::string& word, bool& ambiguous) {
+  std::string found;
+  ambiguous = false;
+  for (const char* option : kLongOptions) {
+    std::string name = option;
+    if (name == word) return name;
+    if (name.compare(0, word.size(), word) != 0) continue;
+    if (!found.empty()) ambiguous = true;
+    found = name;
+  }
+  return ambiguous ? std::string() : found;
+}
+
+Options ending(Options::Action action, const std::string& error = std::string()) {
+  Options options;
+  options.action = action;
+  options.error = error;
+  return options;
+}
+
+Options usage_error(const std::string& error) {
+  return ending(Options::kUsageError, error);
+}
+
+}  // namespace
+
+Options parse_options(const std::vector<std::string>& args) {
+  Options options;
+  if (args.empty()) return options;
+  bool options_end = false;
+  for (size_t i = 0; i < args.size(); i++) {
+    const std::string& arg = args[i];
+    if (options_end || arg == "-" || arg.empty() || arg[0] != '-') {
+      options.missions.push_back(arg);
+    } else if (arg == "--") {
+      options_end = true;
+    } else if (arg.compare(0, 2, "--") == 0) {
+      size_t equals = arg.find('=');
+      std::string word = arg.substr(2, equals == std::string::npos ? equals : equals - 2);
+      bool ambiguous;
+      std::string name = long_option(word, ambiguous);
+      if (ambiguous) return usage_error("option '" + arg + "' is ambiguous");
+      if (name.empty()) return usage_error("unrecognized option '" + arg + "'");
+      bool has_value = equals != std::string::npos;
+      if (name == "lib") {
+        std::string value;
+        if (has_value) {
+          value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+          value = args[++i];
+        } else {
+          return usage_error("option '--lib' requires an argument");
+        }
+        if (value.empty()) return usage_error("option '--lib' needs a file name");
+        options.library = value;
+        continue;
+      }
+      if (has_value)
+        return usage_error("option '--" + name + "' doesn't allow an argument");
+      if (name == "help") return ending(Options::kHelp);
+      if (name == "version") return ending(Options::kVersion);
+      options.check = true;
+    } else {
+      // Short options, one or more behind one "-": only -h.
+      for (size_t k = 1; k < arg.size(); k++) {
+        if (arg[k] != 'h')
+          return usage_error(std::string("invalid option -- '") + arg[k] + "'");
+      }
+      return ending(Options::kHelp);
+    }
+  }
+  if (options.missions.empty()) return usage_error("no mission given");
+  options.action = Options::kBatch;
+  return options;
+}
+
+std::string help_text() {
+  return std::string(kUsageLine) + "\n" +
+         "Compiles each MISSION, the path of its source with or without .DEF\n"
+         "(missions/SCEN.DEF or missions/SCEN), into its mission file .INI, its\n"
+         "listing .XRF and the texts of the folder's TUTORIAL.INI, and rewrites\n"
+         "the source with an annotation line under every faulty statement.\n"
+         "Without arguments, tolk asks for the folder and the file name.\n"
+         "\n"
+         "Options:\n"
+         "      --check     compile and report only: no mission file, listing\n"
+         "                  or texts are written and the source stays as it is\n"
+         "      --lib FILE  the library to use (without it: TOLK.LIB in the\n"
+         "                  current folder, else the installed one)\n"
+         "  -h, --help      show this help and end\n"
+         "      --version   show the version and end\n"
+         "\n"
+         "Diagnostics go to standard error as FILE:LINE:COLUMN: error: MESSAGE.\n"
+         "Exit status: 0 no errors, 1 a mission has errors, 2 a fatal failure,\n"
+         "a missing library or a usage error.\n";
+}
+
+std::string version_line() { return std::string("tolk ") + TOLK_VERSION; }
+
+}  // namespace tolk

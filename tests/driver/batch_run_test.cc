@@ -1,0 +1,181 @@
+// Batch runs on the in-memory file system: the diagnostic lines name the
+// statement's line and column, the work files stay in the run's work
+// folder, a fatal failure ends only its own mission, and a check leaves
+// every file as it was.
+#include "driver/batch_run.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "driver/compiler_run.h"
+#include "platform/failure.h"
+#include "platform/memory_files.h"
+#include "test_support.h"
+
+namespace tolk {
+namespace {
+
+// A source with annotation lines of an earlier run (dropped, so the lines
+// after them move up), an offset out of range in column 6 (position 43 of
+// the library tests/e2e/TOLK.LIB) and a trigger header that leaves the
+// source unfinished (message 25 at column 2, position 7).
+const char kSource[] =
+    "[TOLK]\n"
+    "; ?? an annotation of an earlier run\n"
+    "GOOD  CELL            SPOT      0         200\n"
+    ";     ??????  Out of order\n"
+    "\n"
+    "GOOD  TRIG  ALARM\n"
+    "; the header ends the source\n";
+
+const char kRewritten[] =
+    "[TOLK]\n"
+    "GOOD  CELL            SPOT      0         200\n"
+    "\n"
+    ";                Out of range [-127,127]  ????\n"
+    "GOOD  TRIG  ALARM\n"
+    "; the header ends the source\n"
+    ";     ??????  Unfinished\n";
+
+const char kReport[] =
+    "   7 lines compiled\n"
+    "\n"
+    "Compilation failed!    2 error(s) detected.\n";
+
+struct Batch {
+  Batch() {
+    files.put("TOLK.LIB", testing::source_tree_file("tests/e2e/TOLK.LIB"));
+    files.put("m/SCEN.DEF", kSource);
+    files.put("m/SCEN.MPR", testing::source_tree_file("tests/e2e/order/SCEN.MPR"));
+    files.put("m/TUTORIAL.INI", "[Tutorial]\n1=One\n");
+    settings.library_places = {"TOLK.LIB"};
+    settings.work_folder = "w/";
+  }
+  int run(const std::vector<std::string>& missions) {
+    settings.missions = missions;
+    std::ostringstream o, e;
+    int status = run_batch(settings, files, o, e);
+    out = o.str();
+    err = e.str();
+    return status;
+  }
+  std::map<std::string, std::string> all_files() const {
+    std::map<std::string, std::string> all;
+    for (const std::string& name : files.names()) all[name] = files.content(name);
+    return all;
+  }
+  MemoryFiles files;
+  BatchSettings settings;
+  std::string out, err;
+};
+
+TEST(BatchRun, DiagnosticsNameTheStatementInTheRewrittenSource) {
+  Batch batch;
+  EXPECT_EQ(batch.run({"m/SCEN"}), kCompilationFailed);
+  EXPECT_EQ(batch.err,
+            "m/SCEN.DEF:2:43: error: Out of range [-127,127]\n"
+            "m/SCEN.DEF:7:7: error: Unfinished\n");
+  EXPECT_EQ(batch.out, kReport);
+  EXPECT_EQ(batch.files.content("m/SCEN.DEF"), kRewritten);
+}
+
+TEST(BatchRun, ACheckNamesTheSourceAsItIsAndLeavesEveryFile) {
+  Batch batch;
+  batch.files.put("m/SCEN.INI", "of an earlier run");
+  std::map<std::string, std::string> before = batch.all_files();
+  batch.settings.check = true;
+  EXPECT_EQ(batch.run({"m/SCEN.DEF"}), kCompilationFailed);
+  EXPECT_EQ(batch.err,
+            "m/SCEN.DEF:3:43: error: Out of range [-127,127]\n"
+            "m/SCEN.DEF:7:7: error: Unfinished\n");
+  EXPECT_EQ(batch.out, kReport);
+  EXPECT_EQ(batch.all_files(), before);
+
+  // A clean check says so without claiming a mission file.
+  batch.files.put("m/SCEN.DEF", "[TOLK]\nGOOD  TRIG  ALARM\nGOOD  ACTIONWIN\n");
+  EXPECT_EQ(batch.run({"m/SCEN"}), kNoErrors);
+  EXPECT_EQ(batch.err, "");
+  EXPECT_EQ(batch.out, "   3 lines compiled\n\nNo errors.\n");
+}
+
+TEST(BatchRun, WorkFilesLiveInTheWorkFolderAndLastDatIsNotUsed) {
+  for (bool check : {false, true}) {
+    SCOPED_TRACE(check ? "check" : "compile");
+    Batch batch;
+    batch.settings.check = check;
+    batch.run({"m/SCEN"});
+    bool used_work_folder = false;
+    for (const MemoryFiles::Done& done : batch.files.log()) {
+      SCOPED_TRACE(std::string(operation_name(done.op)) + " " + done.name);
+      EXPECT_NE(done.name, "LAST.DAT");
+      for (const char* work : {"TMP1.$", "TMP2.$", "TMP3.$"}) {
+        EXPECT_NE(done.name, work);
+        if (done.name == std::string("w/") + work) used_work_folder = true;
+      }
+    }
+    EXPECT_TRUE(used_work_folder);
+    for (const std::string& name : batch.files.names())
+      EXPECT_NE(name.rfind("w/", 0), 0u) << name << " left behind";
+  }
+}
+
+TEST(BatchRun, AFatalFailureEndsOnlyItsOwnMission) {
+  Batch batch;
+  EXPECT_EQ(batch.run({"m/NONE", "m/SCEN"}), kRunAborted);
+  EXPECT_EQ(batch.err,
+            "tolk: error: m/NONE.MPR: File Not Found (failure 53)\n"
+            "m/SCEN.DEF:2:43: error: Out of range [-127,127]\n"
+            "m/SCEN.DEF:7:7: error: Unfinished\n");
+  EXPECT_EQ(batch.out, kReport);
+}
+
+TEST(BatchRun, AFailureAfterTheSecondPassNamesTheSourceAsItStayed) {
+  Batch batch;
+  batch.files.fail_at(FileOperation::kOpen, "m/SCEN.INI", 1, kPermissionDenied);
+  EXPECT_EQ(batch.run({"m/SCEN"}), kRunAborted);
+  EXPECT_EQ(batch.err,
+            "m/SCEN.DEF:3:43: error: Out of range [-127,127]\n"
+            "m/SCEN.DEF:7:7: error: Unfinished\n"
+            "tolk: error: m/SCEN.INI: File Already Open (failure 70)\n");
+  EXPECT_EQ(batch.out, "");
+  EXPECT_EQ(batch.files.content("m/SCEN.DEF"), kSource);
+  for (const std::string& name : batch.files.names())
+    EXPECT_NE(name.rfind("w/", 0), 0u) << name << " left behind";
+}
+
+TEST(BatchRun, WithoutALibraryNothingIsCompiled) {
+  Batch batch;
+  batch.settings.library_places = {"TOLK.LIB", "/inst/TOLK.LIB"};
+  batch.files.remove("TOLK.LIB");
+  EXPECT_EQ(batch.run({"m/SCEN", "m/SCEN"}), kRunAborted);
+  EXPECT_EQ(batch.err,
+            "ERROR: File TOLK.LIB missing - unable to continue\n"
+            "Searched for the library: TOLK.LIB, /inst/TOLK.LIB\n");
+  EXPECT_EQ(batch.out, "");
+  EXPECT_EQ(batch.files.content("m/SCEN.DEF"), kSource);
+}
+
+TEST(BatchRun, TheFatalLine) {
+  static const struct {
+    const char* curfile;
+    int number;
+    const char* detail;
+    const char* line;
+  } cases[] = {
+      {"m/A.MPR", kFileNotFound, "", "tolk: error: m/A.MPR: File Not Found (failure 53)"},
+      {"", kOutOfMemory, "", "tolk: error: Out of Memory (failure 7)"},
+      {"w/TMP1.$", kFileNotOpen, "", "tolk: error: w/TMP1.$: failure 52"},
+      {"", kSubscriptOutOfRange, "TOLK.LIB line 12: index 45 is outside table 3 (0 to 10)",
+       "tolk: error: Subscript Out of Range (failure 9): TOLK.LIB line 12: index 45 "
+       "is outside table 3 (0 to 10)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(fatal_line(c.curfile, FatalError{c.number, c.detail}), c.line);
+  }
+}
+
+}  // namespace
+}  // namespace tolk

@@ -1,0 +1,69 @@
+// The command line's options: POSIX and GNU habits, help and version, and
+// the usage errors.
+#include "driver/options.h"
+
+#include <gtest/gtest.h>
+
+namespace tolk {
+namespace {
+
+TEST(Options, ArgumentsAndTheirMeaning) {
+  using A = Options;
+  static const struct {
+    std::vector<std::string> args;
+    Options::Action action;
+    bool check;
+    const char* library;
+    std::vector<std::string> missions;
+    const char* error;
+  } cases[] = {
+      {{}, A::kInteractive, false, "", {}, ""},
+      {{"m/SCEN"}, A::kBatch, false, "", {"m/SCEN"}, ""},
+      {{"a", "--check", "b"}, A::kBatch, true, "", {"a", "b"}, ""},
+      {{"--lib", "x.lib", "a"}, A::kBatch, false, "x.lib", {"a"}, ""},
+      {{"--lib=x.lib", "a"}, A::kBatch, false, "x.lib", {"a"}, ""},
+      {{"--li", "y", "--lib", "x", "a"}, A::kBatch, false, "x", {"a"}, ""},
+      {{"--ch", "a"}, A::kBatch, true, "", {"a"}, ""},
+      // "--" ends the options; "-" is a mission's name.
+      {{"--", "--check", "-"}, A::kBatch, false, "", {"--check", "-"}, ""},
+      {{"--lib", "--check", "a"}, A::kBatch, false, "--check", {"a"}, ""},
+      {{"-h"}, A::kHelp, false, "", {}, ""},
+      {{"a", "--help", "--bogus"}, A::kHelp, false, "", {}, ""},
+      {{"--he"}, A::kHelp, false, "", {}, ""},
+      {{"--version", "a"}, A::kVersion, false, "", {}, ""},
+      {{"--bogus", "a"}, A::kUsageError, false, "", {}, "unrecognized option '--bogus'"},
+      {{"-x"}, A::kUsageError, false, "", {}, "invalid option -- 'x'"},
+      {{"-hx"}, A::kUsageError, false, "", {}, "invalid option -- 'x'"},
+      {{"--check"}, A::kUsageError, false, "", {}, "no mission given"},
+      {{"--lib", "x"}, A::kUsageError, false, "", {}, "no mission given"},
+      {{"a", "--lib"}, A::kUsageError, false, "", {}, "option '--lib' requires an argument"},
+      {{"--lib=", "a"}, A::kUsageError, false, "", {}, "option '--lib' needs a file name"},
+      {{"--check=yes", "a"}, A::kUsageError, false, "", {},
+       "option '--check' doesn't allow an argument"},
+      // An empty option name is the prefix of every option.
+      {{"--=x", "a"}, A::kUsageError, false, "", {}, "option '--=x' is ambiguous"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const std::string& arg : c.args) shown += " " + arg;
+    SCOPED_TRACE(shown);
+    Options options = parse_options(c.args);
+    EXPECT_EQ(options.action, c.action);
+    EXPECT_EQ(options.error, c.error);
+    if (c.action != A::kBatch) continue;
+    EXPECT_EQ(options.check, c.check);
+    EXPECT_EQ(options.library, c.library);
+    EXPECT_EQ(options.missions, c.missions);
+  }
+}
+
+TEST(Options, HelpStartsWithTheUsageLineAndNamesEveryOption) {
+  std::string help = help_text();
+  EXPECT_EQ(help.rfind("Usage: tolk [--check] [--lib FILE] MISSION...\n", 0), 0u);
+  for (const char* option : {"--check", "--lib FILE", "-h, --help", "--version"})
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  EXPECT_EQ(version_line(), "tolk 1.1");
+}
+
+}  // namespace
+}  // namespace tolk
