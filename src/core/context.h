@@ -15,8 +15,10 @@
 
 namespace tolk {
 
-// A statement line has columns 1 to 11.
+// A statement line has columns 1 to 11, which end by position 78: the
+// column form of a pasted object line holds 78 positions.
 constexpr long kLastColumn = 11;
+constexpr long kStatementWidth = 78;
 
 // The game's map is 128 cells wide: cell number = row x 128 + column.
 constexpr long kMapColumns = 128;

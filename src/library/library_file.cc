@@ -18,14 +18,18 @@ class TableReader {
 
   // Reads the data lines of library table `table` up to its "***" and hands
   // each index to `store`. `column` is a column of the table: its entries
-  // are the indices the table can hold.
+  // are the indices the table can hold. With `first_row` 0 or above, the
+  // rows must come in ascending order from it without gaps (their derived
+  // values are computed from the row before) and reach `last_row`.
   template <class T, class Store>
-  void read(int table, const Table<T>& column, Store store) {
+  void read(int table, const Table<T>& column, Store store, long first_row = -1,
+            long last_row = -1) {
     long capacity = column.upper();
+    long next = first_row;
     for (;;) {
       std::string line = trim_trailing(file_.next_line());
       line_number_++;
-      if (line == "***") return;
+      if (line == "***") break;
       if (line.empty() || line[0] == ';') continue;
       split_key_line(ctx_, line);
       long index = round_whole(to_single(text_value(ctx_.F[0])));
@@ -34,8 +38,20 @@ class TableReader {
                "index " + std::to_string(index) + " is outside table " +
                    std::to_string(table) + " (0 to " +
                    std::to_string(capacity) + ")");
+      if (first_row >= 0 && index != next)
+        refuse(kSubscriptOutOfRange,
+               "row " + std::to_string(index) + " of table " +
+                   std::to_string(table) + " stands where row " +
+                   std::to_string(next) + " must: rows " + rows(first_row, last_row) +
+                   " in this order, none left out");
+      next++;
       store(index);
     }
+    if (first_row >= 0 && next <= last_row)
+      refuse(kSubscriptOutOfRange,
+             "table " + std::to_string(table) + " ends before row " +
+                 std::to_string(next) + ": rows " + rows(first_row, last_row) +
+                 " in this order, none left out");
   }
 
   // Ends the run with `failure` and a line naming the library line read last.
@@ -44,14 +60,22 @@ class TableReader {
                       std::to_string(line_number_) + ": " + what);
   }
 
-  // Field `field` as a whole number from 0 to `most`; any other value ends
-  // the run, naming `what` the number is.
-  long bounded(int field, long most, const char* what) const {
+  // Field `field` as a whole number from `least` to `most`; any other value
+  // ends the run, naming `what` the number is.
+  long bounded(int field, long least, long most, const char* what) const {
     float value = number(field);
-    if (!(value >= 0 && value <= most))
-      refuse(kOverflow, std::string(what) + " " + text(field) +
-                            " is outside 0 to " + std::to_string(most));
+    if (!(value >= least && value <= most))
+      refuse(kOverflow, std::string(what) + " " + text(field) + " is outside " +
+                            std::to_string(least) + " to " + std::to_string(most));
     return round_whole(value);
+  }
+
+  // Field `field` as a fraction from 0 to 1; any other value ends the run.
+  float fraction(int field, const char* what) const {
+    float value = number(field);
+    if (!(value >= 0 && value <= 1))
+      refuse(kOverflow, std::string(what) + " " + text(field) + " is outside 0 to 1");
+    return value;
   }
 
   float number(int field) const { return to_single(text_value(ctx_.F[field])); }
@@ -60,6 +84,10 @@ class TableReader {
   std::string upper(int field) const { return to_upper(ctx_.F[field]); }
 
  private:
+  static std::string rows(long first, long last) {
+    return std::to_string(first) + " to " + std::to_string(last);
+  }
+
   Context& ctx_;
   TextReader& file_;
   long line_number_ = 0;
@@ -79,24 +107,32 @@ bool load_library(Context& ctx) {
   TableReader lib(ctx, *file);
   Context& c = ctx;
 
+  // Columns 1 to 11, each at least one character wide (an annotation marks
+  // its column with a run of "?"), all ending by position 78.
   c.COLS[1] = 1;
   lib.read(1, c.COLW, [&](long k) {
-    c.COLW[k] = lib.bounded(1, kMostColumnWidth, "width");
+    c.COLW[k] = lib.bounded(1, 1, kStatementWidth, "width");
     c.COLS[k + 1] = c.COLS[k] + c.COLW[k];
-  });
+    if (c.COLS[k + 1] - 1 > kStatementWidth)
+      lib.refuse(kOverflow, "column " + std::to_string(k) + " ends at position " +
+                                std::to_string(c.COLS[k + 1] - 1) +
+                                ", beyond position " +
+                                std::to_string(kStatementWidth));
+  }, 1, kLastColumn);
 
+  // Sections 0 to 36, whose records follow one another.
   c.SBEG[0] = 1;
   c.SPOS[0] = 0;
   lib.read(2, c.SNAM, [&](long s) {
     c.SNAM[s] = lib.text(1);
-    c.SCNT[s] = lib.bounded(2, kMostRecords, "count");
+    c.SCNT[s] = lib.bounded(2, 0, kMostRecords, "count");
     c.SBEG[s + 1] = c.SBEG[s] + c.SCNT[s];
     c.SPOS[s + 1] = c.SBEG[s + 1] - 1;
     if (c.SPOS[s + 1] > kMostRecords)
       lib.refuse(kOverflow, "the sections up to " + std::to_string(s) +
                                 " take more than " +
                                 std::to_string(kMostRecords) + " records");
-  });
+  }, kUnknownSection, kOwnSection);
   auto share = [&](const char* header) {
     long s = find_section(c, header);
     return c.SBEG[s + 1] - c.SBEG[s];
@@ -117,8 +153,8 @@ bool load_library(Context& ctx) {
     c.SEQKW[i] = lib.whole(3);
   });
   lib.read(6, c.DNAM, [&](long i) {
-    c.DROW[i] = lib.number(1);
-    c.DCOL[i] = lib.number(2);
+    c.DROW[i] = lib.fraction(1, "row fraction");
+    c.DCOL[i] = lib.fraction(2, "column fraction");
     c.DNAM[i] = lib.upper(3);
   });
   lib.read(7, c.HNAM, [&](long i) {

@@ -14,15 +14,18 @@ struct Context;
 // the driver found another) into `ctx`: the sixteen tables, COLS, SBEG,
 // SPOS, the sizes of WP, TNAM and TTNAM, and DEFORDER. Gives false, with
 // nothing loaded, when the file cannot be opened. The file ending before its
-// sixteenth "***" is failure 62; a data line whose index lies outside its
-// table is failure 9, a width or count outside its bounds failure 6, each
-// with a line that names the library file and the line.
+// sixteenth "***" is failure 62. A data line whose index lies outside its
+// table, or rows of tables 1 and 2 out of order or left out (table 1 must
+// give columns 1 to 11, table 2 sections 0 to 36), is failure 9; a width
+// outside 1 to 78 or a column ending beyond position 78, a count beyond its
+// bound or a position fraction outside 0 to 1 is failure 6; each with a line
+// that names the library file and the line.
 bool load_library(Context& ctx);
 
-// The largest column width and the most records that all sections together
-// may take (2 GiB of record store): a library line beyond them ends the run.
-constexpr long kMostColumnWidth = 1000;
-constexpr long kMostRecords = 16777216;
+// The most records that all sections together may take (a record store of
+// 128 MiB; the name tables sized from them stay within memory too): a
+// library line beyond it ends the run.
+constexpr long kMostRecords = 1048576;
 
 // FIND_SECTION: the first of SNAM(1) to SNAM(36) that equals `name`
 // exactly, 0 when none.

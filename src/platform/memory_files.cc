@@ -147,6 +147,7 @@ void MemoryFiles::fail_at(FileOperation op, const std::string& name, int nth,
 }
 
 int MemoryFiles::perform(FileOperation op, const std::string& name) {
+  if (!logging_) return 0;
   Done done{op, name};
   log_.push_back(done);
   int count = ++counts_[done];

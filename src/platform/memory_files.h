@@ -53,6 +53,9 @@ class MemoryFiles : public Files {
   void fail_at(FileOperation op, const std::string& name, int nth, int failure);
   // Every operation done so far, in order.
   const std::vector<Done>& log() const { return log_; }
+  // Stops logging and counting operations (no fail_at may be set then), for
+  // runs that only look at the files, many times over.
+  void stop_log() { logging_ = false; }
 
   std::unique_ptr<TextReader> open_read(const std::string& name) override;
   std::unique_ptr<TextReader> try_open_read(const std::string& name) override;
@@ -83,6 +86,7 @@ class MemoryFiles : public Files {
   std::map<Done, Fault> faults_;
   std::map<Done, int> counts_;
   std::vector<Done> log_;
+  bool logging_ = true;
 };
 
 }  // namespace tolk

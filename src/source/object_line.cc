@@ -10,8 +10,6 @@ namespace tolk {
 
 namespace {
 
-constexpr long kFormWidth = 78;
-
 // The direction name of a game direction value f (0 to 255): DNAM(k) with k
 // = f / 16 rounded, a half to the even neighbour. A value whose k lies
 // outside the compass table gives "?", which the object statement reports.
@@ -89,12 +87,12 @@ void convert_object_line(Context& ctx, const std::string& line) {
 // overwrites an overlong earlier one; nothing beyond position 78.
 std::string column_form(Context& ctx, const std::string& line) {
   convert_object_line(ctx, line);
-  std::string form(kFormWidth, ' ');
+  std::string form(kStatementWidth, ' ');
   for (long k = 1; k <= kLastColumn; k++) {
     const std::string& text = ctx.FLD[k];
     for (size_t j = 0; j < text.size(); j++) {
       long position = ctx.COLS[k] + static_cast<long>(j);
-      if (position > kFormWidth) break;
+      if (position > kStatementWidth) break;
       if (position >= 1) form[static_cast<size_t>(position - 1)] = text[j];
     }
   }

@@ -69,7 +69,9 @@ void capture_text(Context& ctx, const std::string& physical) {
 void cut_columns(Context& ctx, const std::string& line) {
   ctx.statement_line = line;
   if (is_object_line(line)) {
-    convert_object_line(ctx, line);
+    // The look-ups see a pasted line as the rewritten source holds it, so
+    // that the next run reports the same findings on its column form.
+    ctx.statement_line = column_form(ctx, line);
     for (long k = 1; k <= kLastColumn; k++) ctx.FLD[k] = to_upper(trim(ctx.FLD[k]));
   } else {
     for (long k = 1; k <= kLastColumn; k++)

@@ -42,7 +42,8 @@ void capture_text(Context& ctx, const std::string& physical);
 // Cuts the statement line into FLD(1..11) (through the object line
 // conversion when "=" stands among its first five characters), applies the
 // column memory, looks column 1 up (C1NAME, C1IDX) and remembers columns 1
-// and 2. The line is kept as ctx.statement_line for the look-ups.
+// and 2. The line is kept as ctx.statement_line for the look-ups (a pasted
+// object line in its column form).
 void cut_columns(Context& ctx, const std::string& line);
 
 // NEXTKW from the cleaned line that triggered the handling (after the cut of

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
+#include <sstream>
 
 #include "platform/failure.h"
 #include "test_support.h"
@@ -11,16 +11,33 @@
 namespace tolk {
 namespace {
 
-// A library text whose table t holds `bodies[t]` (each line ended by "\n");
-// every other table is empty.
-std::string library(const std::map<int, std::string>& bodies) {
+// Rows `first` to `last` of a table, each "k=" + `fields`.
+std::string rows(int first, int last, const std::string& fields) {
   std::string text;
-  for (int t = 1; t <= 16; t++) {
-    auto it = bodies.find(t);
-    if (it != bodies.end()) text += it->second;
-    text += "***\n";
-  }
+  for (int k = first; k <= last; k++) text += std::to_string(k) + "=" + fields + "\n";
   return text;
+}
+
+// A library text whose table t holds `bodies[t]` (each line ended by "\n");
+// table 1 gives columns 1 to 11 one character wide and table 2 sections 0
+// to 36 without records unless `bodies` gives them; every other table is
+// empty.
+std::string library(const std::map<int, std::string>& bodies) {
+  std::map<int, std::string> tables = {{1, rows(1, 11, "1")}, {2, rows(0, 36, ",0")}};
+  for (const auto& body : bodies) tables[body.first] = body.second;
+  std::string text;
+  for (int t = 1; t <= 16; t++) text += tables[t] + "***\n";
+  return text;
+}
+
+// The number (from 1) of the first line of `text` that is `line`; 0 when
+// there is none.
+long line_number(const std::string& text, const std::string& line) {
+  std::istringstream in(text);
+  std::string read;
+  for (long n = 1; std::getline(in, read); n++)
+    if (read == line) return n;
+  return 0;
 }
 
 // Loads `text` and gives the failure it ends in (0 when it loads).
@@ -82,7 +99,9 @@ TEST(LibraryFile, CommentsBlanksAndTableEnds) {
 
 TEST(LibraryFile, SectionSharesAndNameTables) {
   testing::Rig rig("");
-  ASSERT_EQ(load_failure(rig, library({{2, "0=[A],3\n1=[B],5\n2=[Trigs],0\n"}})), 0);
+  ASSERT_EQ(load_failure(rig, library({{2, "0=[A],3\n1=[B],5\n2=[Trigs],0\n" +
+                                               rows(3, 36, ",0")}})),
+            0);
   EXPECT_EQ(rig.ctx.SBEG[0], 1);
   EXPECT_EQ(rig.ctx.SBEG[1], 4);
   EXPECT_EQ(rig.ctx.SBEG[2], 9);
@@ -100,11 +119,12 @@ TEST(LibraryFile, SectionSharesAndNameTables) {
 TEST(LibraryFile, NumbersWrapAndRound) {
   testing::Rig rig("");
   ASSERT_EQ(load_failure(rig, library({
-      {6, "0=-2,.5,n\n"},
+      {6, "0=0,.5,n\n"},
       {9, "2=Hunt,hunt\n0=Sleep,sleep\n"},
+      {12, "0=-2,x\n"},
       {16, "2.5=1,two\n3.5=1,four\n"},
   })), 0);
-  EXPECT_FLOAT_EQ(rig.ctx.DROW[0], 254);
+  EXPECT_EQ(rig.ctx.EKND[0], 254);
   EXPECT_FLOAT_EQ(rig.ctx.DCOL[0], 0.5f);
   EXPECT_EQ(rig.ctx.DNAM[0], "N");
   EXPECT_EQ(rig.ctx.DEFORDER, "SLEEP");  // the last line, not the highest index
@@ -128,47 +148,89 @@ TEST(LibraryFile, IndexOutsideItsTableEndsTheRun) {
       {8, "8=X\n"}, {8, "-1=X\n"}, {16, "-2=1,x\n"}, {1, "13=4\n"}, {15, "201=1,A,B\n"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
     testing::Rig rig("");
     std::string detail;
-    EXPECT_EQ(load_failure(rig, library({{c.table, std::string("; x\n") + c.line}}),
-                           &detail),
-              kSubscriptOutOfRange)
-        << c.line;
-    EXPECT_NE(detail.find("TOLK.LIB line " + std::to_string(c.table + 1)),
-              std::string::npos)
+    std::string text = library({{c.table, std::string("; x\n") + c.line}});
+    EXPECT_EQ(load_failure(rig, text, &detail), kSubscriptOutOfRange);
+    std::string line(c.line, std::string(c.line).size() - 1);
+    EXPECT_EQ(detail.find("TOLK.LIB line " + std::to_string(line_number(text, line)) + ": "),
+              0u)
         << detail;
   }
 }
 
-TEST(LibraryFile, WidthsAndCountsThatWouldOverflowEndTheRun) {
+TEST(LibraryFile, ValuesThatMakeNoSenseEndTheRun) {
+  const std::string columns = "1=70\n2=8\n" + rows(3, 11, "1");
   static const struct {
     int table;
-    const char* line;
+    std::string body;
+    const char* line;    // the line named
     const char* detail;  // behind "TOLK.LIB line <n>: "
   } cases[] = {
-      {1, "1=1e30\n", "width 1e30 is outside 0 to 1000"},
-      {1, "1=-1\n", "width -1 is outside 0 to 1000"},
-      {2, "0=[A],1e30\n", "count 1e30 is outside 0 to 16777216"},
-      {2, "0=[A],-1\n", "count -1 is outside 0 to 16777216"},
-      {2, "0=[A],16777216\n1=[B],1\n",
-       "the sections up to 1 take more than 16777216 records"},
+      {1, "1=1e30\n", "1=1e30", "width 1e30 is outside 1 to 78"},
+      {1, "1=-1\n", "1=-1", "width -1 is outside 1 to 78"},
+      {1, "1=0\n", "1=0", "width 0 is outside 1 to 78"},
+      {1, "1=79\n", "1=79", "width 79 is outside 1 to 78"},
+      {1, columns, "3=1", "column 3 ends at position 79, beyond position 78"},
+      {2, "0=[A],1e30\n", "0=[A],1e30", "count 1e30 is outside 0 to 1048576"},
+      {2, "0=[A],-1\n", "0=[A],-1", "count -1 is outside 0 to 1048576"},
+      {2, "0=[A],1048576\n1=[B],1\n", "1=[B],1",
+       "the sections up to 1 take more than 1048576 records"},
+      {6, "0=1.5,0,N\n", "0=1.5,0,N", "row fraction 1.5 is outside 0 to 1"},
+      {6, "0=0,-0.5,N\n", "0=0,-0.5,N", "column fraction -0.5 is outside 0 to 1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     testing::Rig rig("");
     std::string detail;
-    std::string body = std::string("; x\n") + c.line;
-    EXPECT_EQ(load_failure(rig, library({{c.table, body}}), &detail), kOverflow);
-    long line = c.table + std::count(body.begin(), body.end(), '\n') - 1;
-    EXPECT_EQ(detail, "TOLK.LIB line " + std::to_string(line) + ": " + c.detail);
+    std::string text = library({{c.table, c.body}});
+    EXPECT_EQ(load_failure(rig, text, &detail), kOverflow);
+    EXPECT_EQ(detail, "TOLK.LIB line " + std::to_string(line_number(text, c.line)) +
+                          ": " + c.detail);
   }
-  // The largest values are taken.
+  // The largest values are taken: eleven columns ending at position 78, all
+  // records in one section.
   testing::Rig rig("");
-  EXPECT_EQ(load_failure(rig, library({{1, "1=1000\n"},
-                                       {2, "0=[A],0\n1=[B],16777216\n"}})),
+  EXPECT_EQ(load_failure(rig, library({{1, "1=68\n" + rows(2, 11, "1")},
+                                       {2, "0=[A],0\n1=[B],1048576\n" +
+                                               rows(2, 36, ",0")}})),
             0);
-  EXPECT_EQ(rig.ctx.COLS[2], 1001);
-  EXPECT_EQ(rig.ctx.SPOS[2], 16777216);
+  EXPECT_EQ(rig.ctx.COLS[12], 79);
+  EXPECT_EQ(rig.ctx.SPOS[2], 1048576);
+}
+
+TEST(LibraryFile, ColumnsAndSectionsOutOfOrderOrLeftOutEndTheRun) {
+  // Table 1 starts at line 1; table 2 at line 13, behind the eleven default
+  // columns and their "***".
+  static const struct {
+    int table;
+    std::string body;
+    long line;  // the line named
+    const char* detail;
+  } cases[] = {
+      {1, "1=1\n3=1\n", 2,
+       "row 3 of table 1 stands where row 2 must: rows 1 to 11 in this order, "
+       "none left out"},
+      {1, "0=1\n", 1,
+       "row 0 of table 1 stands where row 1 must: rows 1 to 11 in this order, "
+       "none left out"},
+      {1, rows(1, 9, "1"), 10,
+       "table 1 ends before row 10: rows 1 to 11 in this order, none left out"},
+      {2, "0=,0\n1=,0\n1=,0\n", 15,
+       "row 1 of table 2 stands where row 2 must: rows 0 to 36 in this order, "
+       "none left out"},
+      {2, rows(0, 35, ",0"), 49,
+       "table 2 ends before row 36: rows 0 to 36 in this order, none left out"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    testing::Rig rig("");
+    std::string detail;
+    EXPECT_EQ(load_failure(rig, library({{c.table, c.body}}), &detail),
+              kSubscriptOutOfRange);
+    EXPECT_EQ(detail, "TOLK.LIB line " + std::to_string(c.line) + ": " + c.detail);
+  }
 }
 
 }  // namespace

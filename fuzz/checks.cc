@@ -1,0 +1,225 @@
+#include "checks.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "core/context.h"
+#include "driver/compiler_run.h"
+#include "library/library_file.h"
+#include "library/line_splitter.h"
+#include "library/number_text.h"
+#include "library/text_helpers.h"
+#include "platform/failure.h"
+#include "platform/memory_files.h"
+#include "source/object_line.h"
+#include "source/source_reader.h"
+
+#ifndef TOLK_SOURCE_DIR
+#error "TOLK_SOURCE_DIR names the source tree (for the shipped library)"
+#endif
+
+namespace tolk {
+namespace fuzz {
+
+namespace {
+
+const char kSource[] = "m/SCEN.DEF";
+const char kMap[] = "m/SCEN.MPR";
+const char kMission[] = "m/SCEN.INI";
+const char kTutorial[] = "m/TUTORIAL.INI";
+
+// The shipped library, read once.
+const std::string& shipped_library() {
+  static const std::string text = [] {
+    std::ifstream in(std::string(TOLK_SOURCE_DIR) + "/lib/TOLK.LIB",
+                     std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+  }();
+  return text;
+}
+
+// A context with the shipped library loaded, for the small targets; their
+// operations only read the library's tables.
+Context& library_context() {
+  static MemoryFiles files;
+  static std::istringstream in;
+  static std::ostringstream out;
+  static std::unique_ptr<Console> console = make_console(out, in, false);
+  static Context* ctx = [] {
+    files.put(kLibraryFile, shipped_library());
+    Context* made = new Context(*console, files);
+    load_library(*made);
+    return made;
+  }();
+  return *ctx;
+}
+
+// One interactive run on `files` with `answers` typed; gives the status.
+int run_at_screen(MemoryFiles& files, const std::string& answers) {
+  std::ostringstream out;
+  std::istringstream in(answers);
+  std::unique_ptr<Console> console = make_console(out, in, false);
+  Context ctx(*console, files);
+  return run_compiler(ctx);
+}
+
+// A file whose name ends in "$" is a work file or a file written beside its
+// place: none may be left after a run.
+std::string left_work_file(const MemoryFiles& files) {
+  for (const std::string& name : files.names())
+    if (!name.empty() && name.back() == '$') return name;
+  return std::string();
+}
+
+// Where `after` first differs from `before`: the line number and both lines.
+std::string first_difference(const std::string& before, const std::string& after) {
+  std::istringstream a(before), b(after);
+  std::string la, lb;
+  for (long n = 1;; n++) {
+    bool more_a = static_cast<bool>(std::getline(a, la));
+    bool more_b = static_cast<bool>(std::getline(b, lb));
+    if (!more_a && !more_b) return "only in the line ends";
+    if (!more_a) la = "<end>";
+    if (!more_b) lb = "<end>";
+    if (la != lb || !more_a || !more_b)
+      return "line " + std::to_string(n) + " \"" + la + "\" became \"" + lb + "\"";
+  }
+}
+
+// A new file system holding the files of `files`.
+void copy_files(const MemoryFiles& files, MemoryFiles& into) {
+  for (const std::string& name : files.names()) into.put(name, files.content(name));
+}
+
+}  // namespace
+
+CompileInput split_compile_input(const std::string& input) {
+  // The separator counts only as a line of its own.
+  const std::string separator = kPartSeparator;
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t at = input.find(separator); at != std::string::npos;
+       at = input.find(separator, at + 1)) {
+    if (at < start || (at > 0 && input[at - 1] != '\n')) continue;
+    parts.push_back(input.substr(start, at - start));
+    start = at + separator.size();
+  }
+  parts.push_back(input.substr(start));
+  CompileInput c;
+  c.has_tutorial = parts.size() > 3;
+  c.has_last = parts.size() > 4;
+  parts.resize(6);
+  c.library = parts[0];
+  c.source = parts[1];
+  c.map = parts[2];
+  c.tutorial = parts[3];
+  c.last = parts[4];
+  c.answers = parts[5];
+  return c;
+}
+
+std::string check_compile(const std::string& input) {
+  CompileInput c = split_compile_input(input);
+  MemoryFiles files;
+  files.stop_log();
+  files.put(kLibraryFile, c.library.empty() ? shipped_library() : c.library);
+  files.put(kSource, c.source);
+  files.put(kMap, c.map);
+  if (c.has_tutorial) files.put(kTutorial, c.tutorial);
+  if (c.has_last) files.put(kLastFile, c.last);
+
+  int status = run_at_screen(files, c.answers);
+  if (status < 0 || status > 2) return "exit status " + std::to_string(status);
+  std::string left = left_work_file(files);
+  if (!left.empty()) return "work file left: " + left;
+  if (status == kRunAborted && files.content(kSource) != c.source)
+    return "the source changed in an aborted run: " +
+           first_difference(c.source, files.content(kSource));
+  if (status != kNoErrors && files.exists(kMission))
+    return "a mission file after status " + std::to_string(status);
+  if (status == kRunAborted || !files.exists(kSource)) return std::string();
+
+  // The rewritten source compiles to itself.
+  std::string rewritten = files.content(kSource);
+  MemoryFiles again;
+  again.stop_log();
+  copy_files(files, again);
+  int second = run_at_screen(again, c.answers);
+  left = left_work_file(again);
+  if (!left.empty()) return "work file left by the second run: " + left;
+  if (again.content(kSource) != rewritten)
+    return "the second run (status " + std::to_string(second) +
+           ") changed the rewritten source: " +
+           first_difference(rewritten, again.content(kSource));
+  return std::string();
+}
+
+std::string check_splitter(const std::string& input) {
+  Context& ctx = library_context();
+  split_key_line(ctx, input);
+  if (input.find('=') == std::string::npos && ctx.F[0] != trim_trailing(input) &&
+      input.find(';') == std::string::npos)
+    return "a line without \"=\" is not one field";
+  return std::string();
+}
+
+std::string check_numbers(const std::string& input) {
+  double value = text_value(input);
+  float single = to_single(value);
+  for (const std::string& text :
+       {standard_text_single(single), standard_text_double(value)}) {
+    if (text.empty() || (text[0] != ' ' && text[0] != '-'))
+      return "no sign position in \"" + text + "\"";
+    if (numtxt(text) != text.substr(1)) return "NUMTXT kept the sign position";
+  }
+  round_whole(value);
+  whole_part(value);
+  long width = static_cast<long>(input.size() % 8);
+  try {
+    std::string padded = zero_pad(trim(input), width);
+    if (static_cast<long>(padded.size()) < width) return "zero fill too short";
+  } catch (const FatalError& failure) {
+    if (failure.number != kIllegalFunctionCall)
+      return "zero fill failed with " + std::to_string(failure.number);
+  }
+  return std::string();
+}
+
+std::string check_cut(const std::string& input) {
+  Context& ctx = library_context();
+  // Start and width from the first two bytes, the text from the rest.
+  if (input.size() >= 2) {
+    long start = static_cast<signed char>(input[0]);
+    long width = static_cast<signed char>(input[1]);
+    std::string text = input.substr(2);
+    std::string piece = cut(text, start, width);
+    if (width >= 0 && static_cast<long>(piece.size()) > width)
+      return "a cut longer than its width";
+  }
+  try {
+    cut_columns(ctx, input);
+    compute_nextkw(ctx, input, false);
+  } catch (const FatalError& failure) {
+    return "the column cut failed with " + std::to_string(failure.number);
+  }
+  return std::string();
+}
+
+std::string check_object_line(const std::string& input) {
+  Context& ctx = library_context();
+  if (!is_object_line(input)) return std::string();
+  try {
+    std::string form = column_form(ctx, input);
+    if (form.size() > 78) return "a column form beyond position 78";
+  } catch (const FatalError& failure) {
+    return "the conversion failed with " + std::to_string(failure.number);
+  }
+  return std::string();
+}
+
+}  // namespace fuzz
+}  // namespace tolk

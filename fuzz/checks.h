@@ -1,0 +1,51 @@
+// The checks of the fuzz targets: each runs one input and tells whether what
+// must hold for every input held. The fuzz targets (fuzz_main.cc) call them
+// under libFuzzer; the regular tests replay every input that ever failed
+// (tests/data/fuzz/<target>/) through the same checks.
+#pragma once
+
+#include <string>
+
+namespace tolk {
+namespace fuzz {
+
+// The separator line between the parts of a whole-compile input.
+inline const char kPartSeparator[] = "--8<--\n";
+
+// The parts of a whole-compile input, in this order, separated by lines
+// "--8<--": the library (the shipped library when the part is empty), the
+// source m/SCEN.DEF, the map m/SCEN.MPR, m/TUTORIAL.INI, LAST.DAT and the
+// answers. A part that the input does not reach is a file that does not
+// exist (no answers: both answers empty).
+struct CompileInput {
+  std::string library;
+  std::string source;
+  std::string map;
+  bool has_tutorial = false, has_last = false;
+  std::string tutorial, last, answers;
+};
+CompileInput split_compile_input(const std::string& input);
+
+// One run of the whole compile at the screen, on the in-memory file system,
+// and a second run on the source it rewrote. Holds when the exit status is
+// 0, 1 or 2, no work file is left, the source is unchanged after status 2,
+// no mission file exists unless the status is 0, and the second run leaves
+// the rewritten source as it was. Gives "" when it held, else what failed.
+std::string check_compile(const std::string& input);
+
+// The key/value splitter on one line: the fields stay within F.
+std::string check_splitter(const std::string& input);
+
+// The number texts: the value of a text, its standard texts, NUMTXT, zero
+// fill and the roundings.
+std::string check_numbers(const std::string& input);
+
+// The column cut of a statement line under the shipped layout, and of a
+// line at any start and width.
+std::string check_cut(const std::string& input);
+
+// The conversion of a pasted object line and its column form.
+std::string check_object_line(const std::string& input);
+
+}  // namespace fuzz
+}  // namespace tolk

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Writes the seed inputs of every fuzz target into the folder $1/<target>/
+# and the dictionary $1/tolk.dict, from the test fixtures, the example and
+# the shipped library.
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+out="$1"
+mkdir -p "$out"/{compile,splitter,numbers,cut,object_line}
+cut_line='--8<--'
+
+# compile: library, source, map, TUTORIAL.INI, LAST.DAT and the answers.
+compile_seed() {  # name library source map [tutorial]
+  local name="$1" lib="$2" def="$3" mpr="$4" tut="${5:-}"
+  {
+    [ -n "$lib" ] && cat "$lib"
+    echo "$cut_line"; cat "$def"
+    echo "$cut_line"; cat "$mpr"
+    echo "$cut_line"; if [ -n "$tut" ]; then cat "$tut"; else printf '[Tutorial]\n1=One\n'; fi
+    echo "$cut_line"; echo "m,SCEN,,,"
+    echo "$cut_line"; printf '\n\n'
+  } > "$out/compile/$name"
+}
+for case in "$top"/tests/e2e/*/; do
+  name=$(basename "$case")
+  def=$(ls "$case"*.DEF 2>/dev/null | head -1) || true
+  mpr=$(ls "$case"*.MPR 2>/dev/null | head -1) || true
+  [ -n "$def" ] && [ -n "$mpr" ] || continue
+  lib="$top/tests/e2e/TOLK.LIB"
+  [ -f "$case/TOLK.LIB" ] && lib="$case/TOLK.LIB"
+  compile_seed "e2e-$name" "$lib" "$def" "$mpr"
+  compile_seed "shipped-$name" "" "$def" "$mpr"
+done
+compile_seed example "" "$top/examples/DEMO.DEF" "$top/examples/DEMO.MPR" \
+  "$top/examples/TUTORIAL.INI"
+
+# splitter and object lines: key lines of the library, maps and sources.
+for file in "$top"/lib/TOLK.LIB "$top"/tests/e2e/*/*.MPR "$top"/tests/e2e/*/*.DEF \
+            "$top"/examples/DEMO.*; do
+  k=0
+  tag="$(basename "$(dirname "$file")")-$(basename "$file")"
+  while IFS= read -r line; do
+    k=$((k + 1))
+    printf '%s' "$line" > "$out/splitter/$tag.$k"
+  done < <(grep -a '=' "$file" | head -60 || true)
+done
+for file in "$top"/tests/e2e/*/*.DEF "$top"/examples/DEMO.DEF; do
+  k=0
+  while IFS= read -r line; do
+    k=$((k + 1))
+    case "${line:0:5}" in
+      *=*) printf '%s' "$line" > "$out/object_line/$(basename "$(dirname "$file")").$k" ;;
+      *) if [ -n "${line// }" ] && [ "${line:0:1}" != ";" ]; then
+           printf '%s' "$line" > "$out/cut/$(basename "$(dirname "$file")").$k"
+         fi ;;
+    esac
+  done < "$file"
+done
+# Object lines in the game's own form, of each category.
+printf '%s' '0=Greece,2TNK,256,1234,64,Guard,None' > "$out/object_line/unit"
+printf '%s' '0=Greece,E1,256,1234,1,Guard,64,None' > "$out/object_line/infantry"
+printf '%s' '0=Greece,POWR,256,1234,0,None,1,0' > "$out/object_line/structure"
+
+# numbers: texts of numbers in every form the compiler reads and writes.
+k=0
+for text in 0 12 -2 -256 -257 -65537 .5 -.5 12.5 1E+07 1.5E-05 1e30 -1e-40 \
+            '  3x' '+7' '1.23456789012345678' 99999999999 e5 '.' '-'; do
+  k=$((k + 1))
+  printf '%s' "$text" > "$out/numbers/$k"
+done
+
+# The dictionary: every field of the library's data lines (keywords,
+# section headers, names), the language's marks and the part separator.
+{
+  grep -a -v '^;' "$top/lib/TOLK.LIB" | grep -a '=' | sed 's/;.*//' |
+    cut -d= -f2- | tr ',' '\n' | sed 's/ *$//' | grep -a -v '^$' | sort -u |
+    sed 's/\\/\\\\/g; s/"/\\"/g; s/.*/"&"/'
+  for mark in '[TOLK]' '[Map]' '[MapPack]' '[TERRAIN]' '[OverlayPack]' \
+              '[Trigs]' '[Waypoints]' 'X=' 'Y=' 'Width=' 'Height=' '@' '^' \
+              '//' '\\\\' '`' '***' ';' '=' ',' "$cut_line"; do
+    printf '"%s"\n' "$(printf '%s' "$mark" | sed 's/\\/\\\\/g; s/"/\\"/g')"
+  done
+  printf '"\\x0a%s\\x0a"\n' "$cut_line"
+} > "$out/tolk.dict"
