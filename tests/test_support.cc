@@ -1,7 +1,10 @@
 #include "test_support.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -185,6 +188,42 @@ CommandRun run_with_args(const std::string& folder,
   run.out = take_file(streams.file("stdout"));
   run.err = take_file(streams.file("stderr"));
   return run;
+}
+
+int run_into_closed_pipe(const std::string& folder,
+                         const std::vector<std::string>& args,
+                         const std::string& input) {
+  TempFolder streams;
+  std::string input_file = streams.file("stdin");
+  {
+    std::ofstream in(input_file, std::ios::binary);
+    in << input;
+  }
+  int pipe_ends[2];
+  if (::pipe(pipe_ends) != 0) throw std::runtime_error("pipe failed");
+  ::close(pipe_ends[0]);
+  std::vector<std::string> argv_text = {TOLK_BINARY};
+  argv_text.insert(argv_text.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : argv_text) argv.push_back(&arg[0]);
+  argv.push_back(nullptr);
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGPIPE, SIG_DFL);
+    int in = ::open(input_file.c_str(), O_RDONLY);
+    int null = ::open("/dev/null", O_WRONLY);
+    if (in < 0 || null < 0 || ::chdir(folder.c_str()) != 0) ::_exit(126);
+    ::dup2(in, 0);
+    ::dup2(pipe_ends[1], 1);
+    ::dup2(null, 2);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(pipe_ends[1]);
+  int raw = 0;
+  if (child < 0 || ::waitpid(child, &raw, 0) != child)
+    throw std::runtime_error("fork failed");
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
 }
 
 }  // namespace testing

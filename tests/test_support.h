@@ -129,6 +129,14 @@ CommandRun run_with_args(const std::string& folder,
                          const std::string& input = "",
                          const std::string& program = "");
 
+// Runs the tolk program in `folder` with `args`, `input` on its standard
+// input and its standard output a pipe that nobody reads (closed before the
+// program starts), SIGPIPE at its default; gives the exit status, or 128 +
+// the signal that ended it.
+int run_into_closed_pipe(const std::string& folder,
+                         const std::vector<std::string>& args,
+                         const std::string& input);
+
 // `text` quoted for the shell.
 std::string shell_quoted(const std::string& text);
 

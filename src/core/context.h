@@ -20,8 +20,10 @@ namespace tolk {
 constexpr long kLastColumn = 11;
 constexpr long kStatementWidth = 78;
 
-// The game's map is 128 cells wide: cell number = row x 128 + column.
+// The game's map is 128 cells wide and 128 high: cell number = row x 128 +
+// column.
 constexpr long kMapColumns = 128;
+constexpr long kMapRows = 128;
 
 // CWP, the resolution state of a cell of the cell table.
 enum CellState : int {

@@ -42,13 +42,15 @@ void show_prompt(Console& con, int row, const char* label,
   con.reverse(false);
 }
 
-// Reads the answer at `row`, column 50; an answer holding "," is asked again.
+// Reads the answer at `row`, column 50; an answer holding "," is asked again,
+// and so is one holding a double quote, which LAST.DAT could not give back
+// as it was answered.
 std::string ask(Console& con, int row) {
   for (;;) {
     con.move(row, 50);
     con.show(": ");
     std::string answer = con.read_answer();
-    if (answer.find(',') == std::string::npos) return answer;
+    if (answer.find_first_of(",\"") == std::string::npos) return answer;
     con.print("Redo from start");
   }
 }

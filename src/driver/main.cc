@@ -2,6 +2,8 @@
 // the missions on its command line.
 #include <unistd.h>
 
+#include <csignal>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,6 +17,10 @@
 #endif
 
 int main(int argc, char** argv) {
+  // A closed pipe on standard output fails the write (and the run ends
+  // through the fatal report, removing its work files) instead of killing
+  // the program with its work files left behind.
+  std::signal(SIGPIPE, SIG_IGN);
   std::ios::sync_with_stdio(false);
   std::vector<std::string> args(argv + 1, argv + argc);
   tolk::ProgramPlace place;

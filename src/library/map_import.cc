@@ -6,6 +6,7 @@
 #include "library/number_text.h"
 #include "library/record_store.h"
 #include "library/text_helpers.h"
+#include "platform/failure.h"
 
 namespace tolk {
 
@@ -22,14 +23,30 @@ long map_section(const std::string& header) {
 }
 
 // A key of "[Map]" that gives the frame: its value becomes MAPX, MAPY, MAPW
-// or MAPH. Keys are case-sensitive.
-void take_frame_value(Context& ctx) {
+// or MAPH. Keys are case-sensitive. Gives whether the line was one of them.
+bool take_frame_value(Context& ctx) {
   float value = to_single(text_value(ctx.F[1]));
   const std::string& key = ctx.F[0];
   if (key == "X") ctx.MAPX = value;
   else if (key == "Y") ctx.MAPY = value;
   else if (key == "Width") ctx.MAPW = value;
   else if (key == "Height") ctx.MAPH = value;
+  else return false;
+  return true;
+}
+
+std::string frame_text(float value) { return trim(standard_text_single(value)); }
+
+// The first cell `first` and the extent `size` of the frame along one side
+// lie on the map's `cells` cells. (The named positions compute their cells
+// from the frame: a frame off the map would give cells that are none.)
+void check_side(const Context& ctx, float first, float size, const char* first_key,
+                const char* size_key, long cells, const char* side, long line) {
+  if (first >= 0 && size >= 0 && first + size <= static_cast<float>(cells)) return;
+  fail(kOverflow, ctx.map_file + " line " + std::to_string(line) + ": the frame " +
+                      first_key + "=" + frame_text(first) + ", " + size_key + "=" +
+                      frame_text(size) + " does not fit in the " +
+                      std::to_string(cells) + " " + side + " of the map");
 }
 
 }  // namespace
@@ -39,8 +56,10 @@ void import_map(Context& ctx) {
   ctx.CURFILE = ctx.map_file;
   std::unique_ptr<TextReader> map = ctx.files.open_read(ctx.map_file);
   open_record_store(ctx);
+  long number = 0;
   while (map->has_line()) {
     std::string line = trim_trailing(map->next_line());
+    number++;
     std::string text = trim(line);
     if (text.empty() || text[0] == ';') continue;
     if (line[0] == '[') {
@@ -52,7 +71,10 @@ void import_map(Context& ctx) {
     store_line(ctx, section, line);
     if (section == kMapSection) {
       split_key_line(ctx, line);
-      take_frame_value(ctx);
+      if (take_frame_value(ctx)) {
+        check_side(ctx, ctx.MAPX, ctx.MAPW, "X", "Width", kMapColumns, "columns", number);
+        check_side(ctx, ctx.MAPY, ctx.MAPH, "Y", "Height", kMapRows, "rows", number);
+      }
     }
   }
 }

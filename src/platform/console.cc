@@ -1,11 +1,26 @@
 #include "platform/console.h"
 
+#include <cerrno>
+#include <cstring>
 #include <istream>
 #include <ostream>
+
+#include "platform/failure.h"
 
 namespace tolk {
 
 namespace {
+
+// A console that cannot be written (a closed pipe, a full disk) ends the run
+// through the fatal report, which removes the work files: the program
+// ignores SIGPIPE, so such a write fails here instead of killing the run.
+void check_written(std::ostream& out) {
+  if (out) return;
+  int error = errno;
+  std::string reason = "the console cannot be written";
+  if (error != 0) reason += std::string(": ") + std::strerror(error);
+  fail(kDeviceIoError, reason);
+}
 
 std::string trim_blanks(const std::string& text) {
   size_t first = text.find_first_not_of(' ');
@@ -25,21 +40,22 @@ class AnsiConsole : public Console {
  public:
   AnsiConsole(std::ostream& out, std::istream& in) : out_(out), in_(in) {}
 
-  void clear() override { out_ << "\x1b[2J\x1b[H" << std::flush; }
+  void clear() override { write("\x1b[2J\x1b[H"); }
   void move(int row, int column) override {
-    out_ << "\x1b[" << row << ';' << column << 'H';
+    write("\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H');
   }
-  void show(const std::string& text) override { out_ << text << std::flush; }
-  void print(const std::string& text) override {
-    out_ << text << '\n' << std::flush;
-  }
-  void reverse(bool on) override { out_ << (on ? "\x1b[7m" : "\x1b[0m"); }
-  std::string read_answer() override {
-    out_ << std::flush;
-    return read_line(in_);
-  }
+  void show(const std::string& text) override { write(text); }
+  void print(const std::string& text) override { write(text + '\n'); }
+  void reverse(bool on) override { write(on ? "\x1b[7m" : "\x1b[0m"); }
+  std::string read_answer() override { return read_line(in_); }
 
  private:
+  void write(const std::string& text) {
+    errno = 0;
+    out_ << text << std::flush;
+    check_written(out_);
+  }
+
   std::ostream& out_;
   std::istream& in_;
 };
@@ -54,13 +70,13 @@ class PlainConsole : public Console {
       if (column_ > 1) new_line();
       row_ = row;
     }
-    while (column_ < column) {
-      out_ << ' ';
-      column_++;
+    if (column_ < column) {
+      write(std::string(static_cast<size_t>(column - column_), ' '));
+      column_ = column;
     }
   }
   void show(const std::string& text) override {
-    out_ << text << std::flush;
+    write(text);
     column_ += static_cast<int>(text.size());
   }
   void print(const std::string& text) override {
@@ -77,9 +93,14 @@ class PlainConsole : public Console {
 
  private:
   void new_line() {
-    out_ << '\n' << std::flush;
+    write("\n");
     row_++;
     column_ = 1;
+  }
+  void write(const std::string& text) {
+    errno = 0;
+    out_ << text << std::flush;
+    check_written(out_);
   }
 
   std::ostream& out_;

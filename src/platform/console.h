@@ -6,6 +6,9 @@
 // order things were shown: a move to a later column of the cursor's row pads
 // the line with blanks, every other move starts a new line padded up to the
 // column, and clearing the screen writes nothing.
+//
+// Output is written out at once. A console that cannot be written is
+// failure 57 with a line giving the system's reason.
 #pragma once
 
 #include <iosfwd>

@@ -94,13 +94,22 @@ TEST(CompilerRun, FirstRunWritesLastDatAsAnswered) {
   EXPECT_EQ(mission.folder.read("LAST.DAT"), "C:\\MISS,SCEN,,,\n");
 }
 
-TEST(CompilerRun, AnswerWithACommaIsAskedAgain) {
+TEST(CompilerRun, AnswerWithACommaOrAQuoteIsAskedAgain) {
   MissionFolder mission;
   std::string m = mission.folder.file("m");
-  testing::ProgramRun run =
-      run_program(mission.folder.path(), "a,b\n" + m + "\nSCEN\n");
-  EXPECT_NE(run.output.find("\nRedo from start\n"), std::string::npos);
+  testing::ProgramRun run = run_program(
+      mission.folder.path(), "a,b\n\"" + m + "\n" + m + "\nSC\"EN\nSCEN\n");
+  std::string pad(49, ' ');
+  EXPECT_NE(run.output.find("Redo from start\n" + pad + ": \nRedo from start\n" +
+                            pad + ": \n" + pad + ": \nRedo from start\n" + pad +
+                            ": \nImporting"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.status, 0);
   EXPECT_EQ(mission.folder.read("LAST.DAT"), m + ",SCEN,,,\n");
+  // The next run reads the answers back.
+  run = run_program(mission.folder.path(), "\n\n");
+  EXPECT_EQ(run.status, 0) << run.output;
 }
 
 TEST(CompilerRun, ShortLastDatEndsInTheFatalReport) {
@@ -115,6 +124,22 @@ TEST(CompilerRun, ShortLastDatEndsInTheFatalReport) {
                             "Input Past End:  LAST.DAT\n");
   EXPECT_FALSE(mission.folder.exists("TMP1.$"));
   EXPECT_EQ(mission.folder.read("LAST.DAT"), "a,b,c\n");
+}
+
+TEST(CompilerRun, AConsoleThatCannotBeWrittenEndsTheRunAndCleansUp) {
+  MissionFolder mission;
+  mission.folder.write("m/SCEN.DEF", "[Basic]\nName=x\n");
+  std::set<std::string> before = files_in(mission.folder.path());
+  // At the screen the banner cannot be shown: the run ends before it
+  // touches a file.
+  EXPECT_EQ(testing::run_into_closed_pipe(mission.folder.path(), {}, "m\nSCEN\n"),
+            2);
+  EXPECT_EQ(files_in(mission.folder.path()), before);
+  // A batch run compiles and then cannot print its final report.
+  EXPECT_EQ(testing::run_into_closed_pipe(mission.folder.path(), {"m/SCEN"}, ""), 2);
+  EXPECT_TRUE(mission.folder.exists("m/SCEN.INI"));
+  EXPECT_EQ(files_in(mission.folder.path()), before);  // no work file here
+  EXPECT_EQ(mission.folder.read("m/SCEN.DEF"), "[Basic]\nName=x\n");
 }
 
 }  // namespace

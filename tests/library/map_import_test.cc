@@ -48,7 +48,7 @@ TEST(MapImport, OnlyTheFourSectionsAreFiledExactlyAsRead) {
   import(rig,
          "before=dropped\n"
          "[Map]\r\n"
-         "X=-2\n"
+         "X=002\n"
          "x=7\n"
          "Y=3   \n"
          " [Units] indented: an ordinary line\n"
@@ -72,7 +72,7 @@ TEST(MapImport, OnlyTheFourSectionsAreFiledExactlyAsRead) {
          "1=DDDD");
   Context& ctx = rig.ctx;
   EXPECT_EQ(lines(ctx, 24),
-            (std::vector<std::string>{"", "[Map]", "X=-2", "x=7", "Y=3",
+            (std::vector<std::string>{"", "[Map]", "X=002", "x=7", "Y=3",
                                       " [Units] indented: an ordinary line"}));
   EXPECT_EQ(lines(ctx, 27),
             (std::vector<std::string>{"", "[MapPack]", "1=AAAA ; behind the value",
@@ -81,10 +81,44 @@ TEST(MapImport, OnlyTheFourSectionsAreFiledExactlyAsRead) {
   EXPECT_EQ(lines(ctx, 34), (std::vector<std::string>{"", "[OverlayPack]", "1=DDDD"}));
   EXPECT_EQ(ctx.SPOS[0], 0);
   EXPECT_EQ(ctx.SPOS[25], ctx.SBEG[25] - 1);
-  EXPECT_EQ(ctx.MAPX, 254);  // the splitter's wrapping of -2
+  EXPECT_EQ(ctx.MAPX, 2);
   EXPECT_EQ(ctx.MAPY, 3);
   EXPECT_EQ(ctx.MAPW, 0);
   EXPECT_EQ(ctx.MAPH, 0);
+}
+
+TEST(MapImport, AFrameOffTheMapEndsTheRunNamingItsLine) {
+  static const struct {
+    const char* map;
+    const char* detail;  // behind "MAP.MPR line "
+  } cases[] = {
+      {"[Map]\nX=1\nWidth=1E30\n",
+       "3: the frame X=1, Width=1E+30 does not fit in the 128 columns of the map"},
+      {"[Map]\nHeight=1e30\n",
+       "2: the frame Y=0, Height=1E+30 does not fit in the 128 rows of the map"},
+      {"[Map]\nWidth=126\nTheater=SNOW\nX=3\n",
+       "4: the frame X=3, Width=126 does not fit in the 128 columns of the map"},
+      {"[Map]\nY=-2\n",  // the splitter's wrapping makes it 254
+       "2: the frame Y=254, Height=0 does not fit in the 128 rows of the map"},
+      {"[Map]\nX=-1\n",
+       "2: the frame X=-1, Width=0 does not fit in the 128 columns of the map"},
+      {"[Map]\nY=1\nHeight=-65537\n",
+       "3: the frame Y=1, Height=-65537 does not fit in the 128 rows of the map"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.map);
+    testing::Rig rig;
+    std::string detail =
+        testing::expect_failure(kOverflow, [&] { import(rig, c.map); });
+    EXPECT_EQ(detail, std::string("MAP.MPR line ") + c.detail);
+  }
+  // The whole map fits, and so does a frame of nothing behind its last cell.
+  testing::Rig whole;
+  import(whole, "[Map]\nX=0\nY=0\nWidth=128\nHeight=128\n");
+  EXPECT_EQ(whole.ctx.MAPW, 128);
+  testing::Rig nothing;
+  import(nothing, "[Map]\nX=128\nY=128\n");
+  EXPECT_EQ(nothing.ctx.MAPX, 128);
 }
 
 TEST(MapImport, AMissingMapIsFailure53NamingTheMap) {
