@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/table.h"
@@ -139,6 +140,9 @@ struct Context {
   // Definitions that the tables above could not hold: statement number and
   // the column that the second pass reports them at.
   std::multimap<long, long> refused;
+  // Passed-through lines that the record store cut: their statement numbers,
+  // reported by the second pass.
+  std::set<long> cut_lines;
 
   // ---- cell references ----
   Table<float> WP;

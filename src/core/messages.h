@@ -35,6 +35,8 @@ enum Message : long {
   kMsgTableFull = 26,           // a definition has no room in its table
   kMsgNoFreeWaypoint = 27,      // every waypoint is taken
   kMsgWaypointOutside = 28,     // a waypoint number outside the table
+  // Findings of the passes beyond the statements:
+  kMsgLineCut = 90,             // a passed-through line longer than the store keeps
 };
 
 }  // namespace tolk

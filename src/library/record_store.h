@@ -13,6 +13,9 @@ struct Context;
 // A section above 0 begins with two records: an empty line and its header.
 constexpr long kSectionHeadRecords = 2;
 
+// A filed line keeps at most 158 characters (two records of 79).
+constexpr size_t kLongestFiledLine = 158;
+
 // Records TMP1.$ (in the run's work folder) as CURFILE, creates or opens it
 // and writes records 1 to SPOS(36) with code 0, the shares of sections 0 to
 // 35; then closes it.

@@ -22,7 +22,10 @@ void refuse(Context& ctx, long column) {
   ctx.refused.emplace(ctx.statement_number, column);
 }
 
+// Files a passed-through line; one that the store cuts is kept for the second
+// pass to report.
 void file_line(Context& ctx, const std::string& line) {
+  if (line.size() > kLongestFiledLine) ctx.cut_lines.insert(ctx.statement_number);
   store_line(ctx, ctx.SECIDX, line);
 }
 
@@ -201,6 +204,7 @@ void first_pass(Context& ctx) {
   ctx.SECIDX = -1;
   ctx.statement_number = 0;
   ctx.refused.clear();
+  ctx.cut_lines.clear();
   open_record_store(ctx);  // the store and the reader each name their file
   read_source(
       ctx,

@@ -19,11 +19,18 @@ namespace {
 // header and after its members.
 constexpr long kUnfinishedStates[] = {3, 4, 7, 8};
 
+// A passed-through line (or the header of an unknown section) that the first
+// pass filed cut: told at column 1.
+void report_cut_line(Context& ctx) {
+  if (ctx.cut_lines.count(ctx.statement_number)) report_at(ctx, 1, kMsgLineCut);
+}
+
 // A section header sets the section of the pass; the statements of "[TOLK]"
 // are compiled, those of every other section were passed through already.
 void handle_statement(Context& ctx, const std::string& line,
                       const std::string& trigger, bool at_end) {
   ctx.statement_number++;
+  report_cut_line(ctx);
   if (!line.empty() && line[0] == '[') {
     ctx.pass_section = find_section(ctx, line);
     return;

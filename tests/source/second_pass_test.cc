@@ -69,6 +69,22 @@ TEST_F(SecondPass, RefusedDefinitionsAreReportedWhereTheyStand) {
   EXPECT_EQ(ctx.NERR, 2);
 }
 
+TEST_F(SecondPass, PassedThroughLinesTheStoreCutsAreReported) {
+  std::string kept = "A=" + std::string(156, 'x') + "\n";   // 158 characters
+  std::string cut = "B=" + std::string(157, 'y') + "\n";    // 159
+  // 102 characters once its remark is gone: not cut.
+  std::string remark = "C=" + std::string(100, 'z') + " ;" + std::string(100, 'r') + "\n";
+  std::string header = "[" + std::string(160, 'H') + "]\n";  // an unknown section
+  std::string made = "[Trigs]\n" + cut;  // the compiler's section: not filed
+  std::string line_cut = note(1, kMsgLineCut);
+
+  std::string rewritten =
+      compile("[Basic]\n" + kept + cut + remark + header + cut + made + "[TOLK]\n");
+  EXPECT_EQ(rewritten, "[Basic]\n" + kept + cut + line_cut + remark + header +
+                           line_cut + cut + line_cut + made + "[TOLK]\n");
+  EXPECT_EQ(ctx.NERR, 3);
+}
+
 TEST_F(SecondPass, ObjectStatementsFindTheirType) {
   std::string tank = st({"GOOD", "ITEM", "LIGHTTANK"});
   std::string heli = st({"GOOD", "ITEM", "HELI"});
