@@ -9,6 +9,8 @@ std::string work_file(const Context& ctx, const char* name) {
   return ctx.work_folder + name;
 }
 
+std::string beside(const std::string& path) { return path + ".$"; }
+
 void write_new_source_line(Context& ctx, const std::string& line) {
   ctx.new_source->write_line(line);
   ctx.new_source_lines++;

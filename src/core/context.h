@@ -70,6 +70,9 @@ struct Context {
   // The folder of the work files TMP1.$, TMP2.$ and TMP3.$ ("" for the
   // current folder, else ending in "/"); read through work_file.
   std::string work_folder;
+  // The work folder held for this run alone (an interactive run's current
+  // folder); released when the run ends.
+  std::unique_ptr<FolderLock> work_lock;
 
   // ---- library tables ----
   Table<long> COLW{12, 0};      // 1: column widths
@@ -190,6 +193,10 @@ struct Context {
 // an interactive run, the name inside the private work folder for a batch
 // run. Every use of a work file goes through here.
 std::string work_file(const Context& ctx, const char* name);
+
+// The name under which the file `path` (the mission file, the listing) is
+// written beside its place until it is complete: `path` + ".$".
+std::string beside(const std::string& path);
 
 // Writes `line` as the next line of the new source file and counts it.
 void write_new_source_line(Context& ctx, const std::string& line);

@@ -35,6 +35,10 @@ class BatchRun : public RunMode {
   void library_missing(Context&) override {
     report_missing_library(err_, settings_.library_places);
   }
+  // A batch run's work folder is its own: no other run waits there.
+  void waiting(Context& ctx) override {
+    err_ << "tolk: waiting for another run in " << ctx.work_folder << "\n" << std::flush;
+  }
   void choose_mission(Context& ctx) override { name_mission(ctx, mission_); }
   void progress(Context&, const char*) override {}
   bool check_only() const override { return settings_.check; }

@@ -23,6 +23,10 @@ namespace {
 
 const char kOwnershipNotice[] = "(C) The TOLK developers";
 
+// Row 8 while another run holds the current folder.
+const char kWaitingText[] =
+    "Another run is using the work files of this folder: waiting for it to end...";
+
 void show_banner(Console& con) {
   std::string title = "TOLK Mission Compiler";
   title.resize(38, ' ');
@@ -91,6 +95,10 @@ class InteractiveRun : public RunMode {
     ctx.console.show("Loading arrays....");
   }
   void library_missing(Context& ctx) override { missing_library_report(ctx); }
+  void waiting(Context& ctx) override {
+    ctx.console.move(8, 1);
+    ctx.console.print(kWaitingText);
+  }
   void choose_mission(Context& ctx) override { ask_for_mission(ctx); }
   void progress(Context& ctx, const char* text) override {
     show_progress(ctx.console, text);
@@ -111,10 +119,19 @@ int compile(Context& ctx, RunMode& mode) {
     return kRunAborted;
   }
 
+  // The work files are this run's alone from here on: a second run in the
+  // same folder waits for this one.
+  ctx.work_lock = ctx.files.lock_folder(ctx.work_folder, [&] { mode.waiting(ctx); });
   close_all_files(ctx);
   prepare_record_store(ctx);
 
   mode.choose_mission(ctx);
+  // A source that may not be written would be replaced all the same by the
+  // rename at the end: it is refused before any file of the mission is made.
+  if (!mode.check_only()) {
+    ctx.CURFILE = ctx.source_file;
+    ctx.files.check_writable(ctx.source_file);
+  }
 
   mode.progress(ctx, "Importing map data.....      ");
   close_all_files(ctx);
@@ -147,14 +164,12 @@ int compile(Context& ctx, RunMode& mode) {
     close_all_files(ctx);
   }
 
-  // A mission with errors keeps no mission file (a check leaves the one of
-  // an earlier run).
-  if (!check_only && ctx.NERR > 0 && ctx.files.exists(ctx.mission_file)) {
-    ctx.CURFILE = ctx.mission_file;
-    ctx.files.remove(ctx.mission_file);
-  }
   ctx.CURFILE = work_file(ctx, kRecordFile);
   ctx.files.remove(ctx.CURFILE);
+  // The complete mission file takes its place only now, so that every
+  // failure before leaves the one of an earlier run as it was; a mission
+  // with errors keeps none (a check leaves the one of an earlier run).
+  if (!check_only) place_mission_file(ctx, ctx.NERR == 0);
 
   // The source is replaced by its annotated copy only now, at the very end,
   // so that every failure before leaves it as it was; a check drops the copy.
@@ -192,7 +207,9 @@ int run_compiler(Context& ctx) {
   return run_compiler(ctx, interactive);
 }
 
-int run_compiler(Context& ctx, RunMode& mode) {
+namespace {
+
+int compile_or_abort(Context& ctx, RunMode& mode) {
   try {
     return compile(ctx, mode);
   } catch (const FatalError& failure) {
@@ -207,6 +224,15 @@ int run_compiler(Context& ctx, RunMode& mode) {
     mode.abort(ctx, FatalError{kUnknownFailure, std::string()});
   }
   return kRunAborted;
+}
+
+}  // namespace
+
+int run_compiler(Context& ctx, RunMode& mode) {
+  int status = compile_or_abort(ctx, mode);
+  // The work files are gone: the next run in the folder may go on.
+  ctx.work_lock.reset();
+  return status;
 }
 
 }  // namespace tolk

@@ -21,6 +21,8 @@ class RunMode {
   virtual void begin(Context& ctx) = 0;
   // The library could not be opened: the run ends here.
   virtual void library_missing(Context& ctx) = 0;
+  // Another run holds the work folder: this one waits until it ends.
+  virtual void waiting(Context& ctx) = 0;
   // After the record store is prepared: sets FOLDER, MNAME and the names of
   // the run's files.
   virtual void choose_mission(Context& ctx) = 0;

@@ -54,6 +54,8 @@ void remove_work_files(Context& ctx) noexcept {
     ctx.files.remove_quietly(work_file(ctx, kRecordFile));
     ctx.files.remove_quietly(work_file(ctx, kNewSourceFile));
     ctx.files.remove_quietly(work_file(ctx, kNewTextsFile));
+    // The mission file written beside its place; the old one stays.
+    if (!ctx.mission_file.empty()) ctx.files.remove_quietly(beside(ctx.mission_file));
   } catch (...) {
   }
 }

@@ -44,7 +44,7 @@ void check_share(Context& ctx, long s, long needed) {
 
 void prepare_record_store(Context& ctx) {
   ctx.CURFILE = work_file(ctx, kRecordFile);
-  std::unique_ptr<RecordFile> file = ctx.files.open_records(ctx.CURFILE);
+  std::unique_ptr<RecordFile> file = ctx.files.create_records(ctx.CURFILE);
   // Zero-filled records: 79 characters and a flag of code 0.
   for (long r = 1; r <= ctx.SPOS[kOwnSection]; r++) file->write(r, std::string());
   file->close();

@@ -9,9 +9,6 @@ namespace tolk {
 
 namespace {
 
-// The name under which the listing is written before it is complete.
-const char kBesideSuffix[] = ".$";
-
 // The titles stand 25 blanks in.
 constexpr size_t kTitleIndent = 25;
 
@@ -116,17 +113,17 @@ void write_lines(const Context& ctx, TextWriter& out) {
 void write_listing(Context& ctx) {
   close_all_files(ctx);
   ctx.CURFILE = ctx.listing_file;
-  std::string beside = ctx.listing_file + kBesideSuffix;
+  std::string unfinished = beside(ctx.listing_file);
   bool created = false;
   try {
-    std::unique_ptr<TextWriter> out = ctx.files.create(beside);
+    std::unique_ptr<TextWriter> out = ctx.files.create_new(unfinished);
     created = true;
     write_lines(ctx, *out);
     out->close();
-    ctx.files.replace(beside, ctx.listing_file);
+    ctx.files.replace(unfinished, ctx.listing_file);
   } catch (...) {
     // Only the file this run made goes; the old listing stays as it was.
-    if (created) ctx.files.remove_quietly(beside);
+    if (created) ctx.files.remove_quietly(unfinished);
     throw;
   }
 }

@@ -41,7 +41,7 @@ void file_final_lines(Context& ctx) {
 void write_mission_file(Context& ctx) {
   close_all_files(ctx);
   ctx.CURFILE = ctx.mission_file;
-  std::unique_ptr<TextWriter> out = ctx.files.create(ctx.mission_file);
+  std::unique_ptr<TextWriter> out = ctx.files.create_new(beside(ctx.mission_file));
   open_record_store(ctx);
   std::string line;
   for (long s = kUnknownSection; s <= kLastWrittenSection; s++) {
@@ -56,6 +56,17 @@ void write_mission_file(Context& ctx) {
   }
   out->close();
   close_all_files(ctx);
+}
+
+void place_mission_file(Context& ctx, bool keep) {
+  std::string unfinished = beside(ctx.mission_file);
+  ctx.CURFILE = ctx.mission_file;
+  if (keep) {
+    ctx.files.replace(unfinished, ctx.mission_file);
+    return;
+  }
+  ctx.files.remove(unfinished);
+  if (ctx.files.exists(ctx.mission_file)) ctx.files.remove(ctx.mission_file);
 }
 
 }  // namespace tolk

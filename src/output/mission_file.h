@@ -10,7 +10,14 @@ struct Context;
 // the placeholder of section 33.
 void file_final_lines(Context& ctx);
 
-// Writes the record store, section by section, to the mission file.
+// Writes the record store, section by section, to the mission file's place
+// beside it (beside(mission_file), created anew); the old mission file stays
+// as it was until place_mission_file.
 void write_mission_file(Context& ctx);
+
+// At the end of the run: puts the complete mission file in its place when
+// `keep`, else removes it and the mission file of an earlier run (a source
+// with errors keeps no mission file). CURFILE names the mission file.
+void place_mission_file(Context& ctx, bool keep);
 
 }  // namespace tolk

@@ -79,7 +79,7 @@ void update_texts_file(Context& ctx) {
   bool has_first = in->has_line();
   std::string first = has_first ? in->next_line() : std::string();
   std::unique_ptr<TextWriter> out =
-      ctx.files.create(merged, in->first_line_crlf());
+      ctx.files.create_new(merged, in->first_line_crlf());
   Merge merge{ctx, *out};
   if (has_first) merge.take(first);
   while (in->has_line()) merge.take(in->next_line());

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,15 +31,47 @@ int failure_for_errno(int error) {
     case ENOMEM: return kOutOfMemory;
     case EMFILE:
     case ENFILE: return 67;  // too many files: no message line
+    case EEXIST: return kFileInTheWay;
     default: return kDeviceIoError;
   }
 }
 
 namespace {
 
-[[noreturn]] void fail_errno(int fallback = kDeviceIoError) {
+// `path` from the root: relative paths are taken from the current folder.
+std::string full_path(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
+  char buffer[4096];
+  if (!::getcwd(buffer, sizeof buffer)) return path;
+  std::string relative = path.compare(0, 2, "./") == 0 ? path.substr(2) : path;
+  std::string folder = buffer;
+  return folder + (folder == "/" ? "" : "/") + relative;
+}
+
+// The detail line of a failure on `path`: its full path and the system's
+// reason for `error`.
+std::string reason(const std::string& path, int error) {
+  return full_path(path) + ": " + std::strerror(error);
+}
+
+// Ends the run with the failure that `error` stands for on `path` (`fallback`
+// when the system gave no error number), the reason as its detail line.
+[[noreturn]] void fail_on(const std::string& path, int error,
+                          int fallback = kDeviceIoError) {
+  if (error == 0) fail(fallback, full_path(path));
+  fail(failure_for_errno(error), reason(path, error));
+}
+
+// The same for the errno of the call that just failed.
+[[noreturn]] void fail_errno(const std::string& path, int fallback = kDeviceIoError) {
+  fail_on(path, errno, fallback);
+}
+
+// Creating a file in a folder that does not exist: "Path not found".
+[[noreturn]] void fail_creating(const std::string& path) {
   int error = errno;
-  fail(error == 0 ? fallback : failure_for_errno(error));
+  if (error == ENOENT) fail(kPathNotFound, reason(path, error));
+  fail_on(path, error);
 }
 
 void check_name(const std::string& name) {
@@ -50,9 +83,35 @@ bool is_folder(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// A folder where a file is wanted: failure 75 with the system's reason.
+void refuse_folder(const std::string& path) {
+  if (is_folder(path)) fail(kPathFileAccessError, reason(path, EISDIR));
+}
+
+// Removes what a killed run left at `path`: a file or a link (never what it
+// points to). Nothing there is fine.
+void remove_stale(const std::string& path) {
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return;
+  fail_errno(path);
+}
+
+// Opens `path` with `flags` (and `mode` when it creates) as a stream of
+// `stream_mode`; null with errno set when it cannot.
+std::FILE* open_stream(const std::string& path, int flags, const char* stream_mode) {
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::fdopen(fd, stream_mode);
+  if (!file) {
+    int error = errno;
+    ::close(fd);
+    errno = error;
+  }
+  return file;
+}
+
 // Flushes `file` (to the disk too when `sync`) and closes it; `file` is null
-// afterwards, also when that fails, which is fatal.
-void close_file(std::FILE*& file, bool sync) {
+// afterwards, also when that fails, which is fatal and names `path`.
+void close_file(std::FILE*& file, bool sync, const std::string& path) {
   if (!file) return;
   std::FILE* closing = file;
   file = nullptr;
@@ -68,7 +127,7 @@ void close_file(std::FILE*& file, bool sync) {
     ok = false;
     error = errno;
   }
-  if (!ok) fail(error == 0 ? kDeviceIoError : failure_for_errno(error));
+  if (!ok) fail_on(path, error);
 }
 
 
@@ -76,7 +135,8 @@ void close_file(std::FILE*& file, bool sync) {
 
 class DiskTextReader : public TextReader {
  public:
-  explicit DiskTextReader(std::FILE* file) : file_(file) {}
+  DiskTextReader(std::FILE* file, std::string path)
+      : file_(file), path_(std::move(path)) {}
   ~DiskTextReader() override { std::fclose(file_); }
   DiskTextReader(const DiskTextReader&) = delete;
   DiskTextReader& operator=(const DiskTextReader&) = delete;
@@ -87,6 +147,7 @@ class DiskTextReader : public TextReader {
 
  private:
   std::FILE* file_;
+  std::string path_;
   bool at_end_ = false;
   bool first_read_ = false;
   bool first_crlf_ = false;
@@ -96,7 +157,7 @@ bool DiskTextReader::has_line() {
   if (at_end_) return false;
   int c = std::getc(file_);
   if (c == EOF) {
-    if (std::ferror(file_)) fail_errno();
+    if (std::ferror(file_)) fail_errno(path_);
     at_end_ = true;
     return false;
   }
@@ -116,7 +177,7 @@ std::string DiskTextReader::next_line() {
     }
     line.push_back(static_cast<char>(c));
   }
-  if (c == EOF && std::ferror(file_)) fail_errno();
+  if (c == EOF && std::ferror(file_)) fail_errno(path_);
   bool crlf = !line.empty() && line.back() == '\r';
   if (crlf) line.pop_back();
   if (!first_read_) {
@@ -130,7 +191,8 @@ std::string DiskTextReader::next_line() {
 
 class DiskTextWriter : public TextWriter {
  public:
-  DiskTextWriter(std::FILE* file, bool crlf) : file_(file), crlf_(crlf) {}
+  DiskTextWriter(std::FILE* file, std::string path, bool crlf)
+      : file_(file), path_(std::move(path)), crlf_(crlf) {}
   ~DiskTextWriter() override {
     if (file_) std::fclose(file_);
   }
@@ -142,6 +204,7 @@ class DiskTextWriter : public TextWriter {
 
  private:
   std::FILE* file_;
+  std::string path_;
   bool crlf_;
 };
 
@@ -149,19 +212,20 @@ void DiskTextWriter::write_line(const std::string& text) {
   if (!file_) fail(kFileNotOpen);
   errno = 0;
   if (std::fwrite(text.data(), 1, text.size(), file_) != text.size())
-    fail_errno();
+    fail_errno(path_);
   const char* end = crlf_ ? "\r\n" : "\n";
   size_t length = crlf_ ? 2 : 1;
-  if (std::fwrite(end, 1, length, file_) != length) fail_errno();
+  if (std::fwrite(end, 1, length, file_) != length) fail_errno(path_);
 }
 
-void DiskTextWriter::close() { close_file(file_, true); }
+void DiskTextWriter::close() { close_file(file_, true, path_); }
 
 // ---------------------------------------------------------------- RecordFile
 
 class DiskRecordFile : public RecordFile {
  public:
-  explicit DiskRecordFile(std::FILE* file) : file_(file) {}
+  DiskRecordFile(std::FILE* file, std::string path)
+      : file_(file), path_(std::move(path)) {}
   ~DiskRecordFile() override {
     if (file_) std::fclose(file_);
   }
@@ -176,6 +240,7 @@ class DiskRecordFile : public RecordFile {
   // The byte offset of record `number`, which must be 1 or above.
   long offset(long number) const;
   std::FILE* file_;
+  std::string path_;
 };
 
 long DiskRecordFile::offset(long number) const {
@@ -190,9 +255,9 @@ std::string DiskRecordFile::read(long number) {
   long at = offset(number);
   std::string data(kRecordLength, '\0');
   errno = 0;
-  if (std::fseek(file_, at, SEEK_SET) != 0) fail_errno();
+  if (std::fseek(file_, at, SEEK_SET) != 0) fail_errno(path_);
   size_t got = std::fread(&data[0], 1, kRecordLength, file_);
-  if (got < kRecordLength && std::ferror(file_)) fail_errno();
+  if (got < kRecordLength && std::ferror(file_)) fail_errno(path_);
   std::clearerr(file_);
   return data;
 }
@@ -202,12 +267,12 @@ void DiskRecordFile::write(long number, const std::string& data) {
   std::string record = data.substr(0, kRecordLength);
   record.resize(kRecordLength, '\0');
   errno = 0;
-  if (std::fseek(file_, at, SEEK_SET) != 0) fail_errno();
+  if (std::fseek(file_, at, SEEK_SET) != 0) fail_errno(path_);
   if (std::fwrite(record.data(), 1, kRecordLength, file_) != kRecordLength)
-    fail_errno();
+    fail_errno(path_);
 }
 
-void DiskRecordFile::close() { close_file(file_, false); }
+void DiskRecordFile::close() { close_file(file_, false, path_); }
 
 }  // namespace
 
@@ -225,45 +290,58 @@ std::unique_ptr<TextReader> DiskFiles::try_open_read(const std::string& name) {
   if (is_folder(path)) return nullptr;
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return nullptr;
-  return std::make_unique<DiskTextReader>(file);
+  return std::make_unique<DiskTextReader>(file, path);
 }
 
 std::unique_ptr<TextReader> DiskFiles::open_read(const std::string& name) {
   check_name(name);
   std::string path = resolve(name);
-  if (is_folder(path)) fail(kPathFileAccessError);
+  refuse_folder(path);
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) fail_errno(kFileNotFound);
-  return std::make_unique<DiskTextReader>(file);
+  if (!file) fail_errno(path, kFileNotFound);
+  return std::make_unique<DiskTextReader>(file, path);
 }
 
 std::unique_ptr<TextWriter> DiskFiles::create(const std::string& name,
                                               bool crlf) {
   check_name(name);
   std::string path = resolve(name);
-  if (is_folder(path)) fail(kPathFileAccessError);
+  refuse_folder(path);
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    if (errno == ENOENT) fail(kPathNotFound);
-    fail_errno();
-  }
-  return std::make_unique<DiskTextWriter>(file, crlf);
+  if (!file) fail_creating(path);
+  return std::make_unique<DiskTextWriter>(file, path, crlf);
+}
+
+std::unique_ptr<TextWriter> DiskFiles::create_new(const std::string& name,
+                                                  bool crlf) {
+  check_name(name);
+  std::string path = resolve(name);
+  refuse_folder(path);
+  remove_stale(path);
+  std::FILE* file = open_stream(path, O_WRONLY | O_CREAT | O_EXCL, "wb");
+  if (!file) fail_creating(path);
+  return std::make_unique<DiskTextWriter>(file, path, crlf);
 }
 
 std::unique_ptr<RecordFile> DiskFiles::open_records(const std::string& name) {
   check_name(name);
   std::string path = resolve(name);
-  if (is_folder(path)) fail(kPathFileAccessError);
-  errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "r+b");
-  if (!file && errno == ENOENT) file = std::fopen(path.c_str(), "w+b");
-  if (!file) {
-    if (errno == ENOENT) fail(kPathNotFound);
-    fail_errno();
-  }
-  return std::make_unique<DiskRecordFile>(file);
+  refuse_folder(path);
+  std::FILE* file = open_stream(path, O_RDWR | O_CREAT | O_NOFOLLOW, "r+b");
+  if (!file) fail_creating(path);
+  return std::make_unique<DiskRecordFile>(file, path);
+}
+
+std::unique_ptr<RecordFile> DiskFiles::create_records(const std::string& name) {
+  check_name(name);
+  std::string path = resolve(name);
+  refuse_folder(path);
+  remove_stale(path);
+  std::FILE* file = open_stream(path, O_RDWR | O_CREAT | O_EXCL, "w+b");
+  if (!file) fail_creating(path);
+  return std::make_unique<DiskRecordFile>(file, path);
 }
 
 bool DiskFiles::exists(const std::string& name) {
@@ -274,33 +352,57 @@ bool DiskFiles::exists(const std::string& name) {
 
 void DiskFiles::remove(const std::string& name) {
   check_name(name);
+  std::string path = resolve(name);
   errno = 0;
-  if (std::remove(resolve(name).c_str()) != 0) fail_errno();
+  if (std::remove(path.c_str()) != 0) fail_errno(path);
 }
 
 void DiskFiles::remove_quietly(const std::string& name) {
-  if (exists(name)) std::remove(resolve(name).c_str());
+  if (name.empty() || name.find('\0') != std::string::npos) return;
+  ::unlink(resolve(name).c_str());
 }
 
-void DiskFiles::replace(const std::string& from, const std::string& to) {
-  check_name(from);
-  check_name(to);
-  std::string source = resolve(from);
-  std::string target = resolve(to);
-  if (is_folder(target)) fail(kPathFileAccessError);
-  errno = 0;
-  if (std::rename(source.c_str(), target.c_str()) == 0) return;
-  if (errno != EXDEV) fail_errno();
+namespace {
 
-  // Another file system: copy beside the target, then rename over it.
-  std::string beside = target + ".$$$";
+// Links a link may pass through before it counts as a loop.
+constexpr int kMostLinks = 40;
+
+// Where `path` ends up when every symbolic link on its last step is
+// followed; a link that points to nothing gives the path it points to.
+std::string follow_links(std::string path) {
+  for (int i = 0; i < kMostLinks; i++) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    std::string target(static_cast<size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+    ssize_t length = ::readlink(path.c_str(), &target[0], target.size());
+    if (length < 0) fail_errno(path);
+    target.resize(static_cast<size_t>(length));
+    size_t slash = path.rfind('/');
+    if (target.empty() || target[0] == '/' || slash == std::string::npos)
+      path = target;
+    else
+      path = path.substr(0, slash + 1) + target;
+  }
+  fail_on(path, ELOOP);
+}
+
+// Gives `copy` the permission bits of `original` when that exists.
+void keep_mode(const std::string& original, const std::string& copy) {
+  struct stat info;
+  if (::stat(original.c_str(), &info) != 0) return;
+  if (::chmod(copy.c_str(), info.st_mode & 07777) != 0) fail_errno(copy);
+}
+
+// Copies `source` to a new file `beside` (flushed to the disk); the error
+// number of a failure, 0 when the copy is whole.
+int copy_file(const std::string& source, const std::string& beside) {
   std::FILE* in = std::fopen(source.c_str(), "rb");
-  if (!in) fail_errno();
-  std::FILE* out = std::fopen(beside.c_str(), "wb");
+  if (!in) return errno ? errno : EIO;
+  std::FILE* out = open_stream(beside, O_WRONLY | O_CREAT | O_EXCL, "wb");
   if (!out) {
     int error = errno;
     std::fclose(in);
-    fail(error == ENOENT ? kPathNotFound : failure_for_errno(error));
+    return error;
   }
   char buffer[65536];
   size_t got;
@@ -316,13 +418,100 @@ void DiskFiles::replace(const std::string& from, const std::string& to) {
   if (!error && (std::fflush(out) != 0 || ::fsync(::fileno(out)) != 0))
     error = errno ? errno : EIO;
   if (std::fclose(out) != 0 && !error) error = errno ? errno : EIO;
-  if (!error && std::rename(beside.c_str(), target.c_str()) != 0)
-    error = errno ? errno : EIO;
+  return error;
+}
+
+}  // namespace
+
+void DiskFiles::replace(const std::string& from, const std::string& to) {
+  check_name(from);
+  check_name(to);
+  std::string source = resolve(from);
+  std::string target = follow_links(resolve(to));
+  refuse_folder(target);
+  keep_mode(target, source);
+  errno = 0;
+  if (std::rename(source.c_str(), target.c_str()) == 0) return;
+  if (errno != EXDEV) fail_errno(target);
+
+  // Another file system: copy beside the target, then rename over it.
+  std::string beside = target + ".$$$";
+  remove_stale(beside);
+  int error = copy_file(source, beside);
+  if (!error) {
+    keep_mode(source, beside);
+    if (std::rename(beside.c_str(), target.c_str()) != 0) error = errno ? errno : EIO;
+  }
   if (error) {
-    std::remove(beside.c_str());
-    fail(failure_for_errno(error));
+    ::unlink(beside.c_str());
+    // Nothing could be made beside the target: its folder is missing.
+    if (error == ENOENT) fail(kPathNotFound, reason(target, error));
+    fail_on(target, error);
   }
   std::remove(source.c_str());
+}
+
+void DiskFiles::check_writable(const std::string& name) {
+  check_name(name);
+  std::string path = resolve(name);
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT)
+    return;
+  fail_errno(path);
+}
+
+std::string DiskFiles::unreadable_reason(const std::string& name) {
+  if (name.empty() || name.find('\0') != std::string::npos) return std::string();
+  std::string path = resolve(name);
+  if (is_folder(path)) return reason(path, EISDIR);
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file) {
+    std::fclose(file);
+    return std::string();
+  }
+  return errno == ENOENT ? std::string() : reason(path, errno);
+}
+
+namespace {
+
+class DiskFolderLock : public FolderLock {
+ public:
+  explicit DiskFolderLock(int fd) : fd_(fd) {}
+  ~DiskFolderLock() override {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  DiskFolderLock(const DiskFolderLock&) = delete;
+  DiskFolderLock& operator=(const DiskFolderLock&) = delete;
+
+ private:
+  int fd_;
+};
+
+// flock() on `fd` with `operation`, again when a signal interrupts it.
+int lock_retrying(int fd, int operation) {
+  int result;
+  do {
+    result = ::flock(fd, operation);
+  } while (result != 0 && errno == EINTR);
+  return result;
+}
+
+}  // namespace
+
+// The folder itself is locked (flock on the open folder), so that no lock
+// file is left in it and a run that is killed releases its hold at once.
+std::unique_ptr<FolderLock> DiskFiles::lock_folder(
+    const std::string& folder, const std::function<void()>& waiting) {
+  std::string path = folder.empty() ? resolve(".") : resolve(folder);
+  int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::make_unique<DiskFolderLock>(-1);
+  if (lock_retrying(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK || (waiting(), lock_retrying(fd, LOCK_EX) != 0)) {
+      // No lock to be had on this file system: unguarded.
+      ::close(fd);
+      fd = -1;
+    }
+  }
+  return std::make_unique<DiskFolderLock>(fd);
 }
 
 }  // namespace tolk

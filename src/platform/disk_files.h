@@ -20,13 +20,20 @@ class DiskFiles : public Files {
   std::unique_ptr<TextReader> try_open_read(const std::string& name) override;
   std::unique_ptr<TextWriter> create(const std::string& name,
                                      bool crlf = false) override;
+  std::unique_ptr<TextWriter> create_new(const std::string& name,
+                                         bool crlf = false) override;
   std::unique_ptr<RecordFile> open_records(const std::string& name) override;
+  std::unique_ptr<RecordFile> create_records(const std::string& name) override;
   bool exists(const std::string& name) override;
   void remove(const std::string& name) override;
   void remove_quietly(const std::string& name) override;
   // A rename where both lie on one file system, else a copy beside `to`
   // that is then renamed over it.
   void replace(const std::string& from, const std::string& to) override;
+  void check_writable(const std::string& name) override;
+  std::string unreadable_reason(const std::string& name) override;
+  std::unique_ptr<FolderLock> lock_folder(
+      const std::string& folder, const std::function<void()>& waiting) override;
 
  private:
   std::string base_;

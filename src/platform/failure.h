@@ -21,6 +21,7 @@ enum Failure {
   kFileNotOpen = 52,  // a file used after it was closed: no message line
   kFileNotFound = 53,
   kFileAlreadyOpen = 55,
+  kFileInTheWay = 58,  // a file in the way of one created anew: no message line
   kDeviceIoError = 57,
   kDiskFull = 61,
   kInputPastEnd = 62,

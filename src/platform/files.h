@@ -6,10 +6,14 @@
 // file that does not exist, 62 reading past the end, 70 permission refused,
 // 75 a folder where a file is wanted, 76 a folder that does not exist, 64 a
 // bad file name, 61 a full disk, 57 an I/O error, 7 memory exhausted, 52 a
-// file used after it was closed.
+// file used after it was closed, 58 a file in the way of one created anew.
+// A failure that the system reported carries its reason and the file's full
+// path as the FatalError's detail line ("/home/u/m/TMP1.$: Permission
+// denied").
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,6 +59,13 @@ class RecordFile {
   virtual void close() = 0;
 };
 
+// A folder held by one run alone (see Files::lock_folder) until the object
+// goes.
+class FolderLock {
+ public:
+  virtual ~FolderLock() = default;
+};
+
 class Files {
  public:
   virtual ~Files() = default;
@@ -66,9 +77,17 @@ class Files {
   // Creates `name` (replacing an existing file).
   virtual std::unique_ptr<TextWriter> create(const std::string& name,
                                              bool crlf = false) = 0;
+  // Creates `name` anew for this run alone: whatever a killed run left at
+  // that name is removed first (a link itself, never what it points to),
+  // and the file is then created exclusively, so that no link and no file
+  // of another run is ever written through.
+  virtual std::unique_ptr<TextWriter> create_new(const std::string& name,
+                                                 bool crlf = false) = 0;
   // Opens `name` for random access, creating it when it does not exist; an
-  // existing file is not shortened.
+  // existing file is not shortened, a link is not followed.
   virtual std::unique_ptr<RecordFile> open_records(const std::string& name) = 0;
+  // Creates the empty record file `name` anew, as create_new does.
+  virtual std::unique_ptr<RecordFile> create_records(const std::string& name) = 0;
 
   virtual bool exists(const std::string& name) = 0;
   // Deletes `name`; failures are fatal.
@@ -77,8 +96,24 @@ class Files {
   virtual void remove_quietly(const std::string& name) = 0;
   // Puts the complete file `from` in the place of `to` so that at every
   // moment either the old or the new `to` exists whole. `from` is gone
-  // afterwards; after a failure both are as they were.
+  // afterwards; after a failure both are as they were. A `to` that is a
+  // symbolic link is replaced where the link points, and the replaced file
+  // keeps its permission bits.
   virtual void replace(const std::string& from, const std::string& to) = 0;
+
+  // Fails (failure 70 and the system's reason) when `name` exists and this
+  // program may not write it; nothing when it may, or does not exist.
+  virtual void check_writable(const std::string& name) = 0;
+  // Why `name`, which a guarded opening could not open, cannot be read: the
+  // system's reason and the full path; empty when it simply does not exist.
+  virtual std::string unreadable_reason(const std::string& name) = 0;
+
+  // Holds the folder `folder` ("" for the current folder) for this run
+  // alone: while another run holds it, `waiting` is called once and the
+  // call waits until that run ends. Where the system cannot lock the folder
+  // the run goes on unguarded (a lock that holds nothing).
+  virtual std::unique_ptr<FolderLock> lock_folder(
+      const std::string& folder, const std::function<void()>& waiting) = 0;
 };
 
 }  // namespace tolk

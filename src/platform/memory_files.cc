@@ -12,6 +12,8 @@ const char* operation_name(FileOperation op) {
     case FileOperation::kClose: return "close";
     case FileOperation::kRename: return "rename";
     case FileOperation::kRemove: return "remove";
+    case FileOperation::kCheck: return "check";
+    case FileOperation::kLock: return "lock";
   }
   return "?";
 }
@@ -182,6 +184,20 @@ std::unique_ptr<TextWriter> MemoryFiles::create(const std::string& name,
   return std::make_unique<MemoryTextWriter>(*this, name, content, crlf);
 }
 
+std::unique_ptr<TextWriter> MemoryFiles::create_new(const std::string& name,
+                                                    bool crlf) {
+  if (exists(name)) remove(name);
+  return create(name, crlf);
+}
+
+std::unique_ptr<RecordFile> MemoryFiles::create_records(const std::string& name) {
+  if (exists(name)) remove(name);
+  perform_or_fail(FileOperation::kOpen, name);
+  Content content = std::make_shared<std::string>();
+  files_[name] = content;
+  return std::make_unique<MemoryRecordFile>(*this, name, content);
+}
+
 std::unique_ptr<RecordFile> MemoryFiles::open_records(const std::string& name) {
   perform_or_fail(FileOperation::kOpen, name);
   Content& content = files_[name];
@@ -211,6 +227,22 @@ void MemoryFiles::replace(const std::string& from, const std::string& to) {
   Content content = found->second;
   files_.erase(found);
   files_[to] = content;
+}
+
+void MemoryFiles::check_writable(const std::string& name) {
+  perform_or_fail(FileOperation::kCheck, name);
+  if (exists(name) && read_only_.count(name)) fail(kPermissionDenied);
+}
+
+std::string MemoryFiles::unreadable_reason(const std::string&) {
+  return std::string();
+}
+
+std::unique_ptr<FolderLock> MemoryFiles::lock_folder(
+    const std::string& folder, const std::function<void()>& waiting) {
+  perform(FileOperation::kLock, folder);
+  if (held_.erase(folder)) waiting();
+  return std::make_unique<FolderLock>();
 }
 
 }  // namespace tolk

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@ enum class FileOperation {
   kWrite,   // a line or a record written
   kClose,   // a writer's or record file's close (its flush)
   kRename,  // replace, named by the file replaced
-  kRemove,  // remove and remove_quietly
+  kRemove,  // remove and remove_quietly (and a stale file before create_new)
+  kCheck,   // check_writable
+  kLock,    // lock_folder, named by the folder
 };
 
 // "open", "read", ... for messages of tests.
@@ -51,6 +54,12 @@ class MemoryFiles : public Files {
   // file system) fails with `failure`. A failing try_open_read gives nullptr
   // and a failing remove_quietly removes nothing, as on a disk.
   void fail_at(FileOperation op, const std::string& name, int nth, int failure);
+  // `name` may be read but not written: check_writable refuses it.
+  void set_read_only(const std::string& name) { read_only_.insert(name); }
+  // The next lock_folder of `folder` finds it held by another run: it calls
+  // its `waiting` and then goes on (as if that run had ended at once).
+  void hold_folder(const std::string& folder) { held_.insert(folder); }
+
   // Every operation done so far, in order.
   const std::vector<Done>& log() const { return log_; }
   // Stops logging and counting operations (no fail_at may be set then), for
@@ -61,11 +70,20 @@ class MemoryFiles : public Files {
   std::unique_ptr<TextReader> try_open_read(const std::string& name) override;
   std::unique_ptr<TextWriter> create(const std::string& name,
                                      bool crlf = false) override;
+  std::unique_ptr<TextWriter> create_new(const std::string& name,
+                                         bool crlf = false) override;
   std::unique_ptr<RecordFile> open_records(const std::string& name) override;
+  std::unique_ptr<RecordFile> create_records(const std::string& name) override;
   bool exists(const std::string& name) override;
   void remove(const std::string& name) override;
   void remove_quietly(const std::string& name) override;
   void replace(const std::string& from, const std::string& to) override;
+  void check_writable(const std::string& name) override;
+  // Empty: a file here is either there or not.
+  std::string unreadable_reason(const std::string& name) override;
+  // A failure injected at kLock leaves the run unguarded, as on a disk.
+  std::unique_ptr<FolderLock> lock_folder(
+      const std::string& folder, const std::function<void()>& waiting) override;
 
   // Logs `op` on `name` and gives the failure injected there, 0 for none.
   // (For the files' own readers and writers.)
@@ -87,6 +105,8 @@ class MemoryFiles : public Files {
   std::map<Done, int> counts_;
   std::vector<Done> log_;
   bool logging_ = true;
+  std::set<std::string> read_only_;
+  std::set<std::string> held_;
 };
 
 }  // namespace tolk

@@ -96,7 +96,7 @@ void second_pass(Context& ctx) {
   ctx.CURFILE = ctx.source_file;
   bool crlf = source_uses_crlf(ctx);
   ctx.CURFILE = work_file(ctx, kNewSourceFile);
-  ctx.new_source = ctx.files.create(ctx.CURFILE, crlf);
+  ctx.new_source = ctx.files.create_new(ctx.CURFILE, crlf);
   ctx.new_source_lines = 0;
   open_record_store(ctx);  // the store and the reader each name their file
   read_source(

@@ -133,7 +133,7 @@ TEST(BatchRun, AFatalFailureEndsOnlyItsOwnMission) {
 
 TEST(BatchRun, AFailureAfterTheSecondPassNamesTheSourceAsItStayed) {
   Batch batch;
-  batch.files.fail_at(FileOperation::kOpen, "m/SCEN.INI", 1, kPermissionDenied);
+  batch.files.fail_at(FileOperation::kOpen, "m/SCEN.INI.$", 1, kPermissionDenied);
   EXPECT_EQ(batch.run({"m/SCEN"}), kRunAborted);
   EXPECT_EQ(batch.err,
             "m/SCEN.DEF:3:43: error: Out of range [-127,127]\n"

@@ -1,6 +1,7 @@
 // A failure at each file operation of a whole run, on the in-memory file
 // system: the run ends through the fatal report with the failure's number,
-// no work file is left, and the source and TUTORIAL.INI are as they were.
+// no work file is left, and the source, TUTORIAL.INI and the mission file of
+// an earlier run are as they were.
 #include "driver/compiler_run.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +20,19 @@ using Op = FileOperation;
 
 const char kSource[] = "m/SCEN.DEF";
 const char kTexts[] = "m/TUTORIAL.INI";
-// The work files, and the listing while it is written beside its place.
-const char* const kWorkFiles[] = {"TMP1.$", "TMP2.$", "TMP3.$", "m/SCEN.XRF.$"};
+const char kMission[] = "m/SCEN.INI";
+const char kEarlierMission[] = "[Basic]\nName=Earlier\n";
+// The work files, and the mission file and the listing while they are
+// written beside their place.
+const char* const kWorkFiles[] = {"TMP1.$", "TMP2.$", "TMP3.$", "m/SCEN.INI.$",
+                                  "m/SCEN.XRF.$"};
 
 // One run of the mission tests/e2e/order (a source with errors, so that the
-// run also deletes its mission file) in the folder "m" of a memory file
-// system, answered "m" and "SCEN".
+// run also deletes the mission file of an earlier run) in the folder "m" of
+// a memory file system, answered "m" and "SCEN".
 struct MemoryRun {
   MemoryRun() {
+    files.put(kMission, kEarlierMission);
     files.put("TOLK.LIB", testing::source_tree_file("tests/e2e/TOLK.LIB"));
     files.put(kSource, testing::source_tree_file("tests/e2e/order/SCEN.DEF"));
     files.put("m/SCEN.MPR", testing::source_tree_file("tests/e2e/order/SCEN.MPR"));
@@ -63,6 +69,10 @@ TEST(RunFailures, EveryFileOperationFailsThroughTheFatalReport) {
     int failure;
     const char* report;  // the line after FATAL ERROR; "" for none
     int nth = 1;         // the operation's count on the file
+    // The mission file of the earlier run is still there: only the source
+    // is replaced after the mission file (of a source with errors: none) is
+    // put in place.
+    bool earlier_kept = true;
   } cases[] = {
       {Op::kRead, "TOLK.LIB", kDeviceIoError, "Device I/O Error"},
       {Op::kOpen, "TMP1.$", kPermissionDenied, "File Already Open:  TMP1.$"},
@@ -78,15 +88,18 @@ TEST(RunFailures, EveryFileOperationFailsThroughTheFatalReport) {
       {Op::kRead, "m/SCEN.MPR", kDeviceIoError, "Device I/O Error"},
       {Op::kOpen, kSource, kFileNotFound, "File Not Found:  m/SCEN.DEF"},
       {Op::kRead, kSource, kDeviceIoError, "Device I/O Error"},
-      {Op::kRename, kSource, kPermissionDenied, "File Already Open:  m/SCEN.DEF"},
+      {Op::kRename, kSource, kPermissionDenied, "File Already Open:  m/SCEN.DEF", 1,
+       false},
       {Op::kOpen, "TMP2.$", kDiskFull, "Disk Full"},
       {Op::kWrite, "TMP2.$", kDiskFull, "Disk Full"},
       {Op::kClose, "TMP2.$", kDiskFull, "Disk Full"},
-      {Op::kOpen, "m/SCEN.INI", kPathNotFound, "Path not found"},
-      {Op::kWrite, "m/SCEN.INI", kDiskFull, "Disk Full"},
-      {Op::kClose, "m/SCEN.INI", kDiskFull, "Disk Full"},
-      {Op::kRemove, "m/SCEN.INI", kPermissionDenied,
+      {Op::kCheck, kSource, kPermissionDenied, "File Already Open:  m/SCEN.DEF"},
+      {Op::kOpen, "m/SCEN.INI.$", kPathNotFound, "Path not found"},
+      {Op::kWrite, "m/SCEN.INI.$", kDiskFull, "Disk Full"},
+      {Op::kClose, "m/SCEN.INI.$", kDiskFull, "Disk Full"},
+      {Op::kRemove, "m/SCEN.INI.$", kPermissionDenied,
        "File Already Open:  m/SCEN.INI"},
+      {Op::kRemove, kMission, kPermissionDenied, "File Already Open:  m/SCEN.INI"},
       {Op::kRead, kTexts, kDeviceIoError, "Device I/O Error"},
       {Op::kOpen, "TMP3.$", kPermissionDenied, "File Already Open:  TMP3.$"},
       {Op::kWrite, "TMP3.$", kDiskFull, "Disk Full"},
@@ -108,6 +121,7 @@ TEST(RunFailures, EveryFileOperationFailsThroughTheFatalReport) {
       {Op::kOpen, "TOLK.LIB", kRunAborted},  // the missing-library message
       {Op::kOpen, "LAST.DAT", kCompilationFailed},  // the first opening
       {Op::kOpen, kTexts, kCompilationFailed},
+      {Op::kLock, "", kCompilationFailed},  // the run goes on unguarded
   };
 
   std::set<MemoryFiles::Done> covered;
@@ -127,6 +141,10 @@ TEST(RunFailures, EveryFileOperationFailsThroughTheFatalReport) {
     for (const char* work : kWorkFiles) EXPECT_FALSE(run.files.exists(work)) << work;
     EXPECT_EQ(run.files.content(kSource), source);
     EXPECT_EQ(run.files.content(kTexts), texts);
+    EXPECT_EQ(run.files.exists(kMission), c.earlier_kept);
+    if (c.earlier_kept) {
+      EXPECT_EQ(run.files.content(kMission), kEarlierMission);
+    }
   }
   for (const auto& g : guarded) {
     SCOPED_TRACE(std::string("guarded ") + operation_name(g.op) + " " + g.file);
@@ -141,6 +159,24 @@ TEST(RunFailures, EveryFileOperationFailsThroughTheFatalReport) {
   for (const MemoryFiles::Done& done : operations_of_a_run())
     EXPECT_EQ(covered.count(done), 1u)
         << "no case for " << operation_name(done.op) << " " << done.name;
+}
+
+TEST(RunFailures, AMissionFileThatCannotTakeItsPlaceLeavesTheEarlierOne) {
+  MemoryRun run;
+  run.files.put(kSource, "[Basic]\nName=Clean\n");
+  run.files.fail_at(Op::kRename, kMission, 1, kDiskFull);
+  EXPECT_EQ(run.run(), kRunAborted);
+  EXPECT_TRUE(testing::ends_with(run.transcript,
+                                 "FATAL ERROR  61  at  0   - PROGRAM ABORTED\nDisk Full\n"))
+      << run.transcript;
+  EXPECT_EQ(run.files.content(kMission), kEarlierMission);
+  EXPECT_EQ(run.files.content(kSource), "[Basic]\nName=Clean\n");
+  for (const char* work : kWorkFiles) EXPECT_FALSE(run.files.exists(work)) << work;
+  // Without the failure the new one takes its place.
+  MemoryRun clean;
+  clean.files.put(kSource, "[Basic]\nName=Clean\n");
+  EXPECT_EQ(clean.run(), kNoErrors) << clean.transcript;
+  EXPECT_EQ(clean.files.content(kMission).rfind("\n[Basic]\nName=Clean\n\n[Map]\n", 0), 0u);
 }
 
 TEST(RunFailures, AFailureOfNoKnownKindStillCleansUp) {

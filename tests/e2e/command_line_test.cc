@@ -122,7 +122,9 @@ TEST(CommandLine, SeveralMissionsGiveTheHighestStatus) {
       // The mission after a fatal failure is still compiled.
       {{"c/SCEN", "a/SCEN.DEF"}, 2,
        "  26 lines compiled\n\nNo errors.  Mission file a/SCEN.INI created.\n",
-       "tolk: error: c/SCEN.MPR: File Not Found (failure 53)\n"},
+       // The system's reason with the full path, "TOP" the top folder.
+       "tolk: error: c/SCEN.MPR: File Not Found (failure 53): "
+       "TOP/c/SCEN.MPR: No such file or directory\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.missions.size());
@@ -133,7 +135,10 @@ TEST(CommandLine, SeveralMissionsGiveTheHighestStatus) {
     CommandRun run = top.run(c.missions);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, c.err);
+    std::string err = c.err;
+    size_t at = err.find("TOP/");
+    if (at != std::string::npos) err.replace(at, 3, top.folder.path());
+    EXPECT_EQ(run.err, err);
     EXPECT_EQ(top.folder.read("a/SCEN.INI"), e2e("sections/expect/SCEN.INI"));
     EXPECT_EQ(top.folder.read("a/SCEN.DEF"), e2e("sections/expect/SCEN.DEF"));
   }

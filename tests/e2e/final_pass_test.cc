@@ -61,10 +61,10 @@ TEST(FinalPass, WhatCannotBeWrittenEndsTheRunWithEverythingWhole) {
     std::set<std::string> mission_files;
   } cases[] = {
       {"the work file TMP3.$", "TMP3.$", kTexts,
-       {"SCEN.DEF", "SCEN.MPR", "SCEN.INI", "TUTORIAL.INI"}},
+       {"SCEN.DEF", "SCEN.MPR", "TUTORIAL.INI"}},
       {"the listing", "m/SCEN.XRF",
        "[Tutorial]\r\n1=One\r\n3=Third text\r\n5=Five\r\n",
-       {"SCEN.DEF", "SCEN.MPR", "SCEN.INI", "SCEN.XRF", "TUTORIAL.INI"}},
+       {"SCEN.DEF", "SCEN.MPR", "SCEN.XRF", "TUTORIAL.INI"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -78,7 +78,9 @@ TEST(FinalPass, WhatCannotBeWrittenEndsTheRunWithEverythingWhole) {
                                    "Performing final pass.....   \n"
                                    "\n"
                                    "FATAL ERROR  75  at  0   - PROGRAM ABORTED\n"
-                                   "Path/File Access Error\n"))
+                                   "Path/File Access Error\n" +
+                                       mission.top.file(c.folder) +
+                                       ": Is a directory\n"))
         << run.output;
     // The source is replaced only at the very end: it is as it was.
     EXPECT_EQ(mission.top.read("m/SCEN.DEF"), kSource);
@@ -87,7 +89,7 @@ TEST(FinalPass, WhatCannotBeWrittenEndsTheRunWithEverythingWhole) {
               "the folder's own file");
     for (const char* work : {"TMP1.$", "TMP2.$"})
       EXPECT_FALSE(mission.top.exists(work)) << work;
-    // The mission file written before stays; no half-made file is left.
+    // No mission file is put in place and no half-made file is left.
     EXPECT_EQ(files_in(mission.top.file("m")), c.mission_files);
   }
 }

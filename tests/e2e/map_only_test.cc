@@ -65,7 +65,9 @@ TEST(MapOnly, AMissingMapEndsTheRunNamingTheMapFile) {
   EXPECT_TRUE(testing::ends_with(run.output,
                                  "Importing map data.....      \n\n"
                                  "FATAL ERROR  53  at  0   - PROGRAM ABORTED\n"
-                                 "File Not Found:  " + m.folder.file("MAP.MPR") + "\n"))
+                                 "File Not Found:  " + m.folder.file("MAP.MPR") + "\n" +
+                                     m.folder.file("MAP.MPR") +
+                                     ": No such file or directory\n"))
       << run.output;
   EXPECT_EQ(m.folder.read("MAP.DEF"), MapOnly::data("MAP.DEF"));
   EXPECT_FALSE(m.folder.exists("MAP.INI"));

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <vector>
 
 #include "platform/failure.h"
@@ -28,17 +32,26 @@ void file(Context& ctx, long s, const std::string& line) {
   store_line(ctx, s, line);
 }
 
-TEST(RecordStore, PreparationZeroFillsTheSharesAndKeepsALongerFile) {
+TEST(RecordStore, PreparationZeroFillsTheSharesOfAFileMadeAnew) {
   testing::Rig rig;
   long records = rig.ctx.SPOS[36];
   ASSERT_EQ(records, rig.ctx.SBEG[36] - 1);
+  // A longer TMP1.$ that a killed run left is removed, not reused.
   rig.folder.write("TMP1.$", std::string(128 * (records + 2), 'x'));
   prepare_record_store(rig.ctx);
   EXPECT_EQ(rig.ctx.CURFILE, "TMP1.$");
-  std::string data = rig.folder.read("TMP1.$");
-  EXPECT_EQ(data.size(), 128u * (records + 2));
-  EXPECT_EQ(data.substr(0, 128 * records), std::string(128 * records, '\0'));
-  EXPECT_EQ(data.substr(128 * records), std::string(256, 'x'));
+  EXPECT_EQ(rig.folder.read("TMP1.$"), std::string(128 * records, '\0'));
+
+  // A TMP1.$ that is a link is removed itself: what it points to stays.
+  rig.folder.write("victim", "keep\n");
+  std::remove(rig.folder.file("TMP1.$").c_str());
+  ASSERT_EQ(::symlink("victim", rig.folder.file("TMP1.$").c_str()), 0);
+  prepare_record_store(rig.ctx);
+  EXPECT_EQ(rig.folder.read("victim"), "keep\n");
+  struct stat info;
+  ASSERT_EQ(::lstat(rig.folder.file("TMP1.$").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_EQ(rig.folder.read("TMP1.$").size(), 128u * records);
 }
 
 TEST(RecordStore, SectionsAboveZeroOpenWithAnEmptyLineAndTheirHeader) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/failure.h"
 #include "library/record_store.h"
 #include "test_support.h"
@@ -20,6 +22,7 @@ struct Mission {
   std::string written() {
     file_final_lines(ctx);
     write_mission_file(ctx);
+    place_mission_file(ctx, true);
     return rig.folder.read("M.INI");
   }
   testing::Rig rig;
@@ -28,9 +31,12 @@ struct Mission {
 
 TEST(MissionFile, AnEmptyStoreWritesAnEmptyFile) {
   Mission m;
-  EXPECT_EQ(m.written(), "");
+  file_final_lines(m.ctx);
+  write_mission_file(m.ctx);
   EXPECT_EQ(m.ctx.CURFILE, "TMP1.$");
   EXPECT_FALSE(m.ctx.records);
+  place_mission_file(m.ctx, true);
+  EXPECT_EQ(m.rig.folder.read("M.INI"), "");
 }
 
 TEST(MissionFile, SectionsComeInTheirOrderWithTrailingBlanksRemoved) {
@@ -82,6 +88,26 @@ TEST(MissionFile, AnEmptyBaseListGetsNoCountLine) {
   m.ctx.BASENO = 4;
   EXPECT_EQ(m.written(), "");
   EXPECT_EQ(m.ctx.SPOS[33], m.ctx.SBEG[33] - 1);
+}
+
+TEST(MissionFile, ItIsWrittenBesideItsPlaceAndPutThereOnlyWhenKept) {
+  Mission m;
+  m.rig.folder.write("M.INI", "old\n");
+  m.file(1, "Name=new");
+  write_mission_file(m.ctx);
+  // Until it is placed the old file stays as it was.
+  EXPECT_EQ(m.rig.folder.read("M.INI"), "old\n");
+  EXPECT_EQ(m.rig.folder.read("M.INI.$"), "\n[Basic]\nName=new\n");
+  place_mission_file(m.ctx, true);
+  EXPECT_EQ(m.rig.folder.read("M.INI"), "\n[Basic]\nName=new\n");
+  EXPECT_FALSE(m.rig.folder.exists("M.INI.$"));
+
+  // A mission with errors keeps neither the new nor the old file.
+  write_mission_file(m.ctx);
+  place_mission_file(m.ctx, false);
+  EXPECT_EQ(testing::files_in(m.rig.folder.path()),
+            (std::set<std::string>{"TMP1.$", "TOLK.LIB"}));
+  EXPECT_EQ(m.ctx.CURFILE, "M.INI");
 }
 
 TEST(MissionFile, AMissionFileThatCannotBeCreatedIsNamed) {

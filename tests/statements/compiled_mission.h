@@ -63,6 +63,7 @@ class CompiledMission {
     close_all_files(ctx);
     file_final_lines(ctx);
     write_mission_file(ctx);
+    place_mission_file(ctx, true);
     mission = rig.folder.read("SCEN.INI");
     return rig.folder.read("TMP2.$").substr(7);  // without "[TOLK]\n"
   }
