@@ -213,8 +213,11 @@ void DiskTextWriter::write_line(const std::string& text) {
   errno = 0;
   if (std::fwrite(text.data(), 1, text.size(), file_) != text.size())
     fail_errno(path_);
-  const char* end = crlf_ ? "\r\n" : "\n";
-  size_t length = crlf_ ? 2 : 1;
+  // A line that itself ends in CR gets CR LF, or reading it back would take
+  // its CR for part of the line end.
+  bool cr_lf = crlf_ || (!text.empty() && text.back() == '\r');
+  const char* end = cr_lf ? "\r\n" : "\n";
+  size_t length = cr_lf ? 2 : 1;
   if (std::fwrite(end, 1, length, file_) != length) fail_errno(path_);
 }
 

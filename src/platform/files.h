@@ -33,7 +33,9 @@ class TextReader {
   virtual bool first_line_crlf() const = 0;
 };
 
-// A text file written line by line, each line ended by LF or by CR LF.
+// A text file written line by line, each line ended by LF or by CR LF. A
+// line that itself ends in CR is always ended by CR LF, so that it reads
+// back as it was written.
 class TextWriter {
  public:
   virtual ~TextWriter() = default;

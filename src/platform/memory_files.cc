@@ -65,7 +65,8 @@ class MemoryTextWriter : public TextWriter {
   void write_line(const std::string& text) override {
     if (!open_) fail(kFileNotOpen);
     if (int failure = files_.perform(FileOperation::kWrite, name_)) fail(failure);
-    *content_ += text + (crlf_ ? "\r\n" : "\n");
+    bool cr_lf = crlf_ || (!text.empty() && text.back() == '\r');
+    *content_ += text + (cr_lf ? "\r\n" : "\n");
   }
 
   void close() override {

@@ -99,4 +99,14 @@ std::string column_form(Context& ctx, const std::string& line) {
   return trim_trailing(form);
 }
 
+std::string rewritten_object_line(Context& ctx, const std::string& line,
+                                  const std::string& physical) {
+  std::string form = column_form(ctx, line);
+  for (long k = 1; k <= kLastColumn; k++) {
+    std::string read_back = to_upper(trim(cut(form, ctx.COLS[k], ctx.COLW[k])));
+    if (read_back != to_upper(trim(ctx.FLD[k]))) return physical;
+  }
+  return form;
+}
+
 }  // namespace tolk

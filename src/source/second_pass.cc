@@ -50,13 +50,14 @@ bool is_pasted_object_line(const Context& ctx, const std::string& physical) {
 
 // Every physical line goes to the new source except the annotation lines of
 // an earlier run (";" first and a "?" anywhere); pasted object lines go in
-// column form.
+// column form, converted from the text that the passes compile (the line
+// before its ";" remark).
 void copy_line(Context& ctx, const std::string& physical) {
   if (!physical.empty() && physical[0] == ';' &&
       physical.find('?') != std::string::npos)
     return;
   if (is_pasted_object_line(ctx, physical))
-    write_new_source_line(ctx, column_form(ctx, physical));
+    write_new_source_line(ctx, rewritten_object_line(ctx, clean_line(physical), physical));
   else
     write_new_source_line(ctx, physical);
 }

@@ -22,6 +22,10 @@ void read_source(Context& ctx, const StatementHandler& handle,
   long pending_line = 0, pending_new_line = 0;
   ctx.block_comment = false;
   ctx.source_line = 0;
+  // Each pass starts without a statement line before it: the second pass's
+  // first statement must not continue the first pass's last one.
+  ctx.memory_col1.clear();
+  ctx.memory_col2.clear();
 
   while (file->has_line()) {
     std::string physical = file->next_line();
@@ -71,7 +75,7 @@ void cut_columns(Context& ctx, const std::string& line) {
   if (is_object_line(line)) {
     // The look-ups see a pasted line as the rewritten source holds it, so
     // that the next run reports the same findings on its column form.
-    ctx.statement_line = column_form(ctx, line);
+    ctx.statement_line = rewritten_object_line(ctx, line, line);
     for (long k = 1; k <= kLastColumn; k++) ctx.FLD[k] = to_upper(trim(ctx.FLD[k]));
   } else {
     for (long k = 1; k <= kLastColumn; k++)

@@ -96,5 +96,27 @@ TEST_F(ObjectLine, ColumnForm) {
   EXPECT_EQ(form.substr(64), "abcdefghijklmn");
 }
 
+TEST_F(ObjectLine, TheRewrittenSourceKeepsALineWhoseColumnFormReadsOtherwise) {
+  static const struct {
+    const char* line;
+    bool converted;  // else kept as it stands
+  } cases[] = {
+      {"0=Spain,1TNK,256,1234,64,Guard", true},
+      {"0=spain,1tnk,256,1234,64,guard", true},  // read back in upper case
+      // A cell of 26 characters would run into columns 6 to 8.
+      {"0=Spain,1TNK,256,ABCDEFGHIJKLMNOPQRSTUVWXYZ,64", false},
+      // " 2 or 5" keeps its blank: it would reach column 6.
+      {"0=Spain,1TNK,256, 2 or 5 only", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string physical = std::string(c.line) + " ; a remark";
+    std::string form = column_form(ctx, c.line);
+    EXPECT_EQ(rewritten_object_line(ctx, c.line, physical),
+              c.converted ? form : physical);
+    EXPECT_EQ(ctx.FLD[2], "ITEM");  // the conversion stays in FLD
+  }
+}
+
 }  // namespace
 }  // namespace tolk

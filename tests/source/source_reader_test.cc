@@ -162,6 +162,23 @@ TEST_F(Reader, CutsObjectLines) {
   EXPECT_EQ(ctx.FLD[11], "GUARD");  // upper-cased after the conversion
 }
 
+TEST_F(Reader, EachPassStartsWithoutColumnMemory) {
+  // The last statement of the first pass does not lend its columns to the
+  // first one of the second.
+  cut_columns(ctx, "SPAIN TRIG");
+  std::vector<std::string> seen;
+  rig.folder.write("TEST.DEF", "             other\n");
+  ctx.PASS = 2;
+  read_source(
+      ctx,
+      [&](const std::string& pending, const std::string&, bool) {
+        cut_columns(ctx, pending);
+        seen.push_back(ctx.FLD[1] + "|" + ctx.FLD[2] + "|" + ctx.FLD[3]);
+      },
+      nullptr);
+  EXPECT_EQ(seen, (Lines{"||", "||OTHER"}));
+}
+
 TEST_F(Reader, LookAhead) {
   cut_columns(ctx, "SPAIN TRIG");
   static const struct {
