@@ -23,9 +23,11 @@ void read_source(Context& ctx, const StatementHandler& handle,
   ctx.block_comment = false;
   ctx.source_line = 0;
   // Each pass starts without a statement line before it: the second pass's
-  // first statement must not continue the first pass's last one.
+  // first statement must not continue the first pass's last one, nor take
+  // the row of its last look-up.
   ctx.memory_col1.clear();
   ctx.memory_col2.clear();
+  ctx.HIT = 0;
 
   while (file->has_line()) {
     std::string physical = file->next_line();

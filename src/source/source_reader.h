@@ -22,7 +22,8 @@ using StatementHandler = std::function<void(
 using CopyStep = std::function<void(const std::string& physical)>;
 
 // One pass over the source file (CURFILE names it): pending line a single
-// blank, block-comment flag off, no column memory; per physical line: in the first pass NLINES
+// blank, block-comment flag off, no column memory and HIT 0; per physical
+// line: in the first pass NLINES
 // and the text capture, the block comment opened by "//", the handling of
 // the pending line when a non-empty cleaned line arrives outside a block
 // comment, the copy step in the second pass, the block comment closed by two

@@ -162,16 +162,18 @@ TEST_F(Reader, CutsObjectLines) {
   EXPECT_EQ(ctx.FLD[11], "GUARD");  // upper-cased after the conversion
 }
 
-TEST_F(Reader, EachPassStartsWithoutColumnMemory) {
-  // The last statement of the first pass does not lend its columns to the
-  // first one of the second.
-  cut_columns(ctx, "SPAIN TRIG");
+TEST_F(Reader, EachPassStartsWithoutColumnMemoryOrLookUp) {
+  // The last statement of the first pass does not lend its columns, nor the
+  // row its owner was found at, to the first one of the second.
+  cut_columns(ctx, "GOOD  TRIG");
+  ASSERT_NE(ctx.HIT, 0);
   std::vector<std::string> seen;
   rig.folder.write("TEST.DEF", "             other\n");
   ctx.PASS = 2;
   read_source(
       ctx,
       [&](const std::string& pending, const std::string&, bool) {
+        if (seen.empty()) EXPECT_EQ(ctx.HIT, 0);
         cut_columns(ctx, pending);
         seen.push_back(ctx.FLD[1] + "|" + ctx.FLD[2] + "|" + ctx.FLD[3]);
       },
