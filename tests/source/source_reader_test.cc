@@ -173,7 +173,9 @@ TEST_F(Reader, EachPassStartsWithoutColumnMemoryOrLookUp) {
   read_source(
       ctx,
       [&](const std::string& pending, const std::string&, bool) {
-        if (seen.empty()) EXPECT_EQ(ctx.HIT, 0);
+        if (seen.empty()) {
+          EXPECT_EQ(ctx.HIT, 0);
+        }
         cut_columns(ctx, pending);
         seen.push_back(ctx.FLD[1] + "|" + ctx.FLD[2] + "|" + ctx.FLD[3]);
       },
