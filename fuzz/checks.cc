@@ -161,9 +161,10 @@ std::string check_compile(const std::string& input) {
 std::string check_splitter(const std::string& input) {
   Context& ctx = library_context();
   split_key_line(ctx, input);
-  if (input.find('=') == std::string::npos && ctx.F[0] != trim_trailing(input) &&
-      input.find(';') == std::string::npos)
-    return "a line without \"=\" is not one field";
+  // A line without "=" has no separators: it is one field.
+  if (input.find('=') == std::string::npos)
+    for (long k = 1; k < 80; k++)
+      if (!ctx.F[k].empty()) return "a line without \"=\" gave field " + std::to_string(k);
   return std::string();
 }
 
