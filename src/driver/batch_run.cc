@@ -16,12 +16,17 @@ namespace tolk {
 
 namespace {
 
-// The missing-library message and the line naming the places searched.
-void report_missing_library(std::ostream& err,
+// The missing-library message, the line naming the places searched and the
+// system's reason for each place that holds a library it cannot read.
+void report_missing_library(std::ostream& err, Files& files,
                             const std::vector<std::string>& places) {
   err << "ERROR: File TOLK.LIB missing - unable to continue\n"
-      << searched_line(places) << "\n"
-      << std::flush;
+      << searched_line(places) << "\n";
+  for (const std::string& place : places) {
+    std::string reason = files.unreadable_reason(place);
+    if (!reason.empty()) err << reason << "\n";
+  }
+  err << std::flush;
 }
 
 // One mission of a batch run.
@@ -32,8 +37,8 @@ class BatchRun : public RunMode {
       : settings_(settings), mission_(mission), err_(err) {}
 
   void begin(Context& ctx) override { diagnostics_.install(ctx); }
-  void library_missing(Context&) override {
-    report_missing_library(err_, settings_.library_places);
+  void library_missing(Context& ctx) override {
+    report_missing_library(err_, ctx.files, settings_.library_places);
   }
   // A batch run's work folder is its own: no other run waits there.
   void waiting(Context& ctx) override {
@@ -83,7 +88,7 @@ int run_batch(const BatchSettings& settings, Files& files, std::ostream& out,
               std::ostream& err) {
   std::string library = find_library(files, settings.library_places);
   if (library.empty()) {
-    report_missing_library(err, settings.library_places);
+    report_missing_library(err, files, settings.library_places);
     return kRunAborted;
   }
   int status = kNoErrors;

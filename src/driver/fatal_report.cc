@@ -78,6 +78,10 @@ void fatal_report(Context& ctx, const FatalError& failure) noexcept {
 void missing_library_report(Context& ctx) {
   ctx.console.move(8, 1);
   ctx.console.print("ERROR: File TOLK.LIB missing - unable to continue");
+  // A library that is there and cannot be read (a folder, no permission)
+  // is told as the system sees it.
+  std::string reason = ctx.files.unreadable_reason(ctx.library_file);
+  if (!reason.empty()) ctx.console.print(reason);
 }
 
 }  // namespace tolk

@@ -31,7 +31,8 @@ void remove_work_files(Context& ctx) noexcept;
 // (remove_work_files). Never throws.
 void fatal_report(Context& ctx, const FatalError& failure) noexcept;
 
-// Row 8: "ERROR: File TOLK.LIB missing - unable to continue".
+// Row 8: "ERROR: File TOLK.LIB missing - unable to continue", and below it
+// the system's reason when the library is there but cannot be read.
 void missing_library_report(Context& ctx);
 
 }  // namespace tolk

@@ -29,6 +29,16 @@ TEST(CompilerRun, WithoutLibraryTheRunStopsAndWritesNothing) {
   EXPECT_TRUE(files_in(folder.path()).empty());
 }
 
+TEST(CompilerRun, ALibraryThatCannotBeReadIsToldWhy) {
+  TempFolder folder;
+  folder.make_folder("TOLK.LIB");
+  testing::ProgramRun run = run_program(folder.path(), "");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.output, std::string(kBanner) + "Loading arrays....\n"
+                        "ERROR: File TOLK.LIB missing - unable to continue\n" +
+                        folder.file("TOLK.LIB") + ": Is a directory\n");
+}
+
 TEST(CompilerRun, OnATerminalTheScreenIsDrawnWithAnsiSequences) {
   if (std::system("command -v script >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "no pseudo-terminal runner (script) on this machine";
@@ -140,6 +150,20 @@ TEST(CompilerRun, AConsoleThatCannotBeWrittenEndsTheRunAndCleansUp) {
   EXPECT_TRUE(mission.folder.exists("m/SCEN.INI"));
   EXPECT_EQ(files_in(mission.folder.path()), before);  // no work file here
   EXPECT_EQ(mission.folder.read("m/SCEN.DEF"), "[Basic]\nName=x\n");
+}
+
+TEST(CompilerRun, ALastDatThatIsAFolderIsNamedWithTheSystemsReason) {
+  MissionFolder mission;
+  mission.folder.make_folder("LAST.DAT");
+  testing::ProgramRun run = run_program(mission.folder.path(), "m\nSCEN\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(testing::ends_with(run.output,
+                                 "FATAL ERROR  75  at  0   - PROGRAM ABORTED\n"
+                                 "Path/File Access Error\n" +
+                                     mission.folder.file("LAST.DAT") +
+                                     ": Is a directory\n"))
+      << run.output;
+  EXPECT_FALSE(mission.folder.exists("TMP1.$"));
 }
 
 }  // namespace

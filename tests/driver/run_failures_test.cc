@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -177,6 +178,45 @@ TEST(RunFailures, AMissionFileThatCannotTakeItsPlaceLeavesTheEarlierOne) {
   clean.files.put(kSource, "[Basic]\nName=Clean\n");
   EXPECT_EQ(clean.run(), kNoErrors) << clean.transcript;
   EXPECT_EQ(clean.files.content(kMission).rfind("\n[Basic]\nName=Clean\n\n[Map]\n", 0), 0u);
+}
+
+TEST(RunFailures, ASourceThatMayNotBeWrittenEndsTheRunBeforeAnyFileOfTheMission) {
+  MemoryRun run;
+  run.files.set_read_only(kSource);
+  std::string source = run.files.content(kSource);
+  EXPECT_EQ(run.run(), kRunAborted);
+  EXPECT_TRUE(testing::ends_with(run.transcript,
+                                 "\nFATAL ERROR  70  at  0   - PROGRAM ABORTED\n"
+                                 "File Already Open:  m/SCEN.DEF\n"))
+      << run.transcript;
+  // The map and the source were never read; nothing of the mission written.
+  for (const MemoryFiles::Done& done : run.files.log())
+    EXPECT_EQ(done.name.rfind("m/", 0) == 0 && done.op != Op::kCheck, false)
+        << operation_name(done.op) << " " << done.name;
+  EXPECT_EQ(run.files.content(kSource), source);
+  EXPECT_EQ(run.files.content(kMission), kEarlierMission);
+  for (const char* work : kWorkFiles) EXPECT_FALSE(run.files.exists(work)) << work;
+}
+
+TEST(RunFailures, ARunInAFolderThatAnotherRunHoldsWaitsAndSaysSo) {
+  MemoryRun run;
+  run.files.hold_folder("");
+  EXPECT_EQ(run.run(), kCompilationFailed);
+  // Row 8, below "Loading arrays....", before the prompts.
+  EXPECT_NE(run.transcript.find("Loading arrays....\n"
+                                "Another run is using the work files of this folder: "
+                                "waiting for it to end...\n"
+                                "Path/Folder"),
+            std::string::npos)
+      << run.transcript;
+  // The lock is taken before the first work file is made.
+  const std::vector<MemoryFiles::Done>& log = run.files.log();
+  auto lock = std::find(log.begin(), log.end(), MemoryFiles::Done{Op::kLock, ""});
+  auto first_work = std::find(log.begin(), log.end(), MemoryFiles::Done{Op::kOpen, "TMP1.$"});
+  EXPECT_LT(lock - log.begin(), first_work - log.begin());
+  MemoryRun alone;
+  alone.run();
+  EXPECT_EQ(alone.transcript.find("waiting"), std::string::npos);
 }
 
 TEST(RunFailures, AFailureOfNoKnownKindStillCleansUp) {

@@ -185,19 +185,21 @@ TEST(CommandLine, TheLibraryGivenOrSearched) {
   static const struct {
     std::vector<std::string> args;
     const char* searched;
+    const char* reason;  // the system's reason for a place that is there
   } missing[] = {
-      {{"m/SCEN"}, ""},  // the current folder, then the installed library
-      {{"--lib", "libs/NONE.LIB", "m/SCEN"}, "libs/NONE.LIB"},
-      {{"--lib=libs", "m/SCEN"}, "libs"},  // a folder is no library
+      {{"m/SCEN"}, "", ""},  // the current folder, then the installed library
+      {{"--lib", "libs/NONE.LIB", "m/SCEN"}, "libs/NONE.LIB", ""},
+      {{"--lib=libs", "m/SCEN"}, "libs", "/libs: Is a directory\n"},  // no library
   };
   for (const auto& c : missing) {
     SCOPED_TRACE(c.searched);
     std::string searched = *c.searched ? c.searched : "TOLK.LIB, " + installed;
+    std::string reason = *c.reason ? top.folder.path() + c.reason : "";
     CommandRun run = top.run(c.args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "ERROR: File TOLK.LIB missing - unable to continue\n"
-                       "Searched for the library: " + searched + "\n");
+                       "Searched for the library: " + searched + "\n" + reason);
     expect_same_files(tree(top.folder.path()), before);
   }
 
