@@ -42,7 +42,11 @@ void convert_object_line(Context& ctx, const std::string& line) {
   const Table<std::string>& F = ctx.F;
 
   // The type is only searched here; its statement reports it when compiled.
+  // The search leaves HIT as it was: the statement must find the same row
+  // as it will in its column form, which is cut without a search.
+  long kept_hit = ctx.HIT;
   long category = whole_part(ctx.TYCAT[search_object_type(ctx, F[2])] / 100.0);
+  ctx.HIT = kept_hit;
 
   for (long k = 1; k <= kLastColumn; k++) ctx.FLD[k].clear();
   ctx.FLD[1] = "?";

@@ -17,7 +17,7 @@ inline const char kObjectKeyword[] = "ITEM";
 bool is_object_line(const std::string& line);
 
 // Fills FLD(1..11) from the key/value line (fields as produced, not trimmed
-// or upper-cased).
+// or upper-cased). HIT stays as it was.
 void convert_object_line(Context& ctx, const std::string& line);
 
 // The converted line in column form: FLD(k) written from COLS(k) on into 78

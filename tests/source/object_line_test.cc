@@ -96,6 +96,13 @@ TEST_F(ObjectLine, ColumnForm) {
   EXPECT_EQ(form.substr(64), "abcdefghijklmn");
 }
 
+TEST_F(ObjectLine, TheConversionLeavesHitAsItWas) {
+  ctx.HIT = 7;
+  convert_object_line(ctx, "0=Spain,1TNK,256,1234,64,Guard");
+  EXPECT_EQ(ctx.FLD[3], "LIGHTTANK");
+  EXPECT_EQ(ctx.HIT, 7);
+}
+
 TEST_F(ObjectLine, TheRewrittenSourceKeepsALineWhoseColumnFormReadsOtherwise) {
   static const struct {
     const char* line;
