@@ -46,13 +46,17 @@ for target in "${targets[@]}"; do
   fi
   echo "fuzz/run.sh: $target for ${seconds}s"
   log="$build/$target.log"
+  # Findings of earlier runs stay where they are; only new ones count.
+  known=$(ls -A "$findings" | sort)
   if ! "$build/fuzz_$target" "${options[@]}" "$corpus" "$build/seeds/$target" \
         "${extra[@]}" >"$log" 2>&1; then
     status=1
   fi
   grep -a -E '^(stat::|#[0-9]+ +DONE|Done [0-9]+ runs|.*ERROR:|check failed)' "$log" | tail -6 || true
-  if [ -n "$(ls -A "$findings")" ]; then
-    echo "fuzz/run.sh: $target found failing inputs in $findings (log: $log)"
+  found=$(comm -13 <(echo "$known") <(ls -A "$findings" | sort) | grep -v '^$' || true)
+  if [ -n "$found" ]; then
+    echo "fuzz/run.sh: $target found failing inputs in $findings (log: $log):"
+    echo "$found" | sed 's/^/  /'
     status=1
   fi
 done
