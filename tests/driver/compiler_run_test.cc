@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <set>
 
@@ -164,6 +168,36 @@ TEST(CompilerRun, ALastDatThatIsAFolderIsNamedWithTheSystemsReason) {
                                      ": Is a directory\n"))
       << run.output;
   EXPECT_FALSE(mission.folder.exists("TMP1.$"));
+}
+
+TEST(CompilerRun, ASourceAndTextsThatAreLinksAreReplacedWhereTheyPoint) {
+  MissionFolder mission;
+  TempFolder& top = mission.folder;
+  top.make_folder("real");
+  top.write("real/SCEN.DEF", "[Basic]\n; ?? an old annotation\nName=x ; `Hello`\n");
+  top.write("real/TUTORIAL.INI", "[Tutorial]\n1=One\n");
+  ASSERT_EQ(::chmod(top.file("real/SCEN.DEF").c_str(), 0640), 0);
+  ASSERT_EQ(::chmod(top.file("real/TUTORIAL.INI").c_str(), 0604), 0);
+  for (const char* name : {"SCEN.DEF", "TUTORIAL.INI"}) {
+    std::remove(top.file(std::string("m/") + name).c_str());
+    ASSERT_EQ(::symlink((std::string("../real/") + name).c_str(),
+                        top.file(std::string("m/") + name).c_str()),
+              0);
+  }
+  testing::ProgramRun run = run_program(top.path(), "m\nSCEN\n");
+  EXPECT_EQ(run.status, 0) << run.output;
+  struct stat info;
+  for (const char* name : {"m/SCEN.DEF", "m/TUTORIAL.INI"}) {
+    ASSERT_EQ(::lstat(top.file(name).c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode)) << name;
+  }
+  EXPECT_EQ(top.read("real/SCEN.DEF"), "[Basic]\nName=x ; `Hello`\n");
+  EXPECT_EQ(top.read("real/TUTORIAL.INI"), "[Tutorial]\n1=One\n");
+  ASSERT_EQ(::stat(top.file("real/SCEN.DEF").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  ASSERT_EQ(::stat(top.file("real/TUTORIAL.INI").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0604u);
+  EXPECT_EQ(files_in(top.file("real")), (std::set<std::string>{"SCEN.DEF", "TUTORIAL.INI"}));
 }
 
 }  // namespace
