@@ -4,13 +4,15 @@
 #include <cstring>
 #include <limits>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/disk_support.h"
 #include "platform/failure.h"
 
 namespace tolk {
+
+using namespace disk;
 
 int failure_for_errno(int error) {
   switch (error) {
@@ -37,77 +39,6 @@ int failure_for_errno(int error) {
 }
 
 namespace {
-
-// `path` from the root: relative paths are taken from the current folder.
-std::string full_path(const std::string& path) {
-  if (!path.empty() && path[0] == '/') return path;
-  char buffer[4096];
-  if (!::getcwd(buffer, sizeof buffer)) return path;
-  std::string relative = path.compare(0, 2, "./") == 0 ? path.substr(2) : path;
-  std::string folder = buffer;
-  return folder + (folder == "/" ? "" : "/") + relative;
-}
-
-// The detail line of a failure on `path`: its full path and the system's
-// reason for `error`.
-std::string reason(const std::string& path, int error) {
-  return full_path(path) + ": " + std::strerror(error);
-}
-
-// Ends the run with the failure that `error` stands for on `path` (`fallback`
-// when the system gave no error number), the reason as its detail line.
-[[noreturn]] void fail_on(const std::string& path, int error,
-                          int fallback = kDeviceIoError) {
-  if (error == 0) fail(fallback, full_path(path));
-  fail(failure_for_errno(error), reason(path, error));
-}
-
-// The same for the errno of the call that just failed.
-[[noreturn]] void fail_errno(const std::string& path, int fallback = kDeviceIoError) {
-  fail_on(path, errno, fallback);
-}
-
-// Creating a file in a folder that does not exist: "Path not found".
-[[noreturn]] void fail_creating(const std::string& path) {
-  int error = errno;
-  if (error == ENOENT) fail(kPathNotFound, reason(path, error));
-  fail_on(path, error);
-}
-
-void check_name(const std::string& name) {
-  if (name.empty() || name.find('\0') != std::string::npos) fail(kBadFileName);
-}
-
-bool is_folder(const std::string& path) {
-  struct stat info;
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-// A folder where a file is wanted: failure 75 with the system's reason.
-void refuse_folder(const std::string& path) {
-  if (is_folder(path)) fail(kPathFileAccessError, reason(path, EISDIR));
-}
-
-// Removes what a killed run left at `path`: a file or a link (never what it
-// points to). Nothing there is fine.
-void remove_stale(const std::string& path) {
-  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return;
-  fail_errno(path);
-}
-
-// Opens `path` with `flags` (and `mode` when it creates) as a stream of
-// `stream_mode`; null with errno set when it cannot.
-std::FILE* open_stream(const std::string& path, int flags, const char* stream_mode) {
-  int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-  if (fd < 0) return nullptr;
-  std::FILE* file = ::fdopen(fd, stream_mode);
-  if (!file) {
-    int error = errno;
-    ::close(fd);
-    errno = error;
-  }
-  return file;
-}
 
 // Flushes `file` (to the disk too when `sync`) and closes it; `file` is null
 // afterwards, also when that fails, which is fatal and names `path`.
@@ -365,95 +296,6 @@ void DiskFiles::remove_quietly(const std::string& name) {
   ::unlink(resolve(name).c_str());
 }
 
-namespace {
-
-// Links a link may pass through before it counts as a loop.
-constexpr int kMostLinks = 40;
-
-// Where `path` ends up when every symbolic link on its last step is
-// followed; a link that points to nothing gives the path it points to.
-std::string follow_links(std::string path) {
-  for (int i = 0; i < kMostLinks; i++) {
-    struct stat info;
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    std::string target(static_cast<size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
-    ssize_t length = ::readlink(path.c_str(), &target[0], target.size());
-    if (length < 0) fail_errno(path);
-    target.resize(static_cast<size_t>(length));
-    size_t slash = path.rfind('/');
-    if (target.empty() || target[0] == '/' || slash == std::string::npos)
-      path = target;
-    else
-      path = path.substr(0, slash + 1) + target;
-  }
-  fail_on(path, ELOOP);
-}
-
-// Gives `copy` the permission bits of `original` when that exists.
-void keep_mode(const std::string& original, const std::string& copy) {
-  struct stat info;
-  if (::stat(original.c_str(), &info) != 0) return;
-  if (::chmod(copy.c_str(), info.st_mode & 07777) != 0) fail_errno(copy);
-}
-
-// Copies `source` to a new file `beside` (flushed to the disk); the error
-// number of a failure, 0 when the copy is whole.
-int copy_file(const std::string& source, const std::string& beside) {
-  std::FILE* in = std::fopen(source.c_str(), "rb");
-  if (!in) return errno ? errno : EIO;
-  std::FILE* out = open_stream(beside, O_WRONLY | O_CREAT | O_EXCL, "wb");
-  if (!out) {
-    int error = errno;
-    std::fclose(in);
-    return error;
-  }
-  char buffer[65536];
-  size_t got;
-  int error = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
-    if (std::fwrite(buffer, 1, got, out) != got) {
-      error = errno ? errno : EIO;
-      break;
-    }
-  }
-  if (!error && std::ferror(in)) error = errno ? errno : EIO;
-  std::fclose(in);
-  if (!error && (std::fflush(out) != 0 || ::fsync(::fileno(out)) != 0))
-    error = errno ? errno : EIO;
-  if (std::fclose(out) != 0 && !error) error = errno ? errno : EIO;
-  return error;
-}
-
-}  // namespace
-
-void DiskFiles::replace(const std::string& from, const std::string& to) {
-  check_name(from);
-  check_name(to);
-  std::string source = resolve(from);
-  std::string target = follow_links(resolve(to));
-  refuse_folder(target);
-  keep_mode(target, source);
-  errno = 0;
-  if (std::rename(source.c_str(), target.c_str()) == 0) return;
-  if (errno != EXDEV) fail_errno(target);
-
-  // Another file system: copy beside the target, then rename over it.
-  std::string beside = target + ".$$$";
-  remove_stale(beside);
-  int error = copy_file(source, beside);
-  if (!error) {
-    keep_mode(source, beside);
-    if (std::rename(beside.c_str(), target.c_str()) != 0) error = errno ? errno : EIO;
-  }
-  if (error) {
-    ::unlink(beside.c_str());
-    // Nothing could be made beside the target: its folder is missing.
-    if (error == ENOENT) fail(kPathNotFound, reason(target, error));
-    fail_on(target, error);
-  }
-  std::remove(source.c_str());
-}
-
 void DiskFiles::check_writable(const std::string& name) {
   check_name(name);
   std::string path = resolve(name);
@@ -472,49 +314,6 @@ std::string DiskFiles::unreadable_reason(const std::string& name) {
     return std::string();
   }
   return errno == ENOENT ? std::string() : reason(path, errno);
-}
-
-namespace {
-
-class DiskFolderLock : public FolderLock {
- public:
-  explicit DiskFolderLock(int fd) : fd_(fd) {}
-  ~DiskFolderLock() override {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-  }
-  DiskFolderLock(const DiskFolderLock&) = delete;
-  DiskFolderLock& operator=(const DiskFolderLock&) = delete;
-
- private:
-  int fd_;
-};
-
-// flock() on `fd` with `operation`, again when a signal interrupts it.
-int lock_retrying(int fd, int operation) {
-  int result;
-  do {
-    result = ::flock(fd, operation);
-  } while (result != 0 && errno == EINTR);
-  return result;
-}
-
-}  // namespace
-
-// The folder itself is locked (flock on the open folder), so that no lock
-// file is left in it and a run that is killed releases its hold at once.
-std::unique_ptr<FolderLock> DiskFiles::lock_folder(
-    const std::string& folder, const std::function<void()>& waiting) {
-  std::string path = folder.empty() ? resolve(".") : resolve(folder);
-  int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return std::make_unique<DiskFolderLock>(-1);
-  if (lock_retrying(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EWOULDBLOCK || (waiting(), lock_retrying(fd, LOCK_EX) != 0)) {
-      // No lock to be had on this file system: unguarded.
-      ::close(fd);
-      fd = -1;
-    }
-  }
-  return std::make_unique<DiskFolderLock>(fd);
 }
 
 }  // namespace tolk
