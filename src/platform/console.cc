@@ -11,10 +11,13 @@ namespace tolk {
 
 namespace {
 
-// A console that cannot be written (a closed pipe, a full disk) ends the run
-// through the fatal report, which removes the work files: the program
-// ignores SIGPIPE, so such a write fails here instead of killing the run.
-void check_written(std::ostream& out) {
+// Writes `text` out at once. A console that cannot be written (a closed
+// pipe, a full disk) ends the run through the fatal report, which removes
+// the work files: the program ignores SIGPIPE, so such a write fails here
+// instead of killing the run.
+void write_out(std::ostream& out, const std::string& text) {
+  errno = 0;
+  out << text << std::flush;
   if (out) return;
   int error = errno;
   std::string reason = "the console cannot be written";
@@ -50,11 +53,7 @@ class AnsiConsole : public Console {
   std::string read_answer() override { return read_line(in_); }
 
  private:
-  void write(const std::string& text) {
-    errno = 0;
-    out_ << text << std::flush;
-    check_written(out_);
-  }
+  void write(const std::string& text) { write_out(out_, text); }
 
   std::ostream& out_;
   std::istream& in_;
@@ -97,11 +96,7 @@ class PlainConsole : public Console {
     row_++;
     column_ = 1;
   }
-  void write(const std::string& text) {
-    errno = 0;
-    out_ << text << std::flush;
-    check_written(out_);
-  }
+  void write(const std::string& text) { write_out(out_, text); }
 
   std::ostream& out_;
   std::istream& in_;
