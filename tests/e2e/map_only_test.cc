@@ -57,6 +57,27 @@ TEST(MapOnly, AFullShareEndsTheRunNamingTheSection) {
   EXPECT_FALSE(m.folder.exists("TMP1.$"));
 }
 
+TEST(MapOnly, AFrameOffTheMapEndsTheRunNamingItsLine) {
+  MapOnly m;
+  std::string map = MapOnly::data("MAP.MPR");
+  size_t at = map.find("Width=60");
+  ASSERT_NE(at, std::string::npos);
+  m.folder.write("MAP.MPR", map.replace(at, 8, "Width=1E30"));
+  testing::ProgramRun run = m.run();
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(testing::ends_with(run.output,
+                                 "Importing map data.....      \n\n"
+                                 "FATAL ERROR  6  at  0   - PROGRAM ABORTED\n"
+                                 "Overflow\n" +
+                                     m.folder.file("MAP.MPR") +
+                                     " line 10: the frame X=1, Width=1E+30 does not fit "
+                                     "in the 128 columns of the map\n"))
+      << run.output;
+  EXPECT_EQ(m.folder.read("MAP.DEF"), MapOnly::data("MAP.DEF"));
+  EXPECT_FALSE(m.folder.exists("MAP.INI"));
+  EXPECT_FALSE(m.folder.exists("TMP1.$"));
+}
+
 TEST(MapOnly, AMissingMapEndsTheRunNamingTheMapFile) {
   MapOnly m;
   std::remove(m.folder.file("MAP.MPR").c_str());
