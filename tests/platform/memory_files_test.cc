@@ -36,6 +36,32 @@ TEST(MemoryFiles, FilesReadAndWriteAsOnADisk) {
   testing::expect_failure(kFileNotFound, [&] { files.remove("A"); });
 }
 
+TEST(MemoryFiles, FilesCreatedAnewChecksAndLocksAsOnADisk) {
+  MemoryFiles files;
+  files.put("TMP2.$", "stale\n");
+  files.put("TMP1.$", "stale records");
+  files.create_new("TMP2.$")->close();
+  files.create_records("TMP1.$")->close();
+  EXPECT_EQ(files.content("TMP2.$"), "");
+  EXPECT_EQ(files.content("TMP1.$"), "");
+  // The stale files were removed first: a failure there is a failure.
+  files.fail_at(FileOperation::kRemove, "TMP2.$", 2, kPermissionDenied);
+  testing::expect_failure(kPermissionDenied, [&] { files.create_new("TMP2.$"); });
+
+  files.put("RO.DEF", "x\n");
+  files.set_read_only("RO.DEF");
+  testing::expect_failure(kPermissionDenied, [&] { files.check_writable("RO.DEF"); });
+  files.check_writable("TMP2.$");
+  EXPECT_EQ(files.unreadable_reason("RO.DEF"), "");
+
+  int waited = 0;
+  files.lock_folder("", [&] { waited++; });
+  files.hold_folder("");
+  files.lock_folder("", [&] { waited++; });
+  files.lock_folder("", [&] { waited++; });
+  EXPECT_EQ(waited, 1);
+}
+
 TEST(MemoryFiles, RecordsAreFixedLengthAndZeroFilled) {
   MemoryFiles files;
   std::unique_ptr<RecordFile> records = files.open_records("R");
