@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -118,6 +119,25 @@ TEST(BatchRun, WorkFilesLiveInTheWorkFolderAndLastDatIsNotUsed) {
     EXPECT_TRUE(used_work_folder);
     for (const std::string& name : batch.files.names())
       EXPECT_NE(name.rfind("w/", 0), 0u) << name << " left behind";
+  }
+}
+
+TEST(BatchRun, WorkFilesAreCreatedAnewInTheWorkFolderToo) {
+  Batch batch;
+  for (const char* work : {"w/TMP1.$", "w/TMP2.$", "w/TMP3.$"})
+    batch.files.put(work, "left by a killed run\n");
+  EXPECT_EQ(batch.run({"m/SCEN"}), kCompilationFailed);
+  EXPECT_EQ(batch.files.content("m/SCEN.DEF"), kRewritten);
+  // Each one was removed before it was made, never written into.
+  const std::vector<MemoryFiles::Done>& log = batch.files.log();
+  for (const char* work : {"w/TMP1.$", "w/TMP2.$", "w/TMP3.$"}) {
+    SCOPED_TRACE(work);
+    auto removed = std::find(log.begin(), log.end(),
+                             MemoryFiles::Done{FileOperation::kRemove, work});
+    auto made = std::find(log.begin(), log.end(),
+                          MemoryFiles::Done{FileOperation::kOpen, work});
+    EXPECT_LT(removed - log.begin(), made - log.begin());
+    EXPECT_FALSE(batch.files.exists(work));
   }
 }
 
