@@ -106,6 +106,9 @@ std::string column_form(Context& ctx, const std::string& line) {
 std::string rewritten_object_line(Context& ctx, const std::string& line,
                                   const std::string& physical) {
   std::string form = column_form(ctx, line);
+  // A form with "=" among its first five characters (an owner's name that
+  // holds one) would be taken for a pasted line again.
+  if (is_object_line(form)) return physical;
   for (long k = 1; k <= kLastColumn; k++) {
     std::string read_back = to_upper(trim(cut(form, ctx.COLS[k], ctx.COLW[k])));
     if (read_back != to_upper(trim(ctx.FLD[k]))) return physical;

@@ -114,7 +114,10 @@ TEST_F(ObjectLine, TheRewrittenSourceKeepsALineWhoseColumnFormReadsOtherwise) {
       {"0=Spain,1TNK,256,ABCDEFGHIJKLMNOPQRSTUVWXYZ,64", false},
       // " 2 or 5" keeps its blank: it would reach column 6.
       {"0=Spain,1TNK,256, 2 or 5 only", false},
+      {"0=Greece,1TNK,256,1234,64,Guard", false},  // "GR=CE ITEM ..."
   };
+  // An owner whose name holds "=" would make the form a pasted line again.
+  ctx.HNAM[1] = "GR=CE";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     std::string physical = std::string(c.line) + " ; a remark";
