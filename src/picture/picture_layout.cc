@@ -17,13 +17,10 @@ constexpr long kLegendGap = 24;
 constexpr long kMargin = 2;
 
 // The cells shown along one side: from `low` to `high` (both shown) with
-// the margin, widened to whole stretches of the numbering, within the map.
+// the margin, within the map.
 void span(long low, long high, long& first, long& count) {
-  long from = std::max(0L, (low - kMargin) / kGridNumbering * kGridNumbering);
-  long to = high + kMargin + 1;
-  to = std::min(kMapSide, (to + kGridNumbering - 1) / kGridNumbering * kGridNumbering);
-  first = from;
-  count = std::max(to - from, 1L);
+  first = std::max(0L, low - kMargin);
+  count = std::min(kMapSide, high + kMargin + 1) - first;
 }
 
 }  // namespace

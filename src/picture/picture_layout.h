@@ -1,9 +1,9 @@
 // Where the parts of the picture stand. The map is drawn in map pixels:
 // cell `c`, `r` (column, row) covers kCellPixels square from c *
 // kCellPixels, r * kCellPixels, whatever part of the map is shown; the map
-// group is moved into place as a whole. The part shown is the frame with a
-// margin, grown so that every mark on the map is in it, and cut to whole
-// stretches of the grid's numbering (8 cells) within the map.
+// group is moved into place as a whole. The part shown is the frame, grown
+// so that every mark on the map is in it, with a margin of 2 cells, within
+// the map.
 #pragma once
 
 #include "picture/mission_content.h"

@@ -133,10 +133,11 @@ TEST(MissionPicture, MarksStandOnTheirCells) {
   EXPECT_EQ(areas[0]->child("path")->attribute("d").rfind("M1464 1272h168v24h-168z", 0), 0u);
   EXPECT_EQ(areas[1]->child("path")->attribute("d").rfind("M1512 1536h72v24h-72z", 0), 0u);
   EXPECT_EQ(areas[0]->child("text")->text, "AMBUSH");
-  // The part shown: columns 24 to 103 (the terrain at column 30 and at
-  // column 100, and a margin, in stretches of 8), rows 32 to 95; the map
-  // starts at 40, 70 in the picture.
-  EXPECT_EQ(by_id(*root, "map")->attribute("transform"), "translate(-536,-698)");
+  // The part shown: columns 28 to 102 (the terrain at column 30 and at
+  // column 100, and a margin of 2), rows 38 to 89 (the frame's rows 40 to
+  // 87 and the margin); it starts at 40, 70 in the picture: 40 - 28 * 24,
+  // 70 - 38 * 24.
+  EXPECT_EQ(by_id(*root, "map")->attribute("transform"), "translate(-632,-842)");
 }
 
 TEST(MissionPicture, MarksOutsideTheFrameStandOut) {
