@@ -1,12 +1,15 @@
 #include "picture/game_numbers.h"
 
-#include <climits>
+#include <cstdint>
 
 namespace tolk {
 
 namespace {
 
-// Digits of `base` from `at` on, added to `value` and held at LONG_MAX.
+// The largest magnitude a number is held at.
+constexpr long kLargest = INT32_MAX;
+
+// Digits of `base` from `at` on (up to `end`), held at kLargest.
 long digits_from(const std::string& text, size_t at, int base, size_t end) {
   long value = 0;
   for (; at < end; at++) {
@@ -21,7 +24,7 @@ long digits_from(const std::string& text, size_t at, int base, size_t end) {
     } else {
       break;
     }
-    value = value > (LONG_MAX - digit) / base ? LONG_MAX : value * base + digit;
+    value = value > (kLargest - digit) / base ? kLargest : value * base + digit;
   }
   return value;
 }

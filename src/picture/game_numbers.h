@@ -7,9 +7,9 @@
 namespace tolk {
 
 // C `atoi`: leading blanks, an optional sign, then digits up to the first
-// other character; no digits is 0. A number beyond the range of a long is
-// held at its end (the game's 32-bit value would wrap; such a cell lies far
-// off the map either way).
+// other character; no digits is 0. A number beyond the game's 32-bit range
+// is held at its end (the game's value would wrap; such a cell lies far off
+// the map either way), so sums of two such numbers stay within a long.
 long game_atoi(const std::string& text);
 
 // The game's whole-value integer (the keys of [Map], the waypoint values,

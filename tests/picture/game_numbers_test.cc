@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
+#include <cstdint>
 
 namespace tolk {
 namespace {
@@ -18,7 +18,8 @@ TEST(GameNumbers, AtoiAndTheWholeValueIntegers) {
       {"012", 12, 12},          {"12abc", 12, 12},   {"abc", 0, 0},
       {"", 0, 0},               {"$28", 0, 40},      {"28h", 28, 40},
       {"1Fh", 1, 31},           {"1FH", 1, 31},      {"$ff", 0, 255},
-      {"-10h", -10, -16},       {"99999999999999999999", LONG_MAX, LONG_MAX},
+      {"-10h", -10, -16},       {"99999999999999999999", INT32_MAX, INT32_MAX},
+      {"-99999999999", -INT32_MAX, -INT32_MAX}, {"$FFFFFFFFFF", 0, INT32_MAX},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

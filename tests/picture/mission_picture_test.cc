@@ -190,7 +190,7 @@ TEST(MissionPicture, WithoutListingTriggersShowTheirSymbols) {
 
 TEST(MissionPicture, HostileTextAndLinesWithNoCellStayWellFormed) {
   std::string picture = draw(
-      "[Basic]\nName=<b>&\"x\" \xe9\x01\n"
+      "[Basic]\nName=<b>&\"x\" \xe9\x01\n[Map]\nX=99999999999\nY=-99999999999\nWidth=-5\n"
       "[UNITS]\n0=<USSR>,\"3TNK&\",256,100,0,Guard,]]>\n1=USSR,3TNK,256\n"
       "[CellTriggers]\n99999=a<b\n",
       "", "");
