@@ -80,7 +80,8 @@ Placed placed_at(MarkKind kind, const GameIniSection& section,
   return placed;
 }
 
-// "NAME=value" of a trigger field: "None" (in any case) names none.
+// The trigger of field `at`: empty when the line has no such field or names
+// "None" (in any case).
 std::string trigger_of(const std::vector<std::string>& fields, int at) {
   if (at < 0 || static_cast<size_t>(at) >= fields.size()) return std::string();
   return to_upper(fields[at]) == "NONE" ? std::string() : fields[at];

@@ -57,12 +57,13 @@ struct Placed {
 };
 
 // A [CellTriggers] line whose cell is no cell of the map.
-struct StrayCellTrigger {
+struct StrayCellTrigger {  // its trigger, line and text as written
   std::string trigger;
   long line;
   std::string text;
 };
 
+// Everything the picture of a mission shows.
 struct MissionContent {
   std::string name;     // [Basic] Name; empty when there is none
   std::string theater;  // [Map] Theater; empty when there is none

@@ -24,7 +24,7 @@ TEST(SvgWriter, TextIsEscapedAndMadeValidUtf8) {
       {"\x85!", "?!"},
       // Tab, line feed and carriage return stay; other controls become "?".
       {"a\tb\nc\rd", "a\tb\nc\rd"},
-      {std::string("x\x01y\x1f\x7fz").c_str(), "x?y??z"},
+      {"x\x01y\x1f\x7fz", "x?y??z"},
       // Broken UTF-8: a lone continuation byte, a cut sequence, an overlong
       // form, a surrogate, U+FFFE: each byte read as Latin-1.
       {"\x80", "?"},
