@@ -7,6 +7,7 @@
 #include "driver/batch_run.h"
 #include "driver/compiler_run.h"
 #include "driver/library_search.h"
+#include "driver/map_command.h"
 #include "driver/options.h"
 #include "platform/disk_files.h"
 #include "platform/folders.h"
@@ -60,8 +61,13 @@ int run_command_line(const std::vector<std::string>& args,
       out << version_line() << "\n";
       return 0;
     case Options::kUsageError:
-      err << "tolk: " << options.error << "\n" << kUsageLine << "\n";
+      err << "tolk: " << options.error << "\n"
+          << (options.usage ? options.usage : kUsageLine) << "\n";
       return kRunAborted;
+    case Options::kMap: {
+      DiskFiles files(".");
+      return run_map(options.missions.front(), options.output, files, out, err);
+    }
     case Options::kBatch:
       break;
   }

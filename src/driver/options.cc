@@ -7,6 +7,7 @@ namespace tolk {
 #endif
 
 const char kUsageLine[] = "Usage: tolk [--check] [--lib FILE] MISSION...";
+const char kMapUsageLine[] = "Usage: tolk map [-o FILE.svg] MISSION.INI";
 
 namespace {
 
@@ -36,7 +37,56 @@ Options ending(Options::Action action, const std::string& error = std::string())
 }
 
 Options usage_error(const std::string& error) {
-  return ending(Options::kUsageError, error);
+  Options options = ending(Options::kUsageError, error);
+  options.usage = kUsageLine;
+  return options;
+}
+
+Options map_usage_error(const std::string& error) {
+  Options options = ending(Options::kUsageError, "map: " + error);
+  options.usage = kMapUsageLine;
+  return options;
+}
+
+// The arguments after "map": -o FILE (also -oFILE, --output FILE,
+// --output=FILE, --output abbreviated), -h or --help, "--", one mission.
+Options parse_map_options(const std::vector<std::string>& args) {
+  Options options;
+  options.action = Options::kMap;
+  bool options_end = false;
+  for (size_t i = 0; i < args.size(); i++) {
+    const std::string& arg = args[i];
+    std::string word = arg.substr(0, arg.find('='));
+    bool long_output = word.size() > 2 && std::string("--output").compare(0, word.size(), word) == 0;
+    bool long_help = word.size() > 2 && std::string("--help").compare(0, word.size(), word) == 0;
+    if (options_end || arg == "-" || arg.empty() || arg[0] != '-') {
+      options.missions.push_back(arg);
+    } else if (arg == "--") {
+      options_end = true;
+    } else if (arg == "-h" || (long_help && word == arg)) {
+      return ending(Options::kHelp);
+    } else if (arg.compare(0, 2, "-o") == 0 || long_output) {
+      std::string value;
+      if (long_output && word != arg) {
+        value = arg.substr(word.size() + 1);
+      } else if (!long_output && arg.size() > 2) {
+        value = arg.substr(2);
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        return map_usage_error("option '" + arg + "' requires an argument");
+      }
+      if (value.empty()) return map_usage_error("option '-o' needs a file name");
+      options.output = value;
+    } else {
+      return map_usage_error("unrecognized option '" + arg + "'");
+    }
+  }
+  if (options.missions.empty()) return map_usage_error("no mission file given");
+  if (options.missions.size() > 1)
+    return map_usage_error("one mission file at a time, not " +
+                           std::to_string(options.missions.size()));
+  return options;
 }
 
 }  // namespace
@@ -44,6 +94,8 @@ Options usage_error(const std::string& error) {
 Options parse_options(const std::vector<std::string>& args) {
   Options options;
   if (args.empty()) return options;
+  if (args[0] == "map")
+    return parse_map_options(std::vector<std::string>(args.begin() + 1, args.end()));
   bool options_end = false;
   for (size_t i = 0; i < args.size(); i++) {
     const std::string& arg = args[i];
@@ -93,11 +145,19 @@ Options parse_options(const std::vector<std::string>& args) {
 
 std::string help_text() {
   return std::string(kUsageLine) + "\n" +
+         "   or: tolk map [-o FILE.svg] MISSION.INI\n" +
          "Compiles each MISSION, the path of its source with or without .DEF\n"
          "(missions/SCEN.DEF or missions/SCEN), into its mission file .INI, its\n"
          "listing .XRF and the texts of the folder's TUTORIAL.INI, and rewrites\n"
          "the source with an annotation line under every faulty statement.\n"
          "Without arguments, tolk asks for the folder and the file name.\n"
+         "\n"
+         "tolk map draws the mission file MISSION.INI (SCEN.INI or SCEN) as an SVG\n"
+         "picture, by default SCEN.svg beside it (-o FILE.svg: there instead,\n"
+         "-o -: on standard output): the map frame, the objects by owner, the\n"
+         "base list, the waypoints and the cell trigger areas, with the trigger\n"
+         "names of the listing SCEN.XRF and the map sections of SCEN.MPR where\n"
+         "the mission file has none.\n"
          "\n"
          "Options:\n"
          "      --check     compile and report only: no mission file, listing\n"

@@ -57,10 +57,55 @@ TEST(Options, ArgumentsAndTheirMeaning) {
   }
 }
 
+TEST(Options, TheMapCommand) {
+  using A = Options;
+  static const struct {
+    std::vector<std::string> args;
+    Options::Action action;
+    const char* output;
+    std::vector<std::string> missions;
+    const char* error;
+  } cases[] = {
+      {{"map", "m/SCEN.INI"}, A::kMap, "", {"m/SCEN.INI"}, ""},
+      {{"map", "-o", "x.svg", "m/SCEN"}, A::kMap, "x.svg", {"m/SCEN"}, ""},
+      {{"map", "-ox.svg", "a"}, A::kMap, "x.svg", {"a"}, ""},
+      {{"map", "a", "--output", "x.svg"}, A::kMap, "x.svg", {"a"}, ""},
+      {{"map", "--out=x.svg", "a"}, A::kMap, "x.svg", {"a"}, ""},
+      {{"map", "-o", "-", "a"}, A::kMap, "-", {"a"}, ""},
+      {{"map", "--", "-o"}, A::kMap, "", {"-o"}, ""},
+      {{"map", "-h"}, A::kHelp, "", {}, ""},
+      {{"map", "a", "--he"}, A::kHelp, "", {}, ""},
+      {{"map"}, A::kUsageError, "", {}, "map: no mission file given"},
+      {{"map", "-o"}, A::kUsageError, "", {}, "map: option '-o' requires an argument"},
+      {{"map", "-o", ""}, A::kUsageError, "", {}, "map: option '-o' needs a file name"},
+      {{"map", "--lib", "x", "a"}, A::kUsageError, "", {}, "map: unrecognized option '--lib'"},
+      // Only as the first argument is "map" the command: elsewhere it is a
+      // mission's name, as before.
+      {{"--check", "map"}, A::kBatch, "", {"map"}, ""},
+      {{"--", "map"}, A::kBatch, "", {"map"}, ""},
+      {{"./map"}, A::kBatch, "", {"./map"}, ""},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const std::string& arg : c.args) shown += " " + arg;
+    SCOPED_TRACE(shown);
+    Options options = parse_options(c.args);
+    EXPECT_EQ(options.action, c.action);
+    EXPECT_EQ(options.error, c.error);
+    if (c.action == A::kUsageError) {
+      EXPECT_STREQ(options.usage, c.args[0] == "map" ? kMapUsageLine : kUsageLine);
+    }
+    if (c.action != A::kMap && c.action != A::kBatch) continue;
+    EXPECT_EQ(options.output, c.output);
+    EXPECT_EQ(options.missions, c.missions);
+  }
+}
+
 TEST(Options, HelpStartsWithTheUsageLineAndNamesEveryOption) {
   std::string help = help_text();
   EXPECT_EQ(help.rfind("Usage: tolk [--check] [--lib FILE] MISSION...\n", 0), 0u);
-  for (const char* option : {"--check", "--lib FILE", "-h, --help", "--version"})
+  for (const char* option : {"--check", "--lib FILE", "-h, --help", "--version",
+                             "tolk map [-o FILE.svg] MISSION.INI"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
   EXPECT_EQ(version_line(), "tolk 1.1");
 }
