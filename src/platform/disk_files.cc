@@ -39,6 +39,18 @@ int open_path(const std::string& path, int flags) {
   return fd;
 }
 
+// Puts the file `path` on the disk (fsync; a file system that cannot is
+// passed over); a failure is fatal.
+void sync_file(const std::string& path) {
+  int fd = open_path(path, O_RDONLY);
+  if (fd < 0) fail_errno();
+  errno = 0;
+  int error = 0;
+  if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) error = errno;
+  ::close(fd);
+  if (error != 0) fail(failure_for_errno(error));
+}
+
 }  // namespace
 
 // --------------------------------------------------------------------- Files
@@ -114,6 +126,8 @@ void DiskFiles::replace(const std::string& from, const std::string& to) {
   std::string source = resolve(from);
   std::string target = resolve(to);
   if (is_folder(target)) fail(kPathFileAccessError);
+  // The new content is on the disk before it takes the old one's place.
+  sync_file(source);
   errno = 0;
   if (std::rename(source.c_str(), target.c_str()) == 0) return;
   if (errno != EXDEV) fail_errno();

@@ -36,6 +36,7 @@ class DiskRecordFile : public RecordFile {
   DiskRecordFile& operator=(const DiskRecordFile&) = delete;
 
   std::string read(long number) override;
+  std::string read_run(long first, long count) override;
   void write(long number, const std::string& data) override;
   void close() override;
 
@@ -110,6 +111,24 @@ std::string DiskRecordFile::read(long number) {
   // A block beyond the file that was never written holds zero bytes.
   if (!held(b) && at >= size_) return std::string(kRecordLength, '\0');
   return std::string(block(b) + at % kBlockBytes, kRecordLength);
+}
+
+std::string DiskRecordFile::read_run(long first, long count) {
+  if (count <= 0) return std::string();
+  offset(first + count - 1);  // the last record must be one too
+  off_t at = offset(first);
+  off_t stop = at + static_cast<off_t>(count) * kLength;
+  std::string run(static_cast<size_t>(stop - at), '\0');
+  for (char* out = &run[0]; at < stop;) {
+    size_t b = static_cast<size_t>(at / kBlockBytes);
+    off_t take = std::min(kBlockBytes - at % kBlockBytes, stop - at);
+    // A block beyond the file that was never written holds zero bytes.
+    if (held(b) || at < size_)
+      std::memcpy(out, block(b) + at % kBlockBytes, static_cast<size_t>(take));
+    out += take;
+    at += take;
+  }
+  return run;
 }
 
 void DiskRecordFile::write(long number, const std::string& data) {

@@ -141,18 +141,11 @@ void DiskTextWriter::close() {
     throw;
   }
   fd_ = -1;
-  sync_and_close(fd);
+  errno = 0;
+  if (::close(fd) != 0 && errno != EINTR) fail_with_errno(kDeviceIoError);
 }
 
 }  // namespace
-
-void sync_and_close(int fd) {
-  errno = 0;
-  int error = 0;
-  if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) error = errno;
-  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
-  if (error != 0) fail(failure_for_errno(error));
-}
 
 std::unique_ptr<TextReader> make_disk_text_reader(int fd) {
   return std::make_unique<DiskTextReader>(fd);

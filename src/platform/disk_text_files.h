@@ -18,11 +18,8 @@ std::unique_ptr<TextReader> make_disk_text_reader(int fd);
 
 // A writer to the open, empty descriptor `fd`, each line ended by LF or
 // (with `crlf`) CR LF. The lines reach the file block by block and at the
-// close, which also puts them on the disk (fsync).
+// close. (A file that is to replace another is put on the disk by the
+// replacing, Files::replace.)
 std::unique_ptr<TextWriter> make_disk_text_writer(int fd, bool crlf);
-
-// Puts what `fd` has written on the disk (fsync; a file system that cannot
-// is passed over) and closes it; a failure of either is fatal.
-void sync_and_close(int fd);
 
 }  // namespace tolk

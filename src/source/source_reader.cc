@@ -1,5 +1,7 @@
 #include "source/source_reader.h"
 
+#include <algorithm>
+
 #include "core/context.h"
 #include "library/number_text.h"
 #include "library/text_helpers.h"
@@ -9,7 +11,9 @@
 namespace tolk {
 
 std::string clean_line(const std::string& physical) {
-  return trim_trailing(physical.substr(0, physical.find(';')));
+  size_t end = std::min(physical.find(';'), physical.size());
+  while (end > 0 && physical[end - 1] == ' ') end--;
+  return physical.substr(0, end);
 }
 
 void read_source(Context& ctx, const StatementHandler& handle,
@@ -30,12 +34,13 @@ void read_source(Context& ctx, const StatementHandler& handle,
     std::string cleaned = clean_line(physical);
     // A statement is handed on one line late, so that its compiler sees the
     // keyword of the statement after it.
+    bool closes_block = cleaned.compare(0, 2, "\\\\") == 0;
     if (!cleaned.empty() && !ctx.block_comment) {
       handle(pending, cleaned, false);
-      pending = cleaned;
+      pending = std::move(cleaned);
     }
     if (!first_pass && copy) copy(physical);
-    if (cleaned.compare(0, 2, "\\\\") == 0) ctx.block_comment = false;
+    if (closes_block) ctx.block_comment = false;
   }
   handle(pending, std::string(), true);
 }
@@ -61,7 +66,7 @@ void cut_columns(Context& ctx, const std::string& line) {
     for (long k = 1; k <= kLastColumn; k++) ctx.FLD[k] = to_upper(trim(ctx.FLD[k]));
   } else {
     for (long k = 1; k <= kLastColumn; k++)
-      ctx.FLD[k] = to_upper(trim(cut(line, ctx.COLS[k], ctx.COLW[k])));
+      cut_field(line, ctx.COLS[k], ctx.COLW[k], ctx.FLD[k]);
   }
   // A blank or "^" column 1 or 2 continues the statement line before it.
   if (ctx.FLD[1].empty() || ctx.FLD[1] == "^") ctx.FLD[1] = ctx.memory_col1;
@@ -77,7 +82,8 @@ void cut_columns(Context& ctx, const std::string& line) {
 
 // The rules in order, a later one overriding an earlier one.
 void compute_nextkw(Context& ctx, const std::string& trigger, bool at_end) {
-  std::string next = to_upper(trim(cut(trigger, ctx.COLS[2], ctx.COLW[2])));
+  std::string next;
+  cut_field(trigger, ctx.COLS[2], ctx.COLW[2], next);
   if (next.empty() || next == "^") next = ctx.FLD[2];
   if (is_object_line(trigger)) next = kObjectKeyword;
   if (at_end) next.clear();
