@@ -19,10 +19,10 @@ RecordFile& store(Context& ctx) {
   return *ctx.records;
 }
 
-// Writes the `length` characters of `text` from `from` on (cut or filled
-// with blanks to 79 characters) and `flag` as record SPOS(s) + 1 and
-// advances SPOS(s). The record is built in the context's buffer, so that
-// filing allocates nothing.
+// Writes the characters of `text` from position `from` (counted from 0) on,
+// cut or filled with blanks to 79 characters, and `flag` as record SPOS(s) +
+// 1 and advances SPOS(s). The record is built in the context's buffer, so
+// that filing allocates nothing.
 void put(Context& ctx, long s, const std::string& text, size_t from, char flag) {
   std::string& record = ctx.record_buffer;
   size_t length = from < text.size() ? std::min(text.size() - from, kTextWidth) : 0;
@@ -33,6 +33,7 @@ void put(Context& ctx, long s, const std::string& text, size_t from, char flag) 
   store(ctx).write(ctx.SPOS[s], record);
 }
 
+// The same from the start of `text`.
 void put(Context& ctx, long s, const std::string& text, char flag) {
   put(ctx, s, text, 0, flag);
 }
