@@ -14,13 +14,16 @@ the shipped library every share of table 2 is filled to at least 90 %:
 - every waypoint, set by CELL statements in column 3, and 450 named cells;
 - team types of 5 members and 20 steps (a loop's jump included);
 - triggers of three actions each (two trigger lines: a chain), carrying
-  cell trigger areas (of one cell, 2 x 2 cells and the border of 3 x 3), objects of every category, the base
-  list; texts in backquotes for the TEXT actions, globals.
+  cell trigger areas (of one cell, of 2 x 2 cells and the border of 3 x 3),
+  objects of every category and the base list; texts in backquotes for the
+  TEXT actions, globals;
+- pasted object lines (the game's form) among the vehicles.
 
 A scaled mission is the same mission with every count scaled alike, except
 what the compiler itself bounds: at most 1000 trigger lines and 1000 team
-types (three-digit symbols), 500 named cells, 60 globals (29 used, as the
-game has), texts 0 to 200. The output is the same for the same arguments.
+types (three-digit symbols), 450 named cells (the cell table holds 500),
+29 globals (as the game has), texts 1 to 200. The output is the same for
+the same arguments.
 """
 
 import os
