@@ -22,10 +22,13 @@ constexpr off_t kBlockBytes = kRecordBlock * kLength;
 // Blocks that one write of a run takes at most (4 MiB).
 constexpr int kBlocksAWrite = 64;
 
+// Whether `data` holds no byte other than code 0 (an empty text holds none).
 bool all_zero(const std::string& data) {
   return data.find_first_not_of('\0') == std::string::npos;
 }
 
+// The blocks of the file that the caller has touched, by block number; the
+// blocks written to are marked dirty.
 class DiskRecordFile : public RecordFile {
  public:
   explicit DiskRecordFile(int fd);

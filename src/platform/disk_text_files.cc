@@ -14,6 +14,7 @@ namespace {
 
 // ---------------------------------------------------------------- TextReader
 
+// Lines cut out of a buffer that holds the next block of the file.
 class DiskTextReader : public TextReader {
  public:
   explicit DiskTextReader(int fd) : fd_(fd), buffer_(kTextBlockBytes, '\0') {}
@@ -86,6 +87,7 @@ std::string DiskTextReader::next_line() {
 
 // ---------------------------------------------------------------- TextWriter
 
+// Lines gathered in a buffer that goes to the file when it holds a block.
 class DiskTextWriter : public TextWriter {
  public:
   DiskTextWriter(int fd, bool crlf) : fd_(fd), end_(crlf ? "\r\n" : "\n") {
