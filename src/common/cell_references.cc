@@ -27,9 +27,11 @@ long cell_named(const Context& ctx, const std::string& name) {
 }
 
 // A repeated cell name in column 4 is reported once per run: every cell of
-// that name is then marked as reported.
+// that name is then marked as reported. An empty column 4 names no cell (the
+// table holds no empty name), so the table is not searched for it.
 void report_repeated_name(Context& ctx) {
   const std::string& name = ctx.FLD[4];
+  if (name.empty()) return;
   for (long i = 1; i <= ctx.NCELL; i++) {
     if (ctx.CNAM[i] != name || ctx.CWP[i] != kCellRepeated) continue;
     report_at(ctx, 4, kMsgRepeatedCell);

@@ -103,6 +103,9 @@ struct Context {
   std::unique_ptr<RecordFile> records;  // TMP1.$ while a stage has it open
   long SECIDX = -1;
   Table<std::string> OUTV{60};
+  // Scratch space of the filing operations (a joined key line, a record),
+  // kept so that filing a line allocates nothing.
+  std::string line_buffer, record_buffer;
 
   // ---- map frame ----
   float MAPX = 0, MAPY = 0, MAPW = 0, MAPH = 0;

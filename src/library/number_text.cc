@@ -18,6 +18,13 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // the standard text writes it (no sign, no "0" before the point).
 std::string decimal_form(double value, int digits) {
   if (value == 0) return "0";
+  // A whole number below 10^digits is written as its plain digits: the
+  // same text as the general form below gives, found without it.
+  double magnitude = std::fabs(value);
+  double limit = 1;
+  for (int i = 0; i < digits; i++) limit *= 10;
+  if (magnitude < limit && magnitude == std::floor(magnitude))
+    return std::to_string(static_cast<unsigned long long>(magnitude));
   // to_chars writes as printf's %g does in the C locale, whatever the
   // caller's locale says about the decimal point.
   char buffer[64];
@@ -115,13 +122,12 @@ std::string numtxt(const std::string& standard_text) {
   return standard_text.substr(1);
 }
 
+// The standard text without its sign position is the decimal form itself.
 std::string numtxt_single(double value) {
-  return numtxt(standard_text_single(to_single(value)));
+  return decimal_form(static_cast<double>(to_single(value)), 7);
 }
 
-std::string numtxt_double(double value) {
-  return numtxt(standard_text_double(value));
-}
+std::string numtxt_double(double value) { return decimal_form(value, 16); }
 
 std::string whole_text(long value) { return std::to_string(value); }
 

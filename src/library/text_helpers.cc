@@ -1,5 +1,7 @@
 #include "library/text_helpers.h"
 
+#include <algorithm>
+
 namespace tolk {
 
 std::string trim_trailing(const std::string& text) {
@@ -27,6 +29,19 @@ std::string cut(const std::string& text, long start, long width) {
   size_t from = static_cast<size_t>(start - 1);
   if (from >= text.size()) return std::string();
   return text.substr(from, static_cast<size_t>(width));
+}
+
+void cut_field(const std::string& text, long start, long width, std::string& out) {
+  out.clear();
+  if (start < 1 || width < 1) return;
+  size_t from = static_cast<size_t>(start - 1);
+  if (from >= text.size()) return;
+  size_t end = from + std::min(static_cast<size_t>(width), text.size() - from);
+  while (from < end && text[from] == ' ') from++;
+  while (end > from && text[end - 1] == ' ') end--;
+  out.assign(text, from, end - from);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
 }
 
 }  // namespace tolk

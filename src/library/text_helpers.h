@@ -20,4 +20,8 @@ std::string to_upper(const std::string& text);
 // a width below 1.
 std::string cut(const std::string& text, long start, long width);
 
+// to_upper(trim(cut(text, start, width))) made in `out` (whose room is
+// reused): the field of a column as a statement reads it.
+void cut_field(const std::string& text, long start, long width, std::string& out);
+
 }  // namespace tolk

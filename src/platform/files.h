@@ -34,8 +34,8 @@ class TextWriter {
  public:
   virtual ~TextWriter() = default;
   virtual void write_line(const std::string& text) = 0;
-  // Flushes the file to the disk and closes it; a failure is fatal. Writing
-  // after the close is failure 52.
+  // Writes out what the writer holds and closes the file; a failure is
+  // fatal. Writing after the close is failure 52.
   virtual void close() = 0;
 };
 
@@ -47,6 +47,9 @@ class RecordFile {
   // Record `number` (from 1), kRecordLength bytes; a record beyond the end of
   // the file reads as zero bytes. A number below 1 is failure 63.
   virtual std::string read(long number) = 0;
+  // Records `first` to `first + count - 1`, one after the other (count x
+  // kRecordLength bytes), as read() gives each of them.
+  virtual std::string read_run(long first, long count);
   // Writes `data` (at most kRecordLength bytes, zero-filled) as record
   // `number`.
   virtual void write(long number, const std::string& data) = 0;
@@ -54,6 +57,12 @@ class RecordFile {
   // after the close is failure 52.
   virtual void close() = 0;
 };
+
+inline std::string RecordFile::read_run(long first, long count) {
+  std::string run;
+  for (long r = first; r < first + count; r++) run += read(r);
+  return run;
+}
 
 class Files {
  public:
@@ -76,8 +85,9 @@ class Files {
   // Deletes `name` when it exists; reports nothing.
   virtual void remove_quietly(const std::string& name) = 0;
   // Puts the complete file `from` in the place of `to` so that at every
-  // moment either the old or the new `to` exists whole. `from` is gone
-  // afterwards; after a failure both are as they were.
+  // moment either the old or the new `to` exists whole: `from` is put on the
+  // disk first. `from` is gone afterwards; after a failure both are as they
+  // were.
   virtual void replace(const std::string& from, const std::string& to) = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "source/source_reader.h"
 
+#include <algorithm>
+
 #include "core/context.h"
 #include "library/number_text.h"
 #include "library/text_helpers.h"
@@ -9,7 +11,9 @@
 namespace tolk {
 
 std::string clean_line(const std::string& physical) {
-  return trim_trailing(physical.substr(0, physical.find(';')));
+  size_t end = std::min(physical.find(';'), physical.size());
+  while (end > 0 && physical[end - 1] == ' ') end--;
+  return physical.substr(0, end);
 }
 
 void read_source(Context& ctx, const StatementHandler& handle,
@@ -35,17 +39,18 @@ void read_source(Context& ctx, const StatementHandler& handle,
     // A statement is handed on one line late, so that its compiler sees the
     // keyword of the statement after it.
     bool becomes_pending = !cleaned.empty() && !ctx.block_comment;
+    bool closes_block = cleaned.compare(0, 2, "\\\\") == 0;
     if (becomes_pending) {
       ctx.statement_source_line = pending_line;
       ctx.statement_new_line = pending_new_line;
       handle(pending, cleaned, false);
-      pending = cleaned;
+      pending = std::move(cleaned);
       pending_line = ctx.source_line;
     }
     if (!first_pass && copy) copy(physical);
     // A statement line is always copied: it is the new source's last line.
     if (becomes_pending) pending_new_line = ctx.new_source_lines;
-    if (cleaned.compare(0, 2, "\\\\") == 0) ctx.block_comment = false;
+    if (closes_block) ctx.block_comment = false;
   }
   ctx.statement_source_line = pending_line;
   ctx.statement_new_line = pending_new_line;
@@ -73,7 +78,7 @@ void cut_columns(Context& ctx, const std::string& line) {
     for (long k = 1; k <= kLastColumn; k++) ctx.FLD[k] = to_upper(trim(ctx.FLD[k]));
   } else {
     for (long k = 1; k <= kLastColumn; k++)
-      ctx.FLD[k] = to_upper(trim(cut(line, ctx.COLS[k], ctx.COLW[k])));
+      cut_field(line, ctx.COLS[k], ctx.COLW[k], ctx.FLD[k]);
   }
   // A blank or "^" column 1 or 2 continues the statement line before it.
   if (ctx.FLD[1].empty() || ctx.FLD[1] == "^") ctx.FLD[1] = ctx.memory_col1;
@@ -89,7 +94,8 @@ void cut_columns(Context& ctx, const std::string& line) {
 
 // The rules in order, a later one overriding an earlier one.
 void compute_nextkw(Context& ctx, const std::string& trigger, bool at_end) {
-  std::string next = to_upper(trim(cut(trigger, ctx.COLS[2], ctx.COLW[2])));
+  std::string next;
+  cut_field(trigger, ctx.COLS[2], ctx.COLW[2], next);
   if (next.empty() || next == "^") next = ctx.FLD[2];
   if (is_object_line(trigger)) next = kObjectKeyword;
   if (at_end) next.clear();

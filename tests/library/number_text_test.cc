@@ -25,6 +25,10 @@ TEST(NumberText, StandardTextOfSingleAndDoublePrecision) {
       {2.559999942779541, false, " 2.559999942779541"},
       {65279, false, " 65279"}, {1234567890123, false, " 1234567890123"},
       {-0.25, false, "-.25"},
+      // Whole numbers are plain digits up to the last one of their precision.
+      {9999999, true, " 9999999"}, {-1e7, true, "-1E+07"},
+      {9999999999999998.0, false, " 9999999999999998"}, {1e16, false, " 1E+16"},
+      {-65279, false, "-65279"},
   };
   for (const auto& c : cases) {
     std::string text = c.single ? standard_text_single(static_cast<float>(c.value))
@@ -40,6 +44,22 @@ TEST(NumberText, NumtxtDropsTheSignPosition) {
   EXPECT_EQ(numtxt_single(-3), "3");
   EXPECT_EQ(numtxt(" 7"), "7");
   testing::expect_failure(kIllegalFunctionCall, [] { numtxt(""); });
+
+  static const struct {
+    double value;
+    const char* single;
+    const char* twice;  // double precision
+  } cases[] = {
+      {-128, "128", "128"},         {16383, "16383", "16383"},
+      {1e7, "1E+07", "10000000"},   {16777217, "1.677722E+07", "16777217"},
+      {1e16, "1E+16", "1E+16"},     {0.75, ".75", ".75"},
+      {-2.5, "2.5", "2.5"},         {123456789012345, "1.234568E+14", "123456789012345"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(numtxt_single(c.value), c.single);
+    EXPECT_EQ(numtxt_double(c.value), c.twice);
+  }
 }
 
 TEST(NumberText, Zeropad) {

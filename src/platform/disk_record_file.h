@@ -1,0 +1,21 @@
+// The record file on disk, held in memory while it is open: records are read
+// from the file a block at a time (kRecordBlock records) when first needed,
+// written in memory, and the blocks written go back to the file at the
+// close, a run of neighbouring blocks in one write. No record costs a system
+// call of its own.
+#pragma once
+
+#include <memory>
+
+#include "platform/files.h"
+
+namespace tolk {
+
+// The records of one block: 512 of 128 bytes, 64 KiB.
+constexpr long kRecordBlock = 512;
+
+// A record file over the open descriptor `fd` (read and write), which it
+// closes. Dropped without its close (a run that failed), it writes nothing.
+std::unique_ptr<RecordFile> make_disk_record_file(int fd);
+
+}  // namespace tolk
