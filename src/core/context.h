@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "core/game_check_state.h"
+#include "core/library_rows.h"
 #include "core/table.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -73,6 +75,10 @@ struct Context {
   Table<float> MSGON{200};                // 16: messages
   Table<std::string> MSG{200};
   std::string DEFORDER;                   // default order (table 9)
+  // 17: the game's checks, each row low to high; absent rows check nothing.
+  Table<int> GAMEON{kLastGameRow, 0};  // 1 where the library gives the row
+  Table<double> GAMELO{kLastGameRow, 0}, GAMEHI{kLastGameRow, 0};
+  bool game_checks = false;  // the library holds table 17
 
   // ---- line splitter ----
   Table<std::string> F{80};
@@ -126,6 +132,10 @@ struct Context {
 
   // ---- diagnostics ----
   long COLNO = 0, MSGNO = 0, NERR = 0;
+  long NWARN = 0;  // warnings: annotated, never counted in NERR
+
+  // ---- the game's checks ----
+  GameCheckState game;
 
   // ---- look-ups ----
   // The row of the last look-up that found its word (or preset it): a word
