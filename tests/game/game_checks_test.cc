@@ -764,5 +764,46 @@ TEST(GameChecks, EachAtItsLimitAndPastIt) {
   }
 }
 
+// The next run removes the annotations of warnings and errors alike and
+// writes them anew; comment lines of the designer stay, also those that
+// start with ";!" or hold a "!" but no "?".
+TEST(GameChecks, TheNextRunReplacesTheAnnotationsOfWarningsAndErrors) {
+  Lines l;
+  std::string comments = "; Watch out!\n;! a remark of mine\n";
+  std::string source =
+      l.mission(comments + l.st({"GREECE", "ITEM", "LIGHTTANK", "", cell(20, 20)}) +
+                l.st({"GREECE", "ITEM", "POWER", "", cell(20, 20)}) +
+                l.timed("A", l.st({"", "ACTION", "SPEECH", "116"})));
+  std::string annotated =
+      l.mission(comments + l.st({"GREECE", "ITEM", "LIGHTTANK", "", cell(20, 20)}) +
+                l.st({"GREECE", "ITEM", "POWER", "", cell(20, 20)}) +
+                l.warn(5, kMsgWarnSharedCell) +
+                l.timed("A", l.st({"", "ACTION", "SPEECH", "116"}) +
+                                 l.note(4, kMsgGameRange, " [0,115]")));
+  MissionRun first(testing::shipped_library(), source, kMap, std::string(kTutorial));
+  EXPECT_EQ(first.new_source, annotated);
+  MissionRun second(testing::shipped_library(), first.new_source, kMap, std::string(kTutorial));
+  EXPECT_EQ(second.new_source, annotated);
+  EXPECT_EQ(second.errors, 1);
+  EXPECT_EQ(second.warnings, 1);
+}
+
+// Each message of a check is switched off in table 16 as any message: it is
+// then neither annotated nor counted.
+TEST(GameChecks, AMessageSwitchedOffChecksNothing) {
+  Lines l;
+  std::string library = testing::with_library_line(
+      testing::with_library_line(testing::shipped_library(), 16, 42, "42=0,Off"), 16, 55,
+      "55=0,Off");
+  std::string source =
+      l.mission(l.st({"GREECE", "ITEM", "LIGHTTANK", "", cell(20, 20)}) +
+                l.st({"GREECE", "ITEM", "POWER", "", cell(20, 20)}) +
+                l.timed("A", l.st({"", "ACTION", "SPEECH", "116"})));
+  MissionRun run(library, source, kMap, std::string(kTutorial));
+  EXPECT_EQ(run.new_source, source);
+  EXPECT_TRUE(run.no_errors()) << run.transcript;
+  EXPECT_EQ(run.warnings, 0);
+}
+
 }  // namespace
 }  // namespace tolk
