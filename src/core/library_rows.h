@@ -36,10 +36,6 @@ constexpr long kActionClearGlobal = 29;
 // Table 14: the team mission that sets a global (recorded as written).
 constexpr long kTeamMissionSetGlobal = 12;
 
-}  // namespace tolk
-
-namespace tolk {
-
 // Table 17: the game's checks, each row "low,high": the range of values the
 // game reads for what the row stands for. A row left out switches its check
 // off; a library without table 17 makes no game check at all.

@@ -9,6 +9,14 @@
 
 namespace tolk {
 
+// The game's names that the checks read: the section of the mission's
+// settings with its keys of the player's house and of the layout of the
+// trigger and team type lines, and the section of a digest.
+inline const char kGameBasicSection[] = "Basic";
+inline const char kGamePlayerKey[] = "Player";
+inline const char kGameFormatKey[] = "NewINIFormat";
+inline const char kGameDigestSection[] = "Digest";
+
 // `text` without the white space the game trims at either end (blank, TAB,
 // VT, FF, CR, LF).
 std::string game_trim(const std::string& text);

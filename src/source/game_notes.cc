@@ -10,11 +10,6 @@ namespace tolk {
 
 namespace {
 
-// The game's name of the section of the mission's settings, and its key of
-// the layout of the trigger and team type lines.
-const char kBasicName[] = "Basic";
-const char kFormatKey[] = "NewINIFormat";
-
 // The kinds (EKND, AKND) whose argument names a team type or a trigger.
 constexpr long kEventTeamKind = 9;
 constexpr long kActionTeamKind = 2;
@@ -70,14 +65,14 @@ void note_action(Context& ctx) {
 void note_header(Context& ctx, const std::string& line) {
   if (!game_checks_on(ctx)) return;
   std::string name;
-  ctx.game.in_basic = game_section_name(line, name) && name == kBasicName;
+  ctx.game.in_basic = game_section_name(line, name) && name == kGameBasicSection;
   if (ctx.game.in_basic) ctx.game.basic_seen = true;
 }
 
 void note_passed_line(Context& ctx, const std::string& line) {
   if (!game_checks_on(ctx) || !ctx.game.in_basic) return;
   GameEntry entry = game_entry(line);
-  if (entry.is_entry && entry.key == kFormatKey) ctx.game.basic_format_seen = true;
+  if (entry.is_entry && entry.key == kGameFormatKey) ctx.game.basic_format_seen = true;
 }
 
 void note_statement(Context& ctx, long last_trigger) {

@@ -16,13 +16,6 @@ namespace tolk {
 
 namespace {
 
-// The game's names of the sections that these checks read, and the keys of
-// "[Basic]" they test.
-const char kBasicName[] = "Basic";
-const char kDigestName[] = "Digest";
-const char kPlayerKey[] = "Player";
-const char kFormatKey[] = "NewINIFormat";
-
 // Every finding of these checks names the whole line: column 1.
 constexpr long kLineColumn = 1;
 
@@ -45,9 +38,9 @@ bool game_house(const Context& ctx, const std::string& house) {
 
 // The values of "[Basic]" that the game needs right.
 void check_basic_entry(Context& ctx, const GameEntry& entry) {
-  if (entry.key == kPlayerKey && !game_house(ctx, entry.value))
+  if (entry.key == kGamePlayerKey && !game_house(ctx, entry.value))
     report_at(ctx, kLineColumn, kMsgGamePlayer);
-  if (entry.key == kFormatKey && game_row(ctx, kGameIniFormat) &&
+  if (entry.key == kGameFormatKey && game_row(ctx, kGameIniFormat) &&
       !in_game_range(ctx, kGameIniFormat,
                      static_cast<double>(game_integer(entry.value))))
     report_at(ctx, kLineColumn, kMsgGameIniFormat);
@@ -89,7 +82,7 @@ void check_section_header(Context& ctx, const std::string& line, long section) {
     report_at(ctx, kLineColumn, kMsgGameHeaderSpelling);
     return;
   }
-  if (name == kDigestName) {
+  if (name == kGameDigestSection) {
     report_at(ctx, kLineColumn, kMsgGameDigest);
     return;
   }
@@ -101,7 +94,7 @@ void check_section_header(Context& ctx, const std::string& line, long section) {
     if (!game.section_names.emplace(game_name_index(name), name).second)
       report_at(ctx, kLineColumn, kMsgGameSectionTwice);
   }
-  if (name == kBasicName && !game.basic_format_seen)
+  if (name == kGameBasicSection && !game.basic_format_seen)
     report_at(ctx, kLineColumn, kMsgGameIniFormat);
 }
 
@@ -115,7 +108,7 @@ void check_passed_line(Context& ctx, const std::string& line, long section) {
   if (!known.second)
     report_at(ctx, kLineColumn,
               known.first->second == entry.key ? kMsgGameKeyTwice : kMsgGameKeyHidden);
-  if (ctx.game.section_name == kBasicName) check_basic_entry(ctx, entry);
+  if (ctx.game.section_name == kGameBasicSection) check_basic_entry(ctx, entry);
 }
 
 void check_text_line(Context& ctx, const std::string& physical) {

@@ -1,5 +1,6 @@
-// The game's checks of the shipped library, each once at its limit and once
-// past it, through a whole run: the source at the limit comes back as it
+// The game's checks of the shipped library (with the smaller record-store
+// shares of quick_shipped_library), each once at its limit and once past
+// it, through a whole run: the source at the limit comes back as it
 // was (or with the one warning a limit of its own gives), the source past
 // it with its annotation at the right line and column; the same source
 // compiled with the library cut after its sixteenth table gets no check at
@@ -42,7 +43,7 @@ struct Check {
   std::string map_past = kMap;
   std::optional<std::string> tutorial_at = std::string(kTutorial);
   std::optional<std::string> tutorial_past = std::string(kTutorial);
-  std::string library = testing::shipped_library();
+  std::string library = testing::quick_shipped_library();
 };
 
 // Statement lines and annotation lines under the shipped column layout.
@@ -261,7 +262,7 @@ const struct {
      // 101 waypoints and one more: room for them in [Waypoints].
      [](const Lines& l) {
        Check c;
-       c.library = testing::with_library_line(testing::shipped_library(), 2, 25,
+       c.library = testing::with_library_line(testing::quick_shipped_library(), 2, 25,
                                               "25=[Waypoints],110");
        c.at = l.mission(waypoints_and_flare(l, 100, ""));
        c.at_expected = l.mission(waypoints_and_flare(l, 100, l.warn(5, kMsgWarnSpecialWaypoint)));
@@ -458,7 +459,7 @@ const struct {
     {"500 vehicles",
      [](const Lines& l) {
        Check c;
-       c.library = testing::with_library_line(testing::shipped_library(), 2, 29,
+       c.library = testing::with_library_line(testing::quick_shipped_library(), 2, 29,
                                               "29=[UNITS],600");
        c.at = l.mission(objects(l, "LIGHTTANK", 500, ""));
        c.past = l.mission(objects(l, "LIGHTTANK", 501, ""));
@@ -468,7 +469,7 @@ const struct {
     {"100 vessels",
      [](const Lines& l) {
        Check c;
-       c.library = testing::with_library_line(testing::shipped_library(), 2, 30,
+       c.library = testing::with_library_line(testing::quick_shipped_library(), 2, 30,
                                               "30=[SHIPS],200");
        c.at = l.mission(objects(l, "GUNBOAT", 100, ""));
        c.past = l.mission(objects(l, "GUNBOAT", 101, ""));
@@ -483,7 +484,7 @@ const struct {
          return text;
        };
        Check c;
-       c.library = testing::with_library_line(testing::shipped_library(), 2, 28,
+       c.library = testing::with_library_line(testing::quick_shipped_library(), 2, 28,
                                               "28=[TERRAIN],600");
        c.at = c.past = l.mission(l.timed("S", l.reveal()));
        c.map_at = map(500);

@@ -12,19 +12,6 @@
 namespace tolk {
 namespace {
 
-// The shipped library with smaller shares of the record store for the
-// sections these missions barely fill (every table the compiler reads by
-// name, and table 17, as shipped), so that the missions compile quickly.
-std::string quick_library() {
-  std::string lib = testing::shipped_library();
-  lib = testing::with_library_line(lib, 2, 0, "0=,300");
-  lib = testing::with_library_line(lib, 2, 26, "26=[CellTriggers],1000");
-  lib = testing::with_library_line(lib, 2, 27, "27=[MapPack],100");
-  lib = testing::with_library_line(lib, 2, 33, "33=[Base],300");
-  lib = testing::with_library_line(lib, 2, 34, "34=[OverlayPack],100");
-  return lib;
-}
-
 std::string listed(const std::vector<std::string>& problems) {
   std::string text;
   for (const std::string& p : problems) text += p + "\n";
@@ -39,7 +26,7 @@ TEST(GeneratedMissions, TheExampleReadsAsTheGameReadsIt) {
 
 TEST(GeneratedMissions, EveryMissionWithoutErrorsReadsAsTheGameReadsIt) {
   const int kMissions = 300;
-  std::string library = quick_library();
+  std::string library = testing::quick_shipped_library();
   testing::Rig names(library);
   int clean = 0;
   for (int seed = 1; seed <= kMissions; seed++) {
@@ -63,7 +50,7 @@ TEST(GeneratedMissions, EveryMissionWithoutErrorsReadsAsTheGameReadsIt) {
 // misreads, which the checks of table 17 find.
 TEST(GeneratedMissions, WithoutTheGameChecksManyAreMisread) {
   const int kMissions = 100;
-  std::string library = quick_library();
+  std::string library = testing::quick_shipped_library();
   std::string plain = testing::without_game_checks(library);
   testing::Rig names(library);
   int clean = 0;

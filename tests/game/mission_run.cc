@@ -13,6 +13,16 @@ namespace testing {
 
 std::string shipped_library() { return source_tree_file("lib/TOLK.LIB"); }
 
+std::string quick_shipped_library() {
+  std::string lib = shipped_library();
+  lib = with_library_line(lib, 2, 0, "0=,300");
+  lib = with_library_line(lib, 2, 26, "26=[CellTriggers],1000");
+  lib = with_library_line(lib, 2, 27, "27=[MapPack],100");
+  lib = with_library_line(lib, 2, 33, "33=[Base],300");
+  lib = with_library_line(lib, 2, 34, "34=[OverlayPack],100");
+  return lib;
+}
+
 std::string without_game_checks(const std::string& library) {
   size_t at = 0;
   for (int table = 1; table <= 16; table++) at = library.find("\n***", at) + 4;

@@ -12,6 +12,12 @@ namespace testing {
 // The shipped library lib/TOLK.LIB.
 std::string shipped_library();
 
+// The shipped library with smaller shares of the record store for the
+// sections that test missions barely fill (row 0, [CellTriggers],
+// [MapPack], [Base], [OverlayPack]): every table that the compiler reads by
+// name, and table 17, as shipped, so that many missions compile quickly.
+std::string quick_shipped_library();
+
 // `library` cut after its sixteenth "***": the same library without its
 // table 17 of the game's checks.
 std::string without_game_checks(const std::string& library);
