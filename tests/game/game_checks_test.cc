@@ -590,6 +590,33 @@ const struct {
        c.expected = l.note(1, kMsgGameMapKey, " [SCEN.MPR line 2]") + c.past;
        return c;
      }},
+    {"a key of the map given twice",
+     [](const Lines& l) {
+       Check c;
+       c.at = c.past = l.mission(l.timed("S", l.reveal()));
+       c.map_at = std::string(kMap) + "[TERRAIN]\n" + cell(20, 20) + "=T01\n" + cell(20, 21) + "=T02\n";
+       c.map_past = std::string(kMap) + "[TERRAIN]\n" + cell(20, 20) + "=T01\n" + cell(20, 20) + "=T02\n";
+       c.expected = l.note(1, kMsgGameKeyTwice, " [SCEN.MPR line 9]") + c.past;
+       return c;
+     }},
+    {"a line of the map of 127 characters",
+     [](const Lines& l) {
+       Check c;
+       c.at = c.past = l.mission(l.timed("S", l.reveal()));
+       c.map_at = std::string(kMap) + "[MapPack]\n1=" + std::string(125, 'A') + "\n";
+       c.map_past = std::string(kMap) + "[MapPack]\n1=" + std::string(126, 'A') + "\n";
+       c.expected = l.note(1, kMsgGameLineTooLong, " [SCEN.MPR line 8]") + c.past;
+       return c;
+     }},
+    {"a header without its ]",
+     [](const Lines& l) {
+       Check c;
+       std::string tail = "Strength=2\n\n[TOLK]\n" + l.timed("S", l.reveal());
+       c.at = std::string(kBasic) + "[E1]\n" + tail;
+       c.past = std::string(kBasic) + "[E1\n" + tail;
+       c.expected = std::string(kBasic) + "[E1\n" + l.note(1, kMsgGameHeaderSpelling) + tail;
+       return c;
+     }},
     {"the frame's border",
      [](const Lines& l) {
        Check c;
