@@ -82,8 +82,17 @@ def scaled_count(row, count, scale):
     return count if count <= 2 else 2 + (count - 2) * scale
 
 
+def without_game_checks(lines):
+    """The library cut after its sixteenth table: the mission fills every
+    share of the record store, more than the game's own limits (checked by
+    the seventeenth table) allow."""
+    ends = [i for i, line in enumerate(lines) if line.rstrip() == "***"]
+    return lines[: ends[15] + 1] + [""] if len(ends) > 16 else lines
+
+
 def write_library(lines, rows, scale, path):
     """The library with the counts of table 2 scaled; the shares by row."""
+    lines = without_game_checks(lines)
     shares = {}
     for i, row, header, count in rows:
         new = scaled_count(row, count, scale)

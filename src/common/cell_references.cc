@@ -8,6 +8,9 @@
 #include "library/number_text.h"
 #include "library/text_helpers.h"
 #include "common/diagnostics.h"
+#include "common/game_places.h"
+#include "common/game_rules.h"
+#include "library/game_table.h"
 
 namespace tolk {
 
@@ -67,8 +70,27 @@ void take_explicit_waypoint(Context& ctx) {
     report_at(ctx, 3, kMsgWaypointTaken);
     return;
   }
+  // The game reads waypoints of its own range only, each at a map cell.
+  if (game_row(ctx, kGameWaypoints) && !in_game_range(ctx, kGameWaypoints, i))
+    report_game_range(ctx, 3, kMsgGameRange, kGameWaypoints);
   double cell = text_value(ctx.CELL);
-  if (cell >= 0) ctx.WP[i] = to_single(cell);
+  if (cell < 0) return;
+  check_map_cell(ctx, ctx.CELL, 5);
+  ctx.WP[i] = to_single(cell);
+}
+
+// A waypoint that the statement takes for its place (not given in a CELL
+// statement's column 3): one the game reads, not one of the game's special
+// ones, at a map cell.
+void check_taken_waypoint(Context& ctx, long i) {
+  if (game_row(ctx, kGameWaypoints) && !in_game_range(ctx, kGameWaypoints, i)) {
+    report_at(ctx, 5, kMsgGameNoWaypoint);
+    return;
+  }
+  if (game_row(ctx, kGameSpecialWaypoints) &&
+      in_game_range(ctx, kGameSpecialWaypoints, i))
+    report_warning_at(ctx, 5, kMsgWarnSpecialWaypoint);
+  check_map_cell(ctx, ctx.CELL, 5);
 }
 
 }  // namespace
@@ -136,6 +158,7 @@ void waypoint_for_cell(Context& ctx) {
     if (ctx.WP[i] < 0) {
       ctx.WP[i] = cell;
       ctx.WPNO = whole_text(i);
+      check_taken_waypoint(ctx, i);
       return;
     }
   }

@@ -9,20 +9,6 @@ namespace tolk {
 
 namespace {
 
-// Reports `message` at `column` with `suffix` appended to its text for this
-// one report; the library's text is back afterwards, also when the report
-// fails.
-void report_lengthened(Context& ctx, long column, long message,
-                       const std::string& suffix) {
-  struct Restore {
-    std::string& text;
-    std::string saved;
-    ~Restore() { text = saved; }
-  } restore{ctx.MSG[message], ctx.MSG[message]};
-  restore.text += suffix;
-  report_at(ctx, column, message);
-}
-
 // A bound as decimal text, its minus sign kept and no blank in front.
 std::string bound_text(double value) {
   std::string text = standard_text_double(value);

@@ -9,6 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "core/game_check_state.h"
+#include "core/library_rows.h"
+#include "core/severity.h"
 #include "core/table.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -39,11 +42,13 @@ inline const char kNewTextsFile[] = "TMP3.$";
 
 struct Context;
 
-// Told of each diagnostic that the report counts, with the column it names
-// and its message text as reported; the context tells where the statement
-// stands (statement_source_line, statement_new_line).
-using DiagnosticSink =
-    std::function<void(const Context& ctx, long column, const std::string& message)>;
+// Told of each diagnostic that the report counts, with the column it names,
+// its message text as reported and whether it is an error or a warning; the
+// context tells where the statement stands (statement_source_line,
+// statement_new_line).
+using DiagnosticSink = std::function<void(const Context& ctx, long column,
+                                          const std::string& message,
+                                          Severity severity)>;
 
 struct Context {
   Context(Console& console, Files& files);
@@ -95,6 +100,10 @@ struct Context {
   Table<float> MSGON{200};                // 16: messages
   Table<std::string> MSG{200};
   std::string DEFORDER;                   // default order (table 9)
+  // 17: the game's checks, each row low to high; absent rows check nothing.
+  Table<int> GAMEON{kLastGameRow, 0};  // 1 where the library gives the row
+  Table<double> GAMELO{kLastGameRow, 0}, GAMEHI{kLastGameRow, 0};
+  bool game_checks = false;  // the library holds table 17
 
   // ---- line splitter ----
   Table<std::string> F{80};
@@ -159,6 +168,10 @@ struct Context {
   long source_line = 0;       // physical lines read so far in this pass
   long new_source_lines = 0;  // lines written to the new source so far
   DiagnosticSink diagnostic_sink;  // empty: the report only annotates
+  long NWARN = 0;  // warnings: annotated, never counted in NERR
+
+  // ---- the game's checks ----
+  GameCheckState game;
 
   // ---- look-ups ----
   // The row of the last look-up that found its word (or preset it): a word

@@ -1,32 +1,69 @@
 #include "library/game_ini.h"
 
+#include "library/text_helpers.h"
 #include "platform/files.h"
 
 namespace tolk {
 
 namespace {
 
-bool is_space(char c) {
-  return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' ||
-         c == '\n';
+const char kGameWhiteSpace[] = " \t\v\f\r\n";
+
+
+}  // namespace
+
+std::string game_trim(const std::string& text) {
+  size_t first = text.find_first_not_of(kGameWhiteSpace);
+  if (first == std::string::npos) return std::string();
+  size_t last = text.find_last_not_of(kGameWhiteSpace);
+  return text.substr(first, last - first + 1);
 }
 
-std::string trim_space(const std::string& text) {
-  size_t first = 0;
-  while (first < text.size() && is_space(text[first])) first++;
-  size_t last = text.size();
-  while (last > first && is_space(text[last - 1])) last--;
-  return text.substr(first, last - first);
+bool game_section_name(const std::string& line, std::string& name) {
+  std::string text = game_trim(line);
+  size_t close = text.find(']');
+  if (text.empty() || text[0] != '[' || close == std::string::npos) return false;
+  name = game_trim(text.substr(1, close - 1));
+  return true;
 }
 
-// The line as the game keeps it: no CR, nothing after a NUL, trimmed.
+GameEntry game_entry(const std::string& line) {
+  GameEntry entry;
+  std::string text = game_trim(line.substr(0, line.find(';')));
+  size_t equals = text.find('=');
+  if (equals == std::string::npos) return entry;
+  entry.key = game_trim(text.substr(0, equals));
+  entry.value = game_trim(text.substr(equals + 1));
+  entry.is_entry = !entry.key.empty() && !entry.value.empty();
+  return entry;
+}
+
+std::uint32_t game_name_index(const std::string& name) {
+  std::uint32_t sum = 0;
+  for (size_t at = 0; at < name.size(); at += 4) {
+    std::uint32_t word = 0;
+    for (size_t k = 0; k < 4 && at + k < name.size(); k++)
+      word |= static_cast<std::uint32_t>(static_cast<unsigned char>(name[at + k]))
+              << (8 * k);
+    sum = ((sum << 1) | (sum >> 31)) + word;
+  }
+  return sum;
+}
+
+bool equal_ignoring_case(const std::string& a, const std::string& b) {
+  return to_upper(a) == to_upper(b);
+}
+
+namespace {
+
+// The line as the game keeps it: no CR, nothing after a NUL.
 std::string game_line(const std::string& raw) {
   std::string line;
   for (char c : raw) {
     if (c == '\0') break;
     if (c != '\r') line.push_back(c);
   }
-  return trim_space(line);
+  return line;
 }
 
 }  // namespace
@@ -51,10 +88,9 @@ GameIni parse_game_ini(const std::string& text) {
     number++;
 
     std::string line = game_line(raw);
-    size_t close = line.find(']');
-    if (!line.empty() && line[0] == '[' && close != std::string::npos) {
-      ini.sections.push_back(
-          GameIniSection{trim_space(line.substr(1, close - 1)), number, {}, {}});
+    std::string name;
+    if (game_section_name(line, name)) {
+      ini.sections.push_back(GameIniSection{name, number, {}, {}});
       current = &ini.sections.back();
       continue;
     }
@@ -63,13 +99,9 @@ GameIni parse_game_ini(const std::string& text) {
       continue;
     }
     current->lines.push_back(raw);
-    std::string entry = trim_space(line.substr(0, line.find(';')));
-    size_t equals = entry.find('=');
-    if (equals == std::string::npos) continue;
-    std::string key = trim_space(entry.substr(0, equals));
-    std::string value = trim_space(entry.substr(equals + 1));
-    if (key.empty() || value.empty()) continue;
-    current->entries.push_back(GameIniEntry{key, value, number});
+    GameEntry entry = game_entry(line);
+    if (entry.is_entry)
+      current->entries.push_back(GameIniEntry{entry.key, entry.value, number});
   }
   return ini;
 }

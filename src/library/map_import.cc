@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/sections.h"
 #include "library/line_splitter.h"
+#include "library/map_checks.h"
 #include "library/number_text.h"
 #include "library/record_store.h"
 #include "library/text_helpers.h"
@@ -39,22 +40,28 @@ void import_map(Context& ctx) {
   ctx.CURFILE = ctx.map_file;
   std::unique_ptr<TextReader> map = ctx.files.open_read(ctx.map_file);
   open_record_store(ctx);
+  MapChecks checks(ctx);
+  long number = 0;
   while (map->has_line()) {
     std::string line = trim_trailing(map->next_line());
+    number++;
     std::string text = trim(line);
     if (text.empty() || text[0] == ';') continue;
     if (line[0] == '[') {
       // The header itself is not filed: the store writes SNAM(s) instead.
       section = map_section(line);
+      checks.header(section, number);
       if (section >= 0) continue;
     }
     if (section < 0) continue;
     store_line(ctx, section, line);
+    checks.line(line, number);
     if (section == kMapSection) {
       split_key_line(ctx, line);
       take_frame_value(ctx);
     }
   }
+  checks.finish();
 }
 
 }  // namespace tolk

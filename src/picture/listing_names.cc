@@ -1,7 +1,7 @@
 #include "picture/listing_names.h"
 
 #include "library/text_helpers.h"
-#include "picture/game_numbers.h"
+#include "library/game_numbers.h"
 
 namespace tolk {
 

@@ -5,7 +5,7 @@
 
 #include "library/text_helpers.h"
 #include "picture/area_groups.h"
-#include "picture/game_numbers.h"
+#include "library/game_numbers.h"
 
 namespace tolk {
 

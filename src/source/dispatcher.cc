@@ -3,6 +3,7 @@
 #include "common/cell_references.h"
 #include "common/diagnostics.h"
 #include "common/field_checks.h"
+#include "common/game_rules.h"
 #include "common/look_ups.h"
 #include "core/context.h"
 #include "core/library_rows.h"
@@ -112,6 +113,7 @@ void apply_column_defaults(Context& ctx) {
 
 void dispatch_statement(Context& ctx, const std::string& line,
                         const std::string& trigger, bool at_end) {
+  begin_game_statement(ctx);
   cut_columns(ctx, line);
   check_order(ctx);
   apply_column_defaults(ctx);

@@ -9,6 +9,7 @@
 #include "library/number_text.h"
 #include "library/record_store.h"
 #include "common/cell_references.h"
+#include "source/game_notes.h"
 #include "source/source_reader.h"
 #include "statements/trigger_line.h"
 
@@ -131,6 +132,7 @@ void collect_names(Context& ctx, const std::string& line,
   const Table<std::string>& FLD = ctx.FLD;
   const Table<std::string>& KW = ctx.KW;
   const std::string& kw = FLD[2];
+  long last_trigger = ctx.NTRIG;
 
   // A header opens a trigger only when an event of keyword 1 or an action
   // follows; the third and every further action takes one more number.
@@ -149,6 +151,7 @@ void collect_names(Context& ctx, const std::string& line,
 
   int use = global_use(ctx);
   if (use >= 0) record_global(ctx, use);
+  note_statement(ctx, last_trigger);
 }
 
 // A section header sets SECIDX; a section the library does not name goes to
@@ -159,6 +162,7 @@ void handle_line(Context& ctx, const std::string& line,
   ctx.statement_number++;
   if (!line.empty() && line[0] == '[') {
     ctx.SECIDX = find_section(ctx, line);
+    note_header(ctx, line);
     if (ctx.SECIDX == kUnknownSection) {
       file_line(ctx, "");
       file_line(ctx, line);
@@ -166,9 +170,10 @@ void handle_line(Context& ctx, const std::string& line,
     return;
   }
   long s = ctx.SECIDX;
-  if ((s >= kUnknownSection && s <= kLastPassedSection) || s == kBriefingSection)
+  if ((s >= kUnknownSection && s <= kLastPassedSection) || s == kBriefingSection) {
     file_line(ctx, line);
-  else if (s == kOwnSection)
+    note_passed_line(ctx, line);
+  } else if (s == kOwnSection)
     collect_names(ctx, line, trigger, at_end);
 }
 

@@ -8,6 +8,7 @@
 #include "common/diagnostics.h"
 #include "source/dispatcher.h"
 #include "source/object_line.h"
+#include "source/passed_checks.h"
 #include "source/source_reader.h"
 
 namespace tolk {
@@ -26,10 +27,14 @@ void handle_statement(Context& ctx, const std::string& line,
   ctx.statement_number++;
   if (!line.empty() && line[0] == '[') {
     ctx.pass_section = find_section(ctx, line);
+    check_section_header(ctx, line, ctx.pass_section);
     return;
   }
-  if (ctx.pass_section == kOwnSection)
+  long s = ctx.pass_section;
+  if (s == kOwnSection)
     dispatch_statement(ctx, line, trigger, at_end);
+  else if ((s >= kUnknownSection && s <= kLastPassedSection) || s == kBriefingSection)
+    check_passed_line(ctx, line, s);
 }
 
 // A pasted object line of "[TOLK]": a statement line (not empty once
@@ -52,6 +57,7 @@ void copy_line(Context& ctx, const std::string& physical) {
     write_new_source_line(ctx, column_form(ctx, physical));
   else
     write_new_source_line(ctx, physical);
+  check_text_line(ctx, physical);
 }
 
 // The new source keeps the line ending of the source: CR LF when its first
@@ -91,6 +97,7 @@ void second_pass(Context& ctx) {
   ctx.CURFILE = work_file(ctx, kNewSourceFile);
   ctx.new_source = ctx.files.create(ctx.CURFILE, crlf);
   ctx.new_source_lines = 0;
+  begin_passed_checks(ctx);
   open_record_store(ctx);  // the store and the reader each name their file
   read_source(
       ctx,

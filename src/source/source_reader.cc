@@ -57,17 +57,25 @@ void read_source(Context& ctx, const StatementHandler& handle,
   handle(pending, std::string(), true);
 }
 
+bool backquoted_text(const Context& ctx, const std::string& physical,
+                     long& number, std::string& text) {
+  size_t open = physical.find('`');
+  if (open == std::string::npos) return false;
+  size_t close = physical.find('`', open + 1);
+  if (close == std::string::npos) return false;
+  number = round_whole(to_single(text_value(cut(physical, ctx.COLS[4], ctx.COLW[4]))));
+  text = physical.substr(open + 1, close - open - 1);
+  return true;
+}
+
 // `text` in backquotes, numbered by column 4 of the same line.
 void capture_text(Context& ctx, const std::string& physical) {
-  size_t open = physical.find('`');
-  if (open == std::string::npos) return;
-  size_t close = physical.find('`', open + 1);
-  if (close == std::string::npos) return;
-  double number = to_single(text_value(cut(physical, ctx.COLS[4], ctx.COLW[4])));
-  long n = round_whole(number);
+  long n = 0;
+  std::string text;
+  if (!backquoted_text(ctx, physical, n, text)) return;
   // A number outside the text table has no place: the text is left out.
   if (!ctx.TXT.holds(n)) return;
-  ctx.TXT[n] = physical.substr(open + 1, close - open - 1);
+  ctx.TXT[n] = text;
   if (n > ctx.MAXTXT) ctx.MAXTXT = n;
 }
 

@@ -35,6 +35,11 @@ using CopyStep = std::function<void(const std::string& physical)>;
 void read_source(Context& ctx, const StatementHandler& handle,
                  const CopyStep& copy);
 
+// The first backquoted text of `physical` and the number N of column 4 of
+// the line (rounded); false when the line holds no two backquotes.
+bool backquoted_text(const Context& ctx, const std::string& physical,
+                     long& number, std::string& text);
+
 // Captures the first backquoted text of `physical` into TXT(N), N from
 // column 4; a number outside 0 to 200 has no place and is ignored.
 void capture_text(Context& ctx, const std::string& physical);

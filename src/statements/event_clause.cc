@@ -1,5 +1,6 @@
 #include "statements/event_clause.h"
 
+#include "common/game_rules.h"
 #include "common/look_ups.h"
 #include "core/context.h"
 #include "core/library_rows.h"
@@ -65,6 +66,13 @@ void set_event_link(Context& ctx) {
   if (keyword == ctx.KW[kKwOr]) ctx.OUTV[kEventLinkValue] = kEventsEither;
 }
 
+// The fields of an event that the game reads: the team type (event 23) and
+// the data, both from column 4.
+const std::vector<GameField> kEventFields = {
+    {kEventTeam, kGameEventTeam, 4},
+    {kEventData, kGameEventData, 4},
+};
+
 }  // namespace
 
 // Column 1 the trigger house, column 3 the event (library table 12),
@@ -78,8 +86,10 @@ void compile_event_clause(Context& ctx) {
     ctx.OUTV[kHouseValue] = ctx.C1IDX;
     set_event_link(ctx);
   }
+  if (kept) check_house_column(ctx);
   long row = find_event(ctx, ctx.FLD[3], 3);
   SlotValues values = read_argument(ctx, ctx.EKND, row, kEventArguments);
+  check_slot_values(ctx, row, values, kEventFields);
   if (!kept) return;
   ctx.OUTV[ctx.EVPOS] = numtxt_single(row);
   put_slot_values(ctx, ctx.EVPOS, values);

@@ -1,5 +1,5 @@
 // Numbers and fields of mission-file values, read as the game reads them.
-#include "picture/game_numbers.h"
+#include "library/game_numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "picture/game_numbers.h"
+#include "library/game_numbers.h"
 
 #include <cstdint>
 

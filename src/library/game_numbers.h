@@ -1,4 +1,5 @@
-// Numbers in values of a mission file, read the way the game reads them.
+// Numbers in values of the game's INI files (a mission file, a map file),
+// read the way the game reads them.
 #pragma once
 
 #include <string>
