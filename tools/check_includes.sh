@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The folders of src/ include one way only, from the top down:
-#   driver > output > source > statements > common > library > core > platform
+#   driver > import > output > source > statements > common > library > core > platform
 # A file may include its own folder and any folder below it, never one above.
 # Prints every include that runs upward and exits 1 when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-order=(platform core library common statements source output driver)
+order=(platform core library common statements source output import driver)
 rank() {
   local i
   for i in "${!order[@]}"; do

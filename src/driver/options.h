@@ -1,4 +1,5 @@
-// The command line: tolk [OPTIONS] MISSION...  Options follow the POSIX and
+// The command line: tolk [OPTIONS] MISSION..., and the subcommand
+// tolk import [OPTIONS] MISSION.INI.  Options follow the POSIX and
 // GNU habits: long options may be abbreviated to any unambiguous prefix and
 // take their value as "--lib FILE" or "--lib=FILE", options and missions may
 // be mixed, and "--" ends the options.
@@ -16,24 +17,32 @@ struct Options {
     kHelp,         // -h, --help
     kVersion,      // --version
     kUsageError,   // `error` says what is wrong
+    kImport,       // tolk import: the mission file into a source and a map
   };
   Action action = kInteractive;
   bool check = false;         // --check
   std::string library;        // --lib FILE; empty when not given
-  std::vector<std::string> missions;
+  std::vector<std::string> missions;  // kImport: the one mission file
   std::string error;
+  bool import = false;      // the arguments began with "import"
+  bool force = false;       // import --force
+  std::string out_folder;   // import -o OUTDIR; empty when not given
 };
 
-// The options of the arguments `args` (without the program's name). Help
+// The options of the arguments `args` (without the program's name); a first
+// argument "import" makes them the import's (help then shows the import's
+// help). Help
 // and version win over everything after them; an unknown option, a missing
 // value or no mission at all is a usage error.
 Options parse_options(const std::vector<std::string>& args);
 
-// The one-line usage shown below a usage error.
+// The one-line usage shown below a usage error (of an import: the import's).
 extern const char kUsageLine[];
+extern const char kImportUsageLine[];
 
-// The text of --help.
+// The text of --help, and of tolk import --help.
 std::string help_text();
+std::string import_help_text();
 
 // The line of --version: the program's name and version.
 std::string version_line();

@@ -1,0 +1,383 @@
+#include "import/mission_import.h"
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <set>
+
+#include "core/context.h"
+#include "core/library_rows.h"
+#include "core/sections.h"
+#include "import/cell_areas.h"
+#include "import/map_file.h"
+#include "import/mission_reader.h"
+#include "import/object_import.h"
+#include "import/places.h"
+#include "import/team_import.h"
+#include "import/trigger_import.h"
+#include "library/text_helpers.h"
+
+namespace tolk {
+
+namespace {
+
+// The layout of trigger and team type lines that the compiler writes needs
+// NewINIFormat 2 or more in [Basic] (row 1 of library table 2).
+inline const char kFormatKey[] = "NewINIFormat";
+constexpr long kLeastFormat = 2;
+
+// The object sections, in the order their units are written.
+const long kObjectRows[] = {kStructureSection, kInfantrySection, kUnitSection, kShipSection};
+
+// Every unit of the source, in the order of its statements.
+struct Plan {
+  std::vector<ImportUnit> waypoints;
+  std::vector<ImportUnit> loose;       // objects and the base list without a trigger
+  std::vector<ImportUnit> triggers;    // one per chain
+  std::vector<std::vector<ImportUnit>> carried;  // per chain
+  std::vector<ImportUnit> teams;       // team types without a trigger
+  std::vector<long> chain_of_line;     // trigger line to its chain
+  std::vector<ImportUnit*> team_units; // team type line to its unit
+  std::vector<ImportUnit*> order;
+};
+
+// The unit a trigger or team type reference depends on.
+ImportUnit* trigger_unit(Plan& plan, long line) {
+  return &plan.triggers[static_cast<size_t>(plan.chain_of_line[static_cast<size_t>(line)])];
+}
+
+// Leaves out every unit with a problem or a reference to a unit left out,
+// and every unit naming a global that the source would number otherwise;
+// until nothing changes.
+void settle(ImportState& state, Plan& plan) {
+  for (;;) {
+    bool changed = false;
+    for (ImportUnit* unit : plan.order) {
+      if (!unit->kept) continue;
+      for (long t : unit->triggers)
+        if (unit->problems.empty() && !trigger_unit(plan, t)->kept)
+          add_problem(*unit, unit->line, WarningKind::kDependsOnOmitted,
+                      "trigger " + state.names.triggers[static_cast<size_t>(t)]);
+      for (long t : unit->teams)
+        if (unit->problems.empty() && !plan.team_units[static_cast<size_t>(t)]->kept)
+          add_problem(*unit, unit->line, WarningKind::kDependsOnOmitted,
+                      "team type " + state.names.teams[static_cast<size_t>(t)]);
+      if (!unit->problems.empty()) unit->kept = false, changed = true;
+    }
+    if (changed) continue;
+    // The compiler numbers the globals from 1 in the order the source first
+    // names them.
+    std::map<long, long> numbered;
+    long next = 1;
+    for (ImportUnit* unit : plan.order) {
+      if (!unit->kept) continue;
+      for (long global : unit->globals) {
+        if (!numbered.count(global)) numbered[global] = next++;
+        if (numbered[global] == global) continue;
+        add_problem(*unit, unit->line, WarningKind::kGlobalNumber, std::to_string(global));
+        unit->kept = false;
+        changed = true;
+        break;
+      }
+      if (changed) break;
+    }
+    if (!changed) return;
+  }
+}
+
+// How often team types, objects and cell triggers name each trigger line.
+void count_named(const ImportUnit& unit, std::map<long, long>& named) {
+  if (unit.carries >= 0) named[unit.carries]++;
+}
+
+std::string base_name(const std::string& mission) {
+  size_t slash = mission.rfind('/');
+  std::string name = slash == std::string::npos ? mission : mission.substr(slash + 1);
+  size_t dot = name.rfind('.');
+  return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+std::string folder_prefix(const std::string& folder) {
+  if (folder.empty() || folder.back() == '/') return folder;
+  return folder + "/";
+}
+
+// A line of a section passed through, as the compiler must read it: a line
+// that begins with "//" would open a block comment and one that begins
+// with "[" a section, so these begin with a blank (the game trims it).
+std::string passed_line(const std::string& raw) {
+  if (raw.compare(0, 2, "//") == 0 || (!raw.empty() && raw[0] == '[')) return " " + raw;
+  return raw;
+}
+
+class SourceBuilder {
+ public:
+  SourceBuilder(Context& ctx, const std::string& mission) : ctx_(ctx), mission_(mission) {}
+
+  void warn(const Warning& warning) {
+    warnings_.push_back(warning);
+    lines.push_back(comment_line(warning_line(mission_, warning)));
+  }
+
+  void comment(const std::string& text) { lines.push_back(comment_line(text)); }
+
+  void unit(const ImportUnit& unit) {
+    if (!unit.kept) {
+      for (const Warning& w : unit.problems) warn(w);
+      for (const Warning& w : unit.notes) warn(w);
+      for (const std::string& raw : unit.original) comment(raw);
+      return;
+    }
+    for (const Warning& w : unit.notes) warn(w);
+    for (const Statement& s : unit.statements) statement(s);
+  }
+
+  // Column 1 repeats the line before when left blank: the owner is written
+  // where it changes, and on every trigger and team type header.
+  void statement(Statement s) {
+    const std::string& keyword = s.columns[2];
+    bool header = keyword == ctx_.KW[kKwTrigger] || keyword == ctx_.KW[kKwTeam];
+    if (!s.columns[1].empty()) {
+      if (s.columns[1] == owner_ && !header) s.columns[1].clear();
+      else owner_ = s.columns[1];
+    }
+    lines.push_back(statement_text(ctx_, s));
+  }
+
+  std::vector<std::string> lines;
+  std::vector<Warning> warnings_;
+
+ private:
+  Context& ctx_;
+  const std::string& mission_;
+  std::string owner_;
+};
+
+}  // namespace
+
+std::string imported_source_name(const ImportSettings& settings) {
+  return folder_prefix(settings.out_folder) + base_name(settings.mission) + ".DEF";
+}
+
+std::string imported_map_name(const ImportSettings& settings) {
+  return folder_prefix(settings.out_folder) + base_name(settings.mission) + ".MPR";
+}
+
+ImportResult import_mission(Context& ctx, const ImportSettings& settings) {
+  ctx.CURFILE = settings.mission;
+  Mission mission{read_game_ini(ctx.files, settings.mission)};
+  std::vector<MissionLine> triggers = mission.lines(ctx, kTriggerSection);
+  std::vector<MissionLine> teams = mission.lines(ctx, kTeamTypeSection, ",:");
+
+  Plan plan;
+  std::vector<ImportUnit> dropped_waypoints;
+  std::map<long, MissionLine> waypoints =
+      read_waypoints(ctx, mission.lines(ctx, kWaypointSection), dropped_waypoints);
+  std::map<long, std::string> comments;
+  for (const auto& [number, line] : waypoints) comments[number] = line_comment(line.raw);
+  ImportState state{ctx, name_things(ctx, triggers, teams, comments), {},
+                    static_cast<long>(triggers.size()), static_cast<long>(teams.size())};
+  for (const auto& [number, line] : waypoints)
+    state.waypoints[number] = game_number(line.values.empty() ? "" : line.values[0]);
+  for (const auto& [number, line] : waypoints)
+    plan.waypoints.push_back(import_waypoint(state, number, line));
+  for (ImportUnit& unit : dropped_waypoints) plan.waypoints.push_back(std::move(unit));
+
+  // Objects, team types and cell triggers first: what they name decides
+  // which trigger lines a chain may join.
+  std::vector<ImportUnit> objects;
+  for (long row : kObjectRows)
+    for (const MissionLine& line : mission.lines(ctx, row))
+      objects.push_back(import_object(state, row, line, triggers));
+  std::vector<ImportUnit> team_units;
+  for (long t = 0; t < state.team_count; t++) {
+    team_units.push_back(import_team(state, teams, t));
+    team_units.back().carries = team_trigger(teams[static_cast<size_t>(t)]);
+  }
+  std::map<long, std::set<long>> cells;  // trigger line to its cells
+  std::map<long, std::vector<std::string>> cell_lines;
+  std::map<long, long> first_cell_line;
+  std::vector<ImportUnit> cell_units;
+  std::set<long> cells_seen;
+  for (const MissionLine& line : mission.lines(ctx, kCellTriggerSection)) {
+    long cell = game_number(line.key);
+    ImportUnit unit;
+    unit.line = line.line;
+    unit.original.push_back(line.raw);
+    if (cells_seen.count(cell)) {
+      add_note(unit, line.line, WarningKind::kIgnoredLine, line.key);
+    } else {
+      cells_seen.insert(cell);
+      long trigger = trigger_of_name(triggers, line.values.empty() ? "" : line.values[0]);
+      if (cell < 0) add_problem(unit, line.line, WarningKind::kBadCell, line.key);
+      else if (trigger < 0)
+        add_problem(unit, line.line, WarningKind::kUnknownTrigger, line.values.empty() ? "" : line.values[0]);
+      if (unit.problems.empty()) {
+        cells[trigger].insert(cell);
+        cell_lines[trigger].push_back(line.raw);
+        if (!first_cell_line.count(trigger)) first_cell_line[trigger] = line.line;
+        continue;
+      }
+    }
+    unit.kept = unit.problems.empty();
+    cell_units.push_back(std::move(unit));
+  }
+  std::map<long, long> named;
+  for (const ImportUnit& unit : objects) count_named(unit, named);
+  for (ImportUnit& unit : team_units) {
+    if (unit.carries < 0) continue;
+    if (unit.carries >= state.trigger_count) {
+      unit.carries = -1;
+      continue;
+    }
+    count_named(unit, named);
+  }
+  for (const auto& [trigger, set] : cells) named[trigger] += static_cast<long>(set.size());
+
+  std::vector<std::vector<long>> chains = join_chains(ctx, triggers, named);
+  plan.chain_of_line.assign(triggers.size(), 0);
+  for (size_t c = 0; c < chains.size(); c++) {
+    for (long line : chains[c]) plan.chain_of_line[static_cast<size_t>(line)] = static_cast<long>(c);
+    plan.triggers.push_back(import_trigger(state, triggers, chains[c]));
+  }
+  plan.carried.resize(chains.size());
+
+  const GameIniSection* basic = mission.section(ctx, kFirstPassedSection);
+  long format = basic ? game_number(game_ini_value(*basic, kFormatKey, "0")) : 0;
+  if (format < kLeastFormat) {
+    for (ImportUnit& unit : plan.triggers)
+      add_problem(unit, unit.line, WarningKind::kOldLayout, std::to_string(format));
+    for (ImportUnit& unit : team_units)
+      add_problem(unit, unit.line, WarningKind::kOldLayout, std::to_string(format));
+  }
+
+  auto place = [&](ImportUnit unit) {
+    if (unit.carries >= 0) plan.carried[static_cast<size_t>(plan.chain_of_line[static_cast<size_t>(unit.carries)])]
+                               .push_back(std::move(unit));
+    else plan.loose.push_back(std::move(unit));
+  };
+  for (ImportUnit& unit : objects) place(std::move(unit));
+  const GameIniSection* base = mission.section(ctx, kBaseSection);
+  plan.loose.push_back(import_base_list(state, mission.lines(ctx, kBaseSection), base ? base->line : 0));
+  for (auto& [trigger, set] : cells) {
+    ImportUnit unit = import_cell_areas(state, trigger, set, first_cell_line[trigger]);
+    unit.original = cell_lines[trigger];
+    place(std::move(unit));
+  }
+  for (ImportUnit& unit : cell_units) plan.loose.push_back(std::move(unit));
+  // Team types last of each group, in their order, so that their lines
+  // keep their order where they can.
+  std::vector<std::pair<long, long>> team_places;  // (chain or -1, line)
+  for (long t = 0; t < state.team_count; t++) {
+    ImportUnit& unit = team_units[static_cast<size_t>(t)];
+    long chain = unit.carries >= 0 ? plan.chain_of_line[static_cast<size_t>(unit.carries)] : -1;
+    team_places.push_back({chain, static_cast<long>(
+                                      chain >= 0 ? plan.carried[static_cast<size_t>(chain)].size()
+                                                 : plan.teams.size())});
+    if (chain >= 0) plan.carried[static_cast<size_t>(chain)].push_back(std::move(unit));
+    else plan.teams.push_back(std::move(unit));
+  }
+  for (const auto& [chain, at] : team_places)
+    plan.team_units.push_back(chain >= 0 ? &plan.carried[static_cast<size_t>(chain)][static_cast<size_t>(at)]
+                                         : &plan.teams[static_cast<size_t>(at)]);
+
+  for (ImportUnit& unit : plan.waypoints) plan.order.push_back(&unit);
+  for (ImportUnit& unit : plan.loose) plan.order.push_back(&unit);
+  for (size_t c = 0; c < chains.size(); c++) {
+    plan.order.push_back(&plan.triggers[c]);
+    for (ImportUnit& unit : plan.carried[c]) plan.order.push_back(&unit);
+  }
+  for (ImportUnit& unit : plan.teams) plan.order.push_back(&unit);
+  settle(state, plan);
+
+  // The source: the sections passed through, then the compiler's section.
+  SourceBuilder source(ctx, settings.mission);
+  std::string name = base_name(settings.mission);
+  source.comment(name + ".DEF: the source of the mission file " + settings.mission +
+                 ", made by tolk import");
+  for (const std::string& raw : mission.ini.preamble)
+    if (!trim(raw).empty()) source.comment(raw);
+  std::set<std::string> seen;
+  std::set<std::string> built;
+  for (long row = kTeamTypeSection; row <= kOverlayPackSection; row++)
+    built.insert(mission.section_name(ctx, row));
+  std::string own = mission.section_name(ctx, kOwnSection);
+  for (const GameIniSection& section : mission.ini.sections) {
+    bool again = !seen.insert(section.name).second;
+    if (again)
+      source.warn(Warning{section.line, warning_text(WarningKind::kDuplicateSection, section.name)});
+    if (section.name == own || (built.count(section.name) && again)) {
+      if (section.name == own)
+        source.warn(Warning{section.line, warning_text(WarningKind::kOwnSection, section.name)});
+      source.comment("[" + section.name + "]");
+      for (const std::string& raw : section.lines)
+        if (!trim(raw).empty()) source.comment(raw);
+      continue;
+    }
+    if (built.count(section.name)) continue;
+    source.lines.push_back("");
+    source.lines.push_back("[" + section.name + "]");
+    for (const std::string& raw : section.lines) source.lines.push_back(passed_line(raw));
+  }
+  source.lines.push_back("");
+  source.lines.push_back(ctx.SNAM[kOwnSection]);
+  for (ImportUnit& unit : plan.waypoints) source.unit(unit);
+  for (ImportUnit& unit : plan.loose) source.unit(unit);
+  bool trigger_written = false;
+  for (size_t c = 0; c < chains.size(); c++) {
+    source.unit(plan.triggers[c]);
+    trigger_written = trigger_written || plan.triggers[c].kept;
+    for (ImportUnit& unit : plan.carried[c]) source.unit(unit);
+  }
+  bool loose_team = std::any_of(plan.teams.begin(), plan.teams.end(),
+                                [](const ImportUnit& u) { return u.kept; });
+  if (trigger_written && loose_team) {
+    // A header alone ends the current trigger: these team types carry none.
+    Statement end;
+    end.columns[2] = ctx.KW[kKwTrigger];
+    source.statement(end);
+  }
+  for (ImportUnit& unit : plan.teams) source.unit(unit);
+
+  ImportResult result;
+  result.source = source.lines;
+  result.map = map_file_lines(ctx, mission,
+                              name + ".MPR: the map of the mission file " + settings.mission +
+                                  ", made by tolk import");
+  std::vector<Warning> warnings = source.warnings_;
+  std::stable_sort(warnings.begin(), warnings.end(),
+                   [](const Warning& a, const Warning& b) { return a.line < b.line; });
+  for (const Warning& w : warnings) result.warnings.push_back(warning_line(settings.mission, w));
+  return result;
+}
+
+namespace {
+
+void write_file(Context& ctx, const std::string& name, const std::vector<std::string>& lines) {
+  ctx.CURFILE = name;
+  std::unique_ptr<TextWriter> file = ctx.files.create(name);
+  for (const std::string& line : lines) file->write_line(line);
+  file->close();
+}
+
+}  // namespace
+
+int run_import(Context& ctx, const ImportSettings& settings, std::ostream& err) {
+  std::string source = imported_source_name(settings);
+  std::string map = imported_map_name(settings);
+  if (!settings.force) {
+    for (const std::string& name : {source, map}) {
+      if (!ctx.files.exists(name)) continue;
+      err << "tolk: error: " << name << " exists (--force replaces it)\n";
+      return 2;
+    }
+  }
+  ImportResult result = import_mission(ctx, settings);
+  write_file(ctx, source, result.source);
+  write_file(ctx, map, result.map);
+  for (const std::string& line : result.warnings) err << line << "\n";
+  err << std::flush;
+  return result.warnings.empty() ? 0 : 1;
+}
+
+}  // namespace tolk
