@@ -317,7 +317,9 @@ ImportResult import_mission(Context& ctx, const ImportSettings& settings) {
     if (built.count(section.name)) continue;
     source.lines.push_back("");
     source.lines.push_back("[" + section.name + "]");
-    for (const std::string& raw : section.lines) source.lines.push_back(passed_line(raw));
+    size_t end = section.lines.size();
+    while (end > 0 && trim(section.lines[end - 1]).empty()) end--;
+    for (size_t k = 0; k < end; k++) source.lines.push_back(passed_line(section.lines[k]));
   }
   source.lines.push_back("");
   source.lines.push_back(ctx.SNAM[kOwnSection]);
