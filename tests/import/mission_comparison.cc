@@ -165,11 +165,28 @@ bool plain_decimal(const std::string& key) {
   return key.size() == 1 || key[0] != '0';
 }
 
-Model model_of(const GameIni& ini) {
-  Model model;
-  std::set<std::string> done;
+// `ini` with the entries of a section that stands twice joined into its
+// first (the game reads both).
+GameIni joined(const GameIni& ini) {
+  GameIni result;
   for (const GameIniSection& section : ini.sections) {
-    if (section.entries.empty() || !done.insert(section.name).second) continue;
+    GameIniSection* first = nullptr;
+    for (GameIniSection& kept : result.sections)
+      if (kept.name == section.name) first = &kept;
+    if (!first) {
+      result.sections.push_back(section);
+      continue;
+    }
+    first->entries.insert(first->entries.end(), section.entries.begin(), section.entries.end());
+  }
+  return result;
+}
+
+Model model_of(const GameIni& read) {
+  GameIni ini = joined(read);
+  Model model;
+  for (const GameIniSection& section : ini.sections) {
+    if (section.entries.empty()) continue;
     const std::string& name = section.name;
     if (name == "Trigs") {
       for (const GameIniEntry& e : section.entries) model.triggers.push_back(trigger_line(e));
