@@ -42,6 +42,8 @@ const KindText kTexts[] = {
     {WarningKind::kIgnoredLine, "the game never reads this line: % (left out)"},
     {WarningKind::kDuplicateSection, "the section % stands twice"},
     {WarningKind::kOwnSection, "the section % is the compiler's own (left out)"},
+    {WarningKind::kDigest,
+     "the game refuses a mission whose section % does not match it (left out)"},
     {WarningKind::kBaseList, "the base list %"},
 };
 

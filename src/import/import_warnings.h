@@ -41,6 +41,7 @@ enum class WarningKind {
   kIgnoredLine,        // a line the game never reads (dropped)
   kDuplicateSection,   // a section that stands twice
   kOwnSection,         // a section named like the compiler's own
+  kDigest,             // a digest, which the compiled mission would not match
   kBaseList,           // a base list the game reads otherwise
 };
 

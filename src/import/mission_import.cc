@@ -24,6 +24,9 @@ namespace {
 // The layout of trigger and team type lines that the compiler writes needs
 // NewINIFormat 2 or more in [Basic] (row 1 of library table 2).
 inline const char kFormatKey[] = "NewINIFormat";
+// The game refuses a mission whose digest section does not match the file;
+// the compiled mission file is another file.
+inline const char kDigestSection[] = "Digest";
 constexpr long kLeastFormat = 2;
 
 // The object sections, in the order their units are written.
@@ -306,9 +309,12 @@ ImportResult import_mission(Context& ctx, const ImportSettings& settings) {
     bool again = !seen.insert(section.name).second;
     if (again)
       source.warn(Warning{section.line, warning_text(WarningKind::kDuplicateSection, section.name)});
-    if (section.name == own || (built.count(section.name) && again)) {
+    bool digest = section.name == kDigestSection;
+    if (section.name == own || digest || (built.count(section.name) && again)) {
       if (section.name == own)
         source.warn(Warning{section.line, warning_text(WarningKind::kOwnSection, section.name)});
+      if (digest)
+        source.warn(Warning{section.line, warning_text(WarningKind::kDigest, section.name)});
       source.comment("[" + section.name + "]");
       for (const std::string& raw : section.lines)
         if (!trim(raw).empty()) source.comment(raw);

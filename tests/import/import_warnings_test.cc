@@ -96,6 +96,8 @@ TEST(ImportWarnings, EachKindIsNamedAndKeptAsAComment) {
       {"duplicate section", mission("[Basic]\nName=again\n"), 3, "the section Basic stands twice"},
       {"own section", mission("[TOLK]\nGREECE  TRIG   X\n"), 3,
        "the section TOLK is the compiler's own (left out)"},
+      {"digest", mission("[Digest]\n1=abcdef\n"), 3,
+       "the game refuses a mission whose section Digest does not match it (left out)"},
       {"base list", mission("[Base]\nPlayer=USSR\nCount=2\n000=FACT,500\n"), 5,
        "the base list has no entry 001"},
   };
