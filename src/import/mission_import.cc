@@ -113,6 +113,19 @@ std::string passed_line(const std::string& raw) {
   return raw;
 }
 
+// A comment with the number of each column where the column starts.
+std::string column_ruler(const Context& ctx) {
+  std::string ruler = ";";
+  for (long k = 1; k <= kLastColumn; k++) {
+    std::string number = std::to_string(k);
+    size_t at = static_cast<size_t>(ctx.COLS[k] - 1);
+    if (k == 1) at = 1;
+    if (ruler.size() < at) ruler.resize(at, ' ');
+    ruler += number;
+  }
+  return ruler;
+}
+
 class SourceBuilder {
  public:
   SourceBuilder(Context& ctx, const std::string& mission) : ctx_(ctx), mission_(mission) {}
@@ -329,6 +342,7 @@ ImportResult import_mission(Context& ctx, const ImportSettings& settings) {
   }
   source.lines.push_back("");
   source.lines.push_back(ctx.SNAM[kOwnSection]);
+  source.lines.push_back(column_ruler(ctx));
   for (ImportUnit& unit : plan.waypoints) source.unit(unit);
   for (ImportUnit& unit : plan.loose) source.unit(unit);
   bool trigger_written = false;
