@@ -29,6 +29,7 @@ struct ImportUnit {
   std::set<long> teams;               // team type lines it refers to
   std::vector<long> globals;          // globals its statements name, in order
   long carries = -1;  // the trigger line that must be current where it stands
+  long lines = 0;     // the trigger lines it makes (a trigger's chain)
   bool kept = true;
 };
 

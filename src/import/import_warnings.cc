@@ -37,6 +37,7 @@ const KindText kTexts[] = {
     {WarningKind::kJump, "the jump step % is not the last step"},
     {WarningKind::kNoMembers, "the team type has no %"},
     {WarningKind::kTooManyValues, "the line has % values: the compiler keeps 60"},
+    {WarningKind::kNoRoom, "the compiler has room for % only"},
     {WarningKind::kDependsOnOmitted, "% is left out of the source"},
     {WarningKind::kIgnoredPart, "the game never reads % (left out)"},
     {WarningKind::kIgnoredLine, "the game never reads this line: % (left out)"},

@@ -36,6 +36,7 @@ enum class WarningKind {
   kJump,               // a jump step that is not the last step
   kNoMembers,          // a team type without members or steps
   kTooManyValues,      // a team type line beyond the compiler's 60 values
+  kNoRoom,             // a trigger or team type beyond the compiler's room
   kDependsOnOmitted,   // refers to something that was left out
   kIgnoredPart,        // a part the game never reads (dropped)
   kIgnoredLine,        // a line the game never reads (dropped)

@@ -15,7 +15,9 @@
 #include "import/places.h"
 #include "import/team_import.h"
 #include "import/trigger_import.h"
+#include "library/record_store.h"
 #include "library/text_helpers.h"
+#include "statements/trigger_line.h"
 
 namespace tolk {
 
@@ -44,6 +46,21 @@ struct Plan {
   std::vector<ImportUnit*> order;
 };
 
+// A team type's symbol holds its number in three digits.
+constexpr long kLastTeamTypeNumber = 999;
+
+// The trigger lines that the compiler numbers: as many as TNAM and the
+// share of the trigger section hold, with three-digit symbols.
+long trigger_room(const Context& ctx) {
+  long lines = ctx.SCNT[kTriggerSection] - kSectionHeadRecords;
+  return std::min({ctx.TNAM.upper(), kLastTriggerNumber, lines - 1}) + 1;
+}
+
+// The team types that the compiler numbers.
+long team_room(const Context& ctx) {
+  return std::min(ctx.TTNAM.upper(), kLastTeamTypeNumber) + 1;
+}
+
 // The unit a trigger or team type reference depends on.
 ImportUnit* trigger_unit(Plan& plan, long line) {
   return &plan.triggers[static_cast<size_t>(plan.chain_of_line[static_cast<size_t>(line)])];
@@ -66,6 +83,26 @@ void settle(ImportState& state, Plan& plan) {
           add_problem(*unit, unit->line, WarningKind::kDependsOnOmitted,
                       "team type " + state.names.teams[static_cast<size_t>(t)]);
       if (!unit->problems.empty()) unit->kept = false, changed = true;
+    }
+    if (changed) continue;
+    // Triggers and team types beyond the compiler's room.
+    long trigger_lines = 0, team_types = 0;
+    for (size_t c = 0; c < plan.triggers.size(); c++) {
+      ImportUnit& unit = plan.triggers[c];
+      if (!unit.kept) continue;
+      trigger_lines += unit.lines;
+      if (trigger_lines <= trigger_room(state.ctx)) continue;
+      add_problem(unit, unit.line, WarningKind::kNoRoom,
+                  std::to_string(trigger_room(state.ctx)) + " trigger lines");
+      unit.kept = false, changed = true;
+    }
+    std::set<const ImportUnit*> team_units(plan.team_units.begin(), plan.team_units.end());
+    for (ImportUnit* unit : plan.order) {
+      if (!team_units.count(unit) || !unit->kept || ++team_types <= team_room(state.ctx))
+        continue;
+      add_problem(*unit, unit->line, WarningKind::kNoRoom,
+                  std::to_string(team_room(state.ctx)) + " team types");
+      unit->kept = false, changed = true;
     }
     if (changed) continue;
     // The compiler numbers the globals from 1 in the order the source first

@@ -242,6 +242,7 @@ ImportUnit import_trigger(ImportState& state, const std::vector<MissionLine>& tr
   ImportUnit unit;
   const MissionLine& head = triggers[static_cast<size_t>(chain.front())];
   unit.line = head.line;
+  unit.lines = static_cast<long>(chain.size());
   for (long index : chain) unit.original.push_back(triggers[static_cast<size_t>(index)].raw);
   Builder b{state, unit, head.line};
   for (long index : chain) {

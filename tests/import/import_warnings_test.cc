@@ -18,6 +18,14 @@ const char kGood[] = "good=0,1,0,0,13,-1,20,0,-1,-1,11,-1,-1,5,0,-1,-1,-1\n";
 
 std::string mission(const std::string& body) { return std::string(kBasic) + body; }
 
+// `count` trigger lines like kGood, named t0, t1, ...
+std::string many_triggers(int count) {
+  std::string lines;
+  for (int k = 0; k < count; k++)
+    lines += "t" + std::to_string(k) + std::string(kGood).substr(4);
+  return lines;
+}
+
 TEST(ImportWarnings, EachKindIsNamedAndKeptAsAComment) {
   const std::string good = kGood;
   const struct {
@@ -98,6 +106,8 @@ TEST(ImportWarnings, EachKindIsNamedAndKeptAsAComment) {
        "the section TOLK is the compiler's own (left out)"},
       {"digest", mission("[Digest]\n1=abcdef\n"), 3,
        "the game refuses a mission whose section Digest does not match it (left out)"},
+      {"no room", mission("[Trigs]\n" + many_triggers(161)), 164,
+       "the compiler has room for 160 trigger lines only"},
       {"base list", mission("[Base]\nPlayer=USSR\nCount=2\n000=FACT,500\n"), 5,
        "the base list has no entry 001"},
   };
