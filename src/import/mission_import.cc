@@ -216,142 +216,177 @@ std::string imported_map_name(const ImportSettings& settings) {
   return folder_prefix(settings.out_folder) + base_name(settings.mission) + ".MPR";
 }
 
-ImportResult import_mission(Context& ctx, const ImportSettings& settings) {
-  ctx.CURFILE = settings.mission;
-  Mission mission{read_game_ini(ctx.files, settings.mission)};
-  std::vector<MissionLine> triggers = mission.lines(ctx, kTriggerSection);
-  std::vector<MissionLine> teams = mission.lines(ctx, kTeamTypeSection, ",:");
+namespace {
 
-  Plan plan;
-  std::vector<ImportUnit> dropped_waypoints;
-  std::map<long, MissionLine> waypoints =
-      read_waypoints(ctx, mission.lines(ctx, kWaypointSection), dropped_waypoints);
-  std::map<long, std::string> comments;
-  for (const auto& [number, line] : waypoints) comments[number] = line_comment(line.raw);
-  ImportState state{ctx, name_things(ctx, triggers, teams, comments), {},
-                    static_cast<long>(triggers.size()), static_cast<long>(teams.size())};
+// The mission's lines of the sections that the compiler builds.
+struct MissionParts {
+  std::vector<MissionLine> triggers, teams;
+};
+
+// The cells of each trigger line, with the mission's lines of them and the
+// first line's number.
+struct CellTriggers {
+  std::map<long, std::set<long>> cells;
+  std::map<long, std::vector<std::string>> lines;
+  std::map<long, long> first_line;
+};
+
+// The cell trigger lines by the trigger line they name (the first line of
+// each cell counts); the lines that cannot stand go to `dropped`.
+CellTriggers read_cell_triggers(const Context& ctx, const Mission& mission,
+                                const std::vector<MissionLine>& triggers,
+                                std::vector<ImportUnit>& dropped) {
+  CellTriggers result;
+  std::set<long> seen;
+  for (const MissionLine& line : mission.lines(ctx, kCellTriggerSection)) {
+    long cell = game_number(line.key);
+    std::string name = line.values.empty() ? std::string() : line.values[0];
+    ImportUnit unit;
+    unit.line = line.line;
+    unit.original.push_back(line.raw);
+    long trigger = trigger_of_name(triggers, name);
+    if (!seen.insert(cell).second) add_note(unit, line.line, WarningKind::kIgnoredLine, line.key);
+    else if (cell < 0) add_problem(unit, line.line, WarningKind::kBadCell, line.key);
+    else if (trigger < 0) add_problem(unit, line.line, WarningKind::kUnknownTrigger, name);
+    if (unit.notes.empty() && unit.problems.empty()) {
+      result.cells[trigger].insert(cell);
+      result.lines[trigger].push_back(line.raw);
+      result.first_line.emplace(trigger, line.line);
+      continue;
+    }
+    unit.kept = unit.problems.empty();
+    dropped.push_back(std::move(unit));
+  }
+  return result;
+}
+
+// The units of the waypoints, first of the source.
+void import_waypoints(ImportState& state, Plan& plan,
+                      const std::map<long, MissionLine>& waypoints,
+                      std::vector<ImportUnit>& dropped) {
   for (const auto& [number, line] : waypoints)
     state.waypoints[number] = game_number(line.values.empty() ? "" : line.values[0]);
   for (const auto& [number, line] : waypoints)
     plan.waypoints.push_back(import_waypoint(state, number, line));
-  for (ImportUnit& unit : dropped_waypoints) plan.waypoints.push_back(std::move(unit));
+  for (ImportUnit& unit : dropped) plan.waypoints.push_back(std::move(unit));
+}
 
-  // Objects, team types and cell triggers first: what they name decides
-  // which trigger lines a chain may join.
-  std::vector<ImportUnit> objects;
-  for (long row : kObjectRows)
-    for (const MissionLine& line : mission.lines(ctx, row))
-      objects.push_back(import_object(state, row, line, triggers));
-  std::vector<ImportUnit> team_units;
-  for (long t = 0; t < state.team_count; t++) {
-    team_units.push_back(import_team(state, teams, t));
-    team_units.back().carries = team_trigger(teams[static_cast<size_t>(t)]);
-  }
-  std::map<long, std::set<long>> cells;  // trigger line to its cells
-  std::map<long, std::vector<std::string>> cell_lines;
-  std::map<long, long> first_cell_line;
-  std::vector<ImportUnit> cell_units;
-  std::set<long> cells_seen;
-  for (const MissionLine& line : mission.lines(ctx, kCellTriggerSection)) {
-    long cell = game_number(line.key);
-    ImportUnit unit;
-    unit.line = line.line;
-    unit.original.push_back(line.raw);
-    if (cells_seen.count(cell)) {
-      add_note(unit, line.line, WarningKind::kIgnoredLine, line.key);
-    } else {
-      cells_seen.insert(cell);
-      long trigger = trigger_of_name(triggers, line.values.empty() ? "" : line.values[0]);
-      if (cell < 0) add_problem(unit, line.line, WarningKind::kBadCell, line.key);
-      else if (trigger < 0)
-        add_problem(unit, line.line, WarningKind::kUnknownTrigger, line.values.empty() ? "" : line.values[0]);
-      if (unit.problems.empty()) {
-        cells[trigger].insert(cell);
-        cell_lines[trigger].push_back(line.raw);
-        if (!first_cell_line.count(trigger)) first_cell_line[trigger] = line.line;
-        continue;
-      }
-    }
-    unit.kept = unit.problems.empty();
-    cell_units.push_back(std::move(unit));
-  }
-  std::map<long, long> named;
-  for (const ImportUnit& unit : objects) count_named(unit, named);
-  for (ImportUnit& unit : team_units) {
-    if (unit.carries < 0) continue;
-    if (unit.carries >= state.trigger_count) {
-      unit.carries = -1;
-      continue;
-    }
-    count_named(unit, named);
-  }
-  for (const auto& [trigger, set] : cells) named[trigger] += static_cast<long>(set.size());
-
-  std::vector<std::vector<long>> chains = join_chains(ctx, triggers, named);
-  plan.chain_of_line.assign(triggers.size(), 0);
+// The trigger groups: the chains are joined where nothing but the hand-over
+// names a line (`named` counts what else does).
+void import_triggers(ImportState& state, const MissionParts& parts, Plan& plan,
+                     const std::map<long, long>& named) {
+  std::vector<std::vector<long>> chains = join_chains(state.ctx, parts.triggers, named);
+  plan.chain_of_line.assign(parts.triggers.size(), 0);
   for (size_t c = 0; c < chains.size(); c++) {
     for (long line : chains[c]) plan.chain_of_line[static_cast<size_t>(line)] = static_cast<long>(c);
-    plan.triggers.push_back(import_trigger(state, triggers, chains[c]));
+    plan.triggers.push_back(import_trigger(state, parts.triggers, chains[c]));
   }
   plan.carried.resize(chains.size());
+}
 
+// Every trigger and team type line is a problem when [Basic] says that the
+// mission's lines are in an older layout.
+void check_layout(const Context& ctx, const Mission& mission, Plan& plan,
+                  std::vector<ImportUnit>& teams) {
   const GameIniSection* basic = mission.section(ctx, kFirstPassedSection);
   long format = basic ? game_number(game_ini_value(*basic, kFormatKey, "0")) : 0;
-  if (format < kLeastFormat) {
-    for (ImportUnit& unit : plan.triggers)
-      add_problem(unit, unit.line, WarningKind::kOldLayout, std::to_string(format));
-    for (ImportUnit& unit : team_units)
-      add_problem(unit, unit.line, WarningKind::kOldLayout, std::to_string(format));
-  }
+  if (format >= kLeastFormat) return;
+  for (ImportUnit& unit : plan.triggers)
+    add_problem(unit, unit.line, WarningKind::kOldLayout, std::to_string(format));
+  for (ImportUnit& unit : teams)
+    add_problem(unit, unit.line, WarningKind::kOldLayout, std::to_string(format));
+}
 
-  auto place = [&](ImportUnit unit) {
-    if (unit.carries >= 0) plan.carried[static_cast<size_t>(plan.chain_of_line[static_cast<size_t>(unit.carries)])]
-                               .push_back(std::move(unit));
-    else plan.loose.push_back(std::move(unit));
-  };
-  for (ImportUnit& unit : objects) place(std::move(unit));
-  const GameIniSection* base = mission.section(ctx, kBaseSection);
-  plan.loose.push_back(import_base_list(state, mission.lines(ctx, kBaseSection), base ? base->line : 0));
-  for (auto& [trigger, set] : cells) {
-    ImportUnit unit = import_cell_areas(state, trigger, set, first_cell_line[trigger]);
-    unit.original = cell_lines[trigger];
-    place(std::move(unit));
+// A unit that carries a trigger goes into that trigger's group, any other
+// among the units without one.
+void place(Plan& plan, ImportUnit unit) {
+  if (unit.carries < 0) {
+    plan.loose.push_back(std::move(unit));
+    return;
   }
-  for (ImportUnit& unit : cell_units) plan.loose.push_back(std::move(unit));
-  // Team types last of each group, in their order, so that their lines
-  // keep their order where they can.
-  std::vector<std::pair<long, long>> team_places;  // (chain or -1, line)
-  for (long t = 0; t < state.team_count; t++) {
-    ImportUnit& unit = team_units[static_cast<size_t>(t)];
+  long chain = plan.chain_of_line[static_cast<size_t>(unit.carries)];
+  plan.carried[static_cast<size_t>(chain)].push_back(std::move(unit));
+}
+
+// Team types last of each group, in their order, so that their lines keep
+// their order where they can; team_units then points at each.
+void place_teams(Plan& plan, std::vector<ImportUnit>& teams) {
+  std::vector<std::pair<long, size_t>> places;  // (chain or -1, index)
+  for (ImportUnit& unit : teams) {
     long chain = unit.carries >= 0 ? plan.chain_of_line[static_cast<size_t>(unit.carries)] : -1;
-    team_places.push_back({chain, static_cast<long>(
-                                      chain >= 0 ? plan.carried[static_cast<size_t>(chain)].size()
-                                                 : plan.teams.size())});
-    if (chain >= 0) plan.carried[static_cast<size_t>(chain)].push_back(std::move(unit));
-    else plan.teams.push_back(std::move(unit));
+    std::vector<ImportUnit>& group =
+        chain >= 0 ? plan.carried[static_cast<size_t>(chain)] : plan.teams;
+    places.push_back({chain, group.size()});
+    group.push_back(std::move(unit));
   }
-  for (const auto& [chain, at] : team_places)
-    plan.team_units.push_back(chain >= 0 ? &plan.carried[static_cast<size_t>(chain)][static_cast<size_t>(at)]
-                                         : &plan.teams[static_cast<size_t>(at)]);
+  for (const auto& [chain, at] : places)
+    plan.team_units.push_back(chain >= 0 ? &plan.carried[static_cast<size_t>(chain)][at]
+                                         : &plan.teams[at]);
+}
 
+void order_units(Plan& plan) {
   for (ImportUnit& unit : plan.waypoints) plan.order.push_back(&unit);
   for (ImportUnit& unit : plan.loose) plan.order.push_back(&unit);
-  for (size_t c = 0; c < chains.size(); c++) {
+  for (size_t c = 0; c < plan.triggers.size(); c++) {
     plan.order.push_back(&plan.triggers[c]);
     for (ImportUnit& unit : plan.carried[c]) plan.order.push_back(&unit);
   }
   for (ImportUnit& unit : plan.teams) plan.order.push_back(&unit);
-  settle(state, plan);
+}
 
-  // The source: the sections passed through, then the compiler's section.
-  SourceBuilder source(ctx, settings.mission);
-  std::string name = base_name(settings.mission);
-  source.comment(name + ".DEF: the source of the mission file " + settings.mission +
-                 ", made by tolk import");
-  for (const std::string& raw : mission.ini.preamble)
-    if (!trim(raw).empty()) source.comment(raw);
-  std::set<std::string> seen;
-  std::set<std::string> built;
+// Every unit of the mission, in its place, left out where it must be.
+Plan plan_units(Context& ctx, const Mission& mission, const MissionParts& parts) {
+  Plan plan;
+  std::vector<ImportUnit> dropped;
+  std::map<long, MissionLine> waypoints =
+      read_waypoints(ctx, mission.lines(ctx, kWaypointSection), dropped);
+  std::map<long, std::string> comments;
+  for (const auto& [number, line] : waypoints) comments[number] = line_comment(line.raw);
+  ImportState state{ctx, name_things(ctx, parts.triggers, parts.teams, comments), {},
+                    static_cast<long>(parts.triggers.size()),
+                    static_cast<long>(parts.teams.size())};
+  import_waypoints(state, plan, waypoints, dropped);
+
+  // Objects, team types and cell triggers first: what they name decides
+  // which trigger lines a chain may join.
+  std::vector<ImportUnit> objects, teams, cell_units;
+  for (long row : kObjectRows)
+    for (const MissionLine& line : mission.lines(ctx, row))
+      objects.push_back(import_object(state, row, line, parts.triggers));
+  for (long t = 0; t < state.team_count; t++) {
+    teams.push_back(import_team(state, parts.teams, t));
+    long trigger = team_trigger(parts.teams[static_cast<size_t>(t)]);
+    teams.back().carries = trigger < state.trigger_count ? trigger : -1;
+  }
+  CellTriggers cells = read_cell_triggers(ctx, mission, parts.triggers, cell_units);
+  std::map<long, long> named;
+  for (const ImportUnit& unit : objects) count_named(unit, named);
+  for (const ImportUnit& unit : teams) count_named(unit, named);
+  for (const auto& [trigger, set] : cells.cells) named[trigger] += static_cast<long>(set.size());
+
+  import_triggers(state, parts, plan, named);
+  check_layout(ctx, mission, plan, teams);
+  for (ImportUnit& unit : objects) place(plan, std::move(unit));
+  const GameIniSection* base = mission.section(ctx, kBaseSection);
+  plan.loose.push_back(
+      import_base_list(state, mission.lines(ctx, kBaseSection), base ? base->line : 0));
+  for (const auto& [trigger, set] : cells.cells) {
+    ImportUnit unit = import_cell_areas(state, trigger, set, cells.first_line[trigger]);
+    unit.original = cells.lines[trigger];
+    place(plan, std::move(unit));
+  }
+  for (ImportUnit& unit : cell_units) plan.loose.push_back(std::move(unit));
+  place_teams(plan, teams);
+  order_units(plan);
+  settle(state, plan);
+  return plan;
+}
+
+// The sections of the mission that the compiler does not build, as they
+// stand; a section it builds that stands twice, a section named like the
+// compiler's own and a digest become comments.
+void write_passed_sections(const Context& ctx, const Mission& mission, SourceBuilder& source) {
+  std::set<std::string> seen, built;
   for (long row = kTeamTypeSection; row <= kOverlayPackSection; row++)
     built.insert(mission.section_name(ctx, row));
   std::string own = mission.section_name(ctx, kOwnSection);
@@ -360,11 +395,11 @@ ImportResult import_mission(Context& ctx, const ImportSettings& settings) {
     if (again)
       source.warn(Warning{section.line, warning_text(WarningKind::kDuplicateSection, section.name)});
     bool digest = section.name == kDigestSection;
+    if (section.name == own)
+      source.warn(Warning{section.line, warning_text(WarningKind::kOwnSection, section.name)});
+    if (digest)
+      source.warn(Warning{section.line, warning_text(WarningKind::kDigest, section.name)});
     if (section.name == own || digest || (built.count(section.name) && again)) {
-      if (section.name == own)
-        source.warn(Warning{section.line, warning_text(WarningKind::kOwnSection, section.name)});
-      if (digest)
-        source.warn(Warning{section.line, warning_text(WarningKind::kDigest, section.name)});
       source.comment("[" + section.name + "]");
       for (const std::string& raw : section.lines)
         if (!trim(raw).empty()) source.comment(raw);
@@ -377,26 +412,49 @@ ImportResult import_mission(Context& ctx, const ImportSettings& settings) {
     while (end > 0 && trim(section.lines[end - 1]).empty()) end--;
     for (size_t k = 0; k < end; k++) source.lines.push_back(passed_line(section.lines[k]));
   }
+}
+
+// The compiler's section: the units in their order, with a header alone
+// before the team types that carry no trigger when a trigger came before.
+void write_statements(const Context& ctx, const Plan& plan, SourceBuilder& source) {
   source.lines.push_back("");
   source.lines.push_back(ctx.SNAM[kOwnSection]);
   source.lines.push_back(column_ruler(ctx));
-  for (ImportUnit& unit : plan.waypoints) source.unit(unit);
-  for (ImportUnit& unit : plan.loose) source.unit(unit);
+  for (const ImportUnit& unit : plan.waypoints) source.unit(unit);
+  for (const ImportUnit& unit : plan.loose) source.unit(unit);
   bool trigger_written = false;
-  for (size_t c = 0; c < chains.size(); c++) {
+  for (size_t c = 0; c < plan.triggers.size(); c++) {
     source.unit(plan.triggers[c]);
     trigger_written = trigger_written || plan.triggers[c].kept;
-    for (ImportUnit& unit : plan.carried[c]) source.unit(unit);
+    for (const ImportUnit& unit : plan.carried[c]) source.unit(unit);
   }
   bool loose_team = std::any_of(plan.teams.begin(), plan.teams.end(),
                                 [](const ImportUnit& u) { return u.kept; });
   if (trigger_written && loose_team) {
-    // A header alone ends the current trigger: these team types carry none.
     Statement end;
     end.columns[2] = ctx.KW[kKwTrigger];
     source.statement(end);
   }
-  for (ImportUnit& unit : plan.teams) source.unit(unit);
+  for (const ImportUnit& unit : plan.teams) source.unit(unit);
+}
+
+}  // namespace
+
+ImportResult import_mission(Context& ctx, const ImportSettings& settings) {
+  ctx.CURFILE = settings.mission;
+  Mission mission{read_game_ini(ctx.files, settings.mission)};
+  MissionParts parts{mission.lines(ctx, kTriggerSection),
+                     mission.lines(ctx, kTeamTypeSection, ",:")};
+  Plan plan = plan_units(ctx, mission, parts);
+
+  SourceBuilder source(ctx, settings.mission);
+  std::string name = base_name(settings.mission);
+  source.comment(name + ".DEF: the source of the mission file " + settings.mission +
+                 ", made by tolk import");
+  for (const std::string& raw : mission.ini.preamble)
+    if (!trim(raw).empty()) source.comment(raw);
+  write_passed_sections(ctx, mission, source);
+  write_statements(ctx, plan, source);
 
   ImportResult result;
   result.source = source.lines;
