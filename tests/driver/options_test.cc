@@ -112,3 +112,50 @@ TEST(Options, HelpStartsWithTheUsageLineAndNamesEveryOption) {
 
 }  // namespace
 }  // namespace tolk
+
+namespace tolk {
+namespace {
+
+TEST(Options, TheImportsArguments) {
+  using A = Options;
+  static const struct {
+    std::vector<std::string> args;
+    Options::Action action;
+    const char* library;
+    const char* out_folder;
+    bool force;
+    const char* error;
+  } cases[] = {
+      {{"import", "m/SCEN.INI"}, A::kImport, "", "", false, ""},
+      {{"import", "--lib", "x.lib", "-o", "out", "--force", "a.INI"}, A::kImport, "x.lib", "out",
+       true, ""},
+      {{"import", "--lib=x.lib", "--output=out", "a.INI"}, A::kImport, "x.lib", "out", false, ""},
+      {{"import", "-oout", "--fo", "--out", "there", "a.INI"}, A::kImport, "", "there", true, ""},
+      {{"import", "--", "--force"}, A::kImport, "", "", false, ""},
+      {{"import", "-h", "a.INI"}, A::kHelp, "", "", false, ""},
+      {{"import", "--check", "a.INI"}, A::kUsageError, "", "", false,
+       "unrecognized option '--check'"},
+      {{"import", "-x", "a.INI"}, A::kUsageError, "", "", false, "invalid option -- 'x'"},
+      {{"import", "--force=1", "a.INI"}, A::kUsageError, "", "", false,
+       "option '--force' doesn't allow an argument"},
+      {{"import", "a.INI", "-o"}, A::kUsageError, "", "", false,
+       "option '--output' requires an argument"},
+      {{"import"}, A::kUsageError, "", "", false, "no mission file given"},
+      {{"import", "a", "b"}, A::kUsageError, "", "", false, "one mission file at a time"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    Options options = parse_options(c.args);
+    EXPECT_EQ(options.action, c.action);
+    EXPECT_TRUE(options.import);
+    EXPECT_EQ(options.library, c.library);
+    EXPECT_EQ(options.out_folder, c.out_folder);
+    EXPECT_EQ(options.force, c.force);
+    EXPECT_EQ(options.error, c.error);
+  }
+  // "import" after other arguments is a mission's name.
+  EXPECT_EQ(parse_options({"--check", "import"}).action, A::kBatch);
+}
+
+}  // namespace
+}  // namespace tolk
