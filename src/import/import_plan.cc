@@ -20,8 +20,7 @@ namespace tolk {
 namespace {
 
 // The layout of trigger and team type lines that the compiler writes needs
-// NewINIFormat 2 or more in [Basic] (row 1 of library table 2).
-inline const char kFormatKey[] = "NewINIFormat";
+// NewINIFormat 2 or more in [Basic].
 constexpr long kLeastFormat = 2;
 
 // The object sections, in the order their units are written.
@@ -181,8 +180,7 @@ void import_triggers(ImportState& state, const MissionParts& parts, ImportPlan& 
 // mission's lines are in an older layout.
 void check_layout(const Context& ctx, const Mission& mission, ImportPlan& plan,
                   std::vector<ImportUnit>& teams) {
-  const GameIniSection* basic = mission.section(ctx, kFirstPassedSection);
-  long format = basic ? game_number(game_ini_value(*basic, kFormatKey, "0")) : 0;
+  long format = mission_format(ctx, mission).value;
   if (format >= kLeastFormat) return;
   for (ImportUnit& unit : plan.triggers)
     add_problem(unit, unit.line, WarningKind::kOldLayout, std::to_string(format));

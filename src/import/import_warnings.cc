@@ -12,6 +12,8 @@ struct KindText {
 const KindText kTexts[] = {
     {WarningKind::kOldLayout,
      "the line is in the layout of NewINIFormat % (the source writes 2 and above only)"},
+    {WarningKind::kFormat,
+     "the game's checks refuse NewINIFormat % (kept: the layout of [MapPack] goes with it)"},
     {WarningKind::kBadLine, "the line has % values: the game misreads it"},
     {WarningKind::kUnknownEvent, "the library has no event %"},
     {WarningKind::kUnknownAction, "the library has no action %"},

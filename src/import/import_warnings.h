@@ -12,6 +12,7 @@ namespace tolk {
 // What is wrong; each kind has one text (import_warnings.cc).
 enum class WarningKind {
   kOldLayout,          // trigger and team type lines of NewINIFormat below 2
+  kFormat,             // a NewINIFormat that the game's checks refuse
   kBadLine,            // a line with too few values or values left over
   kUnknownEvent,       // an event number the library has no row for
   kUnknownAction,      // an action number the library has no row for

@@ -3,6 +3,8 @@
 #include <climits>
 
 #include "core/context.h"
+#include "core/sections.h"
+#include "library/game_numbers.h"
 #include "library/text_helpers.h"
 
 namespace tolk {
@@ -74,6 +76,21 @@ std::string line_comment(const std::string& raw) {
   size_t semicolon = raw.find(';');
   if (semicolon == std::string::npos) return std::string();
   return trim(raw.substr(semicolon + 1));
+}
+
+MissionFormat mission_format(const Context& ctx, const Mission& mission) {
+  MissionFormat format;
+  const GameIniSection* basic = mission.section(ctx, kFirstPassedSection);
+  if (!basic) return format;
+  format.line = basic->line;
+  for (const GameIniEntry& entry : basic->entries) {
+    if (entry.key != kGameFormatKey) continue;
+    format.value = game_integer(entry.value);
+    format.text = entry.value;
+    format.line = entry.line;
+    break;
+  }
+  return format;
 }
 
 long trigger_of_name(const std::vector<MissionLine>& triggers, const std::string& name) {

@@ -52,6 +52,16 @@ std::string raw_line(const GameIniSection& section, const GameIniEntry& entry);
 // The text of a raw line behind its first ";", trimmed; empty without one.
 std::string line_comment(const std::string& raw);
 
+// NewINIFormat of [Basic] (row 1 of library table 2), the layout of the
+// trigger and team type lines, as the game reads it: its first entry read
+// by the game's integer reader ("$3" is 3), 0 when it is absent.
+struct MissionFormat {
+  long value = 0;
+  std::string text = "0";  // as written
+  long line = 0;           // of the entry, else of [Basic], else 0
+};
+MissionFormat mission_format(const Context& ctx, const Mission& mission);
+
 // The index of the first trigger line of `triggers` whose key is `name` in
 // any letter case (the game finds triggers by name so); -1 when none is.
 long trigger_of_name(const std::vector<MissionLine>& triggers, const std::string& name);

@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "import/mission_reader.h"
+#include "library/game_table.h"
 
 namespace tolk {
 
@@ -44,6 +45,12 @@ std::map<long, MissionLine> read_waypoints(const Context& ctx, const std::vector
     if (cell == kNotSet) continue;
     if (number < 0 || number > ctx.WP.upper())
       dropped.push_back(dropped_line(line, WarningKind::kWaypointNumber, line.key, true));
+    // A waypoint of the compiler's table beyond the game's (row
+    // kGameWaypoints of table 17: 101 and 102 beyond 100): the game never
+    // reads its line, and the compiler refuses to set it.
+    else if (game_row(ctx, kGameWaypoints) &&
+             !in_game_range(ctx, kGameWaypoints, static_cast<double>(number)))
+      dropped.push_back(dropped_line(line, WarningKind::kIgnoredLine, line.key, false));
     else if (cell < 0)
       dropped.push_back(dropped_line(line, WarningKind::kBadCell, std::to_string(cell), true));
     else

@@ -19,7 +19,9 @@ struct MissionLine;
 
 // The waypoints of `lines` that the source can set, by number, with the
 // comment of each line (for its name); the units of the lines that it
-// cannot set or that the game never reads go to `dropped`.
+// cannot set or that the game never reads (a key not in plain decimal, a
+// number given twice, a number beyond the game's waypoints of library
+// table 17) go to `dropped`.
 std::map<long, MissionLine> read_waypoints(const Context& ctx, const std::vector<MissionLine>& lines,
                                            std::vector<ImportUnit>& dropped);
 

@@ -7,6 +7,8 @@
 #include "core/library_rows.h"
 #include "core/sections.h"
 #include "import/mission_reader.h"
+#include "library/game_ini.h"
+#include "library/game_table.h"
 #include "library/text_helpers.h"
 
 namespace tolk {
@@ -38,6 +40,54 @@ std::string column_ruler(const Context& ctx) {
   return ruler;
 }
 
+
+// Whether `name` is a section of library table 2 (rows 1 to 36) in another
+// letter case: the game, which finds sections by their exact name, never
+// reads it, and the compiler would take its header for a misspelling of
+// that section.
+bool library_section_in_another_case(const Context& ctx, const Mission& mission,
+                                     const std::string& name) {
+  for (long row = kFirstPassedSection; row <= kLastNamedSection; row++) {
+    std::string library_name = mission.section_name(ctx, row);
+    if (library_name != name && equal_ignoring_case(library_name, name)) return true;
+  }
+  return false;
+}
+
+// Warns of a section that stands twice (`again`) and of one that the source
+// leaves out; whether it is left out: the compiler's own section, a digest
+// and a library section in another letter case.
+bool left_out(const Context& ctx, const Mission& mission, const GameIniSection& section,
+              bool again, SourceBuilder& source) {
+  auto warn = [&](WarningKind kind, const std::string& detail) {
+    source.warn(Warning{section.line, warning_text(kind, detail)});
+  };
+  if (again) warn(WarningKind::kDuplicateSection, section.name);
+  if (section.name == mission.section_name(ctx, kOwnSection)) {
+    warn(WarningKind::kOwnSection, section.name);
+    return true;
+  }
+  if (section.name == kDigestSection) {
+    warn(WarningKind::kDigest, section.name);
+    return true;
+  }
+  if (library_section_in_another_case(ctx, mission, section.name)) {
+    warn(WarningKind::kIgnoredPart, "the section " + section.name);
+    return true;
+  }
+  return false;
+}
+
+// A NewINIFormat of [Basic] that the game's checks (row kGameIniFormat of
+// table 17) refuse is kept as it stands: the layout of the map data of
+// [MapPack] depends on it, and the map passes through unchanged. The
+// warning says why the compiled mission is refused.
+void check_format(const Context& ctx, const Mission& mission, SourceBuilder& source) {
+  MissionFormat format = mission_format(ctx, mission);
+  if (game_row(ctx, kGameIniFormat) &&
+      !in_game_range(ctx, kGameIniFormat, static_cast<double>(format.value)))
+    source.warn(Warning{format.line, warning_text(WarningKind::kFormat, format.text)});
+}
 
 }  // namespace
 
@@ -73,17 +123,11 @@ void write_passed_sections(const Context& ctx, const Mission& mission, SourceBui
   std::set<std::string> seen, built;
   for (long row = kTeamTypeSection; row <= kOverlayPackSection; row++)
     built.insert(mission.section_name(ctx, row));
-  std::string own = mission.section_name(ctx, kOwnSection);
   for (const GameIniSection& section : mission.ini.sections) {
     bool again = !seen.insert(section.name).second;
-    if (again)
-      source.warn(Warning{section.line, warning_text(WarningKind::kDuplicateSection, section.name)});
-    bool digest = section.name == kDigestSection;
-    if (section.name == own)
-      source.warn(Warning{section.line, warning_text(WarningKind::kOwnSection, section.name)});
-    if (digest)
-      source.warn(Warning{section.line, warning_text(WarningKind::kDigest, section.name)});
-    if (section.name == own || digest || (built.count(section.name) && again)) {
+    if (section.name == mission.section_name(ctx, kFirstPassedSection) && !again)
+      check_format(ctx, mission, source);
+    if (left_out(ctx, mission, section, again, source) || (built.count(section.name) && again)) {
       source.comment("[" + section.name + "]");
       for (const std::string& raw : section.lines)
         if (!trim(raw).empty()) source.comment(raw);

@@ -41,7 +41,8 @@ class SourceBuilder {
 
 // The sections of the mission that the compiler does not build, as they
 // stand; a section it builds that stands twice, a section named like the
-// compiler's own and a digest become comments.
+// compiler's own, a digest and a section of the library in another letter
+// case (which the game never reads) become comments.
 void write_passed_sections(const Context& ctx, const Mission& mission, SourceBuilder& source);
 
 // The compiler's section: the units of `plan` in their order, with a header

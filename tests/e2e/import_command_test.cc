@@ -1,7 +1,8 @@
 // tolk import through the real program: the files it writes and where, an
 // existing source or map left untouched without --force and replaced with
 // it, exit statuses 0, 1 and 2, usage errors and the import's help; and
-// the imported example compiled by the program again.
+// the imported example compiled by the program again (beside the game's
+// TUTORIAL.INI, which the import does not make).
 #include <gtest/gtest.h>
 
 #include "test_support.h"
@@ -28,6 +29,10 @@ struct Folder {
 
 TEST(ImportCommand, WritesTheSourceAndTheMapThatCompileAgain) {
   Folder top;
+  // The game's TUTORIAL.INI beside the mission, with the texts that the
+  // example's TEXT actions show: the mission file names them by number
+  // only, and the game's checks want each one there.
+  top.folder.write("TUTORIAL.INI", testing::source_tree_file("examples/expected/TUTORIAL.INI"));
   CommandRun run = top.run({"import", "orig/DEMO.INI"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "");

@@ -12,7 +12,7 @@ namespace tolk {
 namespace testing {
 
 ImportRun import_and_compile(const std::string& library, const std::string& mission,
-                             bool compile) {
+                             const std::optional<std::string>& tutorial, bool compile) {
   MemoryFiles files;
   files.put("TOLK.LIB", library);
   files.put("orig/GEN.INI", mission);
@@ -31,6 +31,7 @@ ImportRun import_and_compile(const std::string& library, const std::string& miss
   run.source = files.content("GEN.DEF");
   run.map = files.content("GEN.MPR");
   if (!compile) return run;
+  if (tutorial) files.put("TUTORIAL.INI", *tutorial);
   BatchSettings batch;
   batch.missions = {"GEN"};
   batch.library_places = {"TOLK.LIB"};
@@ -40,6 +41,17 @@ ImportRun import_and_compile(const std::string& library, const std::string& miss
   run.diagnostics = err.str();
   run.mission = files.content("GEN.INI");
   return run;
+}
+
+std::vector<std::string> error_messages(const std::string& diagnostics) {
+  const std::string kError = ": error: ";
+  std::vector<std::string> messages;
+  std::istringstream lines(diagnostics);
+  for (std::string line; std::getline(lines, line);) {
+    size_t at = line.find(kError);
+    if (at != std::string::npos) messages.push_back(line.substr(at + kError.size()));
+  }
+  return messages;
 }
 
 }  // namespace testing

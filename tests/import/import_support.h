@@ -2,7 +2,9 @@
 // both on a file system in memory with a library of the test's choosing.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tolk {
 namespace testing {
@@ -18,9 +20,17 @@ struct ImportRun {
 };
 
 // Imports `mission` (the text of GEN.INI) with `library` (the text of a
-// TOLK.LIB) and, when `compile` is set, compiles the source it made.
+// TOLK.LIB) and, when `compile` is set, compiles the source it made, with
+// `tutorial` as the TUTORIAL.INI beside it when one is given (the game's
+// texts, which the mission names by number only and the import does not
+// capture).
 ImportRun import_and_compile(const std::string& library, const std::string& mission,
+                             const std::optional<std::string>& tutorial = std::nullopt,
                              bool compile = true);
+
+// The messages of the error lines of `diagnostics` (the text after
+// "error: "), in their order.
+std::vector<std::string> error_messages(const std::string& diagnostics);
 
 }  // namespace testing
 }  // namespace tolk

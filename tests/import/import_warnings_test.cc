@@ -1,7 +1,12 @@
 // The warnings of tolk import, one case for each kind: the line of
 // standard error, the same text as a comment in the source, the mission's
 // own lines kept as comments there, exit status 1, and a source that still
-// compiles without errors.
+// compiles without errors with the shipped library (the game's checks
+// included) beside a TUTORIAL.INI with the text that the cases show. Where
+// the original itself breaks a rule of the game that the checks enforce
+// (an old layout, more trigger lines than the game holds), the import
+// keeps what it can and the compilation reports that rule, and nothing
+// else.
 #include <gtest/gtest.h>
 
 #include "import/import_support.h"
@@ -15,6 +20,8 @@ const char kBasic[] = "[Basic]\nNewINIFormat=3\n";
 // need one to refer to: line 4 of each mission below that starts with
 // kBasic and "[Trigs]".
 const char kGood[] = "good=0,1,0,0,13,-1,20,0,-1,-1,11,-1,-1,5,0,-1,-1,-1\n";
+// The game's TUTORIAL.INI with text 5, which kGood shows (action 11).
+const char kTexts[] = "[Tutorial]\n5=Hold the bridge.\n";
 
 std::string mission(const std::string& body) { return std::string(kBasic) + body; }
 
@@ -33,10 +40,17 @@ TEST(ImportWarnings, EachKindIsNamedAndKeptAsAComment) {
     std::string mission;
     long line;
     const char* text;
+    // The game's check that the compilation reports at every error, when
+    // the original breaks a rule of the game.
+    const char* game_error = nullptr;
   } cases[] = {
       {"old layout",
        "[Basic]\nNewINIFormat=0\n[Trigs]\n" + good, 4,
-       "the line is in the layout of NewINIFormat 0 (the source writes 2 and above only)"},
+       "the line is in the layout of NewINIFormat 0 (the source writes 2 and above only)",
+       "[Basic] needs NewINIFormat=3"},
+      {"format", "[Basic]\nNewINIFormat=2\n[Trigs]\n" + good, 2,
+       "the game's checks refuse NewINIFormat 2 (kept: the layout of [MapPack] goes with it)",
+       "[Basic] needs NewINIFormat=3"},
       {"bad line", mission("[Trigs]\nshort=0,1,0,0,13\n"), 4,
        "the line has 5 values: the game misreads it"},
       {"unknown event", mission("[Trigs]\nx=0,1,0,0,40,-1,-1,0,-1,-1,11,-1,-1,5,0,-1,-1,-1\n"), 4,
@@ -101,13 +115,17 @@ TEST(ImportWarnings, EachKindIsNamedAndKeptAsAComment) {
        "the game never reads the second event (left out)"},
       {"ignored line", mission("[Waypoints]\n07=500\n"), 4,
        "the game never reads this line: 07 (left out)"},
+      {"waypoint beyond the game's", mission("[Waypoints]\n101=500\n"), 4,
+       "the game never reads this line: 101 (left out)"},
+      {"section in another case", mission("[units]\n0=USSR,3TNK,256,500,0,Guard,None\n"), 3,
+       "the game never reads the section units (left out)"},
       {"duplicate section", mission("[Basic]\nName=again\n"), 3, "the section Basic stands twice"},
       {"own section", mission("[TOLK]\nGREECE  TRIG   X\n"), 3,
        "the section TOLK is the compiler's own (left out)"},
       {"digest", mission("[Digest]\n1=abcdef\n"), 3,
        "the game refuses a mission whose section Digest does not match it (left out)"},
       {"no room", mission("[Trigs]\n" + many_triggers(161)), 164,
-       "the compiler has room for 160 trigger lines only"},
+       "the compiler has room for 160 trigger lines only", "More than the game holds [0,79]"},
       {"base list", mission("[Base]\nPlayer=USSR\nCount=2\n000=FACT,500\n"), 5,
        "the base list has no entry 001"},
   };
@@ -123,12 +141,20 @@ TEST(ImportWarnings, EachKindIsNamedAndKeptAsAComment) {
       for (int k = 0; k < 26; k++) steps += ",8:0";
       m.replace(xs, 26, steps);
     }
-    testing::ImportRun run = testing::import_and_compile(testing::source_tree_file("lib/TOLK.LIB"), m);
+    testing::ImportRun run =
+        testing::import_and_compile(testing::source_tree_file("lib/TOLK.LIB"), m, kTexts);
     std::string line = "orig/GEN.INI:" + std::to_string(c.line) + ": warning: " + c.text;
     EXPECT_EQ(run.import_status, 1);
     EXPECT_NE(run.warnings.find(line + "\n"), std::string::npos) << run.warnings;
     EXPECT_NE(run.source.find("\n; " + line + "\n"), std::string::npos) << run.source;
-    EXPECT_EQ(run.compile_status, 0) << run.diagnostics << run.source;
+    std::vector<std::string> errors = testing::error_messages(run.diagnostics);
+    if (!c.game_error) {
+      EXPECT_EQ(run.compile_status, 0) << run.diagnostics << run.source;
+      EXPECT_TRUE(errors.empty()) << run.diagnostics;
+      continue;
+    }
+    EXPECT_FALSE(errors.empty()) << run.source;
+    for (const std::string& error : errors) EXPECT_EQ(error, c.game_error) << run.source;
   }
 }
 

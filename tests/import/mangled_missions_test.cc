@@ -1,9 +1,17 @@
 // Mission files with damage of every kind (characters dropped, doubled or
 // changed in the generated missions): the import never fails on them, and
-// the source it writes always compiles without errors, whatever it had to
-// leave out.
+// the compiler refuses none of the statements it writes, whatever it had to
+// leave out. Such a mission is no longer one that the game loads as
+// written (a [Basic] without its layout, a house the game does not have, a
+// cell off the map, a number outside the game's range), and the game's
+// checks of the shipped library rightly report that about the source: so
+// the sources are compiled with the whole library, game's checks and all,
+// and every error must be one of those checks (messages 29 to 48), never a
+// diagnostic of the statements themselves.
 #include <gtest/gtest.h>
 
+#include "core/context.h"
+#include "core/messages.h"
 #include "import/import_support.h"
 #include "import/mission_generator.h"
 #include "test_support.h"
@@ -31,16 +39,29 @@ std::string mangled(const std::string& text, uint64_t seed, uint64_t rate) {
   return out;
 }
 
-TEST(MangledMissions, TheSourceAlwaysCompilesWithoutErrors) {
+// Whether `error` is a message of the game's checks of `ctx`'s library
+// (with the range or the map's line that some of them append).
+bool game_check_message(const Context& ctx, const std::string& error) {
+  for (long n = kMsgGameLineTooLong; n <= kMsgGameFrameBorder; n++) {
+    const std::string& message = ctx.MSG[n];
+    if (error == message || error.rfind(message + " ", 0) == 0) return true;
+  }
+  return false;
+}
+
+TEST(MangledMissions, TheCompilerRefusesNoStatementOfTheSource) {
   std::string library = testing::source_tree_file("lib/TOLK.LIB");
   testing::Rig rig(library);
   for (uint64_t seed = 1; seed <= 60; seed++) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    std::string mission = mangled(testing::generate_mission(rig.ctx, seed), seed, 20);
-    testing::ImportRun run = testing::import_and_compile(library, mission);
+    testing::MissionFiles files = testing::generate_mission(rig.ctx, seed);
+    std::string mission = mangled(files.mission, seed, 20);
+    testing::ImportRun run = testing::import_and_compile(library, mission, files.tutorial);
     ASSERT_NE(run.import_status, 2) << run.warnings;
-    ASSERT_EQ(run.compile_status, 0) << run.diagnostics << "\n" << run.source << "\nmission:\n"
-                                     << mission;
+    ASSERT_NE(run.compile_status, 2) << run.diagnostics;
+    for (const std::string& error : testing::error_messages(run.diagnostics))
+      ASSERT_TRUE(game_check_message(rig.ctx, error))
+          << error << "\n" << run.diagnostics << "\n" << run.source << "\nmission:\n" << mission;
   }
 }
 

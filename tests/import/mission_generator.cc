@@ -8,6 +8,7 @@
 #include "common/look_ups.h"
 #include "core/context.h"
 #include "import/library_words.h"
+#include "library/game_table.h"
 #include "library/number_text.h"
 
 namespace tolk {
@@ -79,7 +80,7 @@ class Generator {
  public:
   Generator(Context& ctx, uint64_t seed) : ctx_(ctx), r_(seed) {}
 
-  std::string mission() {
+  MissionFiles mission() {
     choose_library_rows();
     make_waypoints();
     long teams = r_.in(0, 5);
@@ -90,7 +91,8 @@ class Generator {
     for (long m = 0; m < teams; m++) make_team(m);
     lay_out();
     number_globals();
-    return text();
+    std::string mission = text();
+    return {mission, tutorial()};
   }
 
  private:
@@ -112,9 +114,56 @@ class Generator {
       long digit = whole_part(ctx_.TYCAT[row] / 100.0);
       if (digit >= 1 && digit <= 5) types_[digit].push_back(row);
     }
+    // The game turns a wall placed as a structure into overlay and may crash.
+    for (long row : types_[1])
+      if (!game_row(ctx_, kGameWalls) ||
+          !in_game_range(ctx_, kGameWalls, static_cast<double>(row % 100)))
+        placed_structures_.push_back(row);
   }
 
   long cell() { return r_.in(41, 86) * 128 + r_.in(41, 86); }
+
+  // A number from `low` to `high` that the game reads in the field of row
+  // `game` of library table 17 (a range that wraps through a byte is two
+  // pieces); any from `low` to `high` when the library gives no such row,
+  // `low` when none lies in both.
+  long game_number(long game, long low, long high) {
+    if (!game_row(ctx_, game)) return r_.in(low, high);
+    long lo = static_cast<long>(ctx_.GAMELO[game]), hi = static_cast<long>(ctx_.GAMEHI[game]);
+    std::vector<std::pair<long, long>> pieces;
+    if (lo <= hi) pieces = {{lo, hi}};
+    else pieces = {{lo, 255}, {0, hi}};
+    long size = 0;
+    for (auto& [from, to] : pieces) {
+      from = std::max(from, low);
+      to = std::min(to, high);
+      size += std::max(0L, to - from + 1);
+    }
+    if (size == 0) return low;
+    long at = r_.in(0, size - 1);
+    for (const auto& [from, to] : pieces) {
+      if (to < from) continue;
+      if (at <= to - from) return from + at;
+      at -= to - from + 1;
+    }
+    return low;
+  }
+
+  // The numbers of the object types of `category` that the game reads in
+  // the field of row `game` of library table 17.
+  std::vector<long> type_numbers(long category, long game) {
+    std::vector<long> numbers;
+    for (long row : types_[category])
+      if (!game_row(ctx_, game) || in_game_range(ctx_, game, static_cast<double>(row % 100)))
+        numbers.push_back(row % 100);
+    return numbers;
+  }
+
+  // Whether action `row` shows a text of TUTORIAL.INI (row kGameTextActions).
+  bool shows_text(long row) {
+    return game_row(ctx_, kGameTextActions) &&
+           in_game_range(ctx_, kGameTextActions, static_cast<double>(row));
+  }
 
   void make_waypoints() {
     std::set<long> cells;
@@ -145,10 +194,14 @@ class Generator {
       Slot team = number(-1), data = number(-1);
       switch (kind) {
         case 1: data = number(r_.pick(houses_)); break;
-        case 2: case 4: case 12: data = number(r_.in(0, 9999)); break;
+        case 2: case 4: case 12: data = number(game_number(kGameEventData + row, 0, 9999)); break;
         case 3: data = number(r_.in(0, 600)); break;
-        case 5: data = number(r_.pick(types_[1]) % 100); break;
-        case 7: data = number(r_.pick(types_[2]) % 100); break;
+        case 5: case 7: {
+          std::vector<long> numbers = type_numbers(kind == 5 ? 1 : 2, kGameEventData + row);
+          if (numbers.empty()) continue;
+          data = number(r_.pick(numbers));
+          break;
+        }
         case 9:
           if (teams_.empty()) continue;
           team = number(r_.in(0, static_cast<long>(teams_.size()) - 1));
@@ -174,7 +227,10 @@ class Generator {
           if (waypoints_.empty()) continue;
           data = number(waypoint());
           break;
-        case 4: case 11: case 12: case 15: data = number(r_.in(0, 999)); break;
+        case 4: case 11: case 12: case 15:
+          data = number(game_number(kGameActionData + row, 0, 999));
+          if (shows_text(row)) texts_.insert(data.value);
+          break;
         case 5: trigger = Slot{Slot::kTrigger, r_.in(0, static_cast<long>(triggers_.size()) - 1)}; break;
         case 6: data = number(r_.in(0, 600)); break;
         case 7: data = global(); break;
@@ -387,8 +443,8 @@ class Generator {
         std::string strength = std::to_string(r_.in(0, 256));
         std::string name = section;
         if (name == "STRUCTURES") {
-          s += type_text(1) + "," + strength + "," + std::to_string(cell()) + "," + facing() +
-               "," + object_trigger(carried);
+          s += mixed_case(r_, ctx_.TYNAM[r_.pick(placed_structures_)]) + "," + strength + "," +
+               std::to_string(cell()) + "," + facing() + "," + object_trigger(carried);
           if (r_.chance(80)) s += "," + std::to_string(r_.in(0, 1)) + "," + std::to_string(r_.in(0, 1));
         } else if (name == "INFANTRY") {
           s += type_text(2) + "," + strength + "," + std::to_string(cell()) + "," +
@@ -466,10 +522,19 @@ class Generator {
     return out;
   }
 
+  // "[Tutorial]" with a text for every number that an action shows.
+  std::string tutorial() {
+    std::string out = "[Tutorial]\n";
+    for (long n : texts_) out += std::to_string(n) + "=Text number " + std::to_string(n) + ".\n";
+    return out;
+  }
+
   Context& ctx_;
   Random r_;
   std::vector<long> events_, actions_, missions_, houses_, orders_;
   std::map<long, std::vector<long>> types_;
+  std::vector<long> placed_structures_;  // the structure rows that are no walls
+  std::set<long> texts_;                 // the text numbers that actions show
   std::map<long, long> waypoints_;
   std::vector<Trigger> triggers_;
   std::vector<Team> teams_;
@@ -477,7 +542,7 @@ class Generator {
 
 }  // namespace
 
-std::string generate_mission(Context& ctx, uint64_t seed) {
+MissionFiles generate_mission(Context& ctx, uint64_t seed) {
   return Generator(ctx, seed).mission();
 }
 

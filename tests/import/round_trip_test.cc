@@ -1,7 +1,9 @@
 // Round trips of tolk import: a mission file imported, the source compiled
-// with the shipped library, and the compiled mission file compared with the
-// original under the comparison of the game's reading (mission_comparison):
-// the example's mission file and a few hundred generated ones.
+// with the whole shipped library (the game's checks of table 17 included)
+// beside the TUTORIAL.INI that holds the texts the mission shows, and the
+// compiled mission file compared with the original under the comparison of
+// the game's reading (mission_comparison): the example's mission file and a
+// few hundred generated ones, all missions that the game loads and plays.
 #include <gtest/gtest.h>
 
 #include "import/import_support.h"
@@ -16,9 +18,14 @@ using testing::ImportRun;
 
 std::string shipped_library() { return testing::source_tree_file("lib/TOLK.LIB"); }
 
-// The round trip of `mission`: no warnings, no errors, the same mission.
-void expect_round_trip(const std::string& mission) {
-  ImportRun run = testing::import_and_compile(shipped_library(), mission);
+// The example's TUTORIAL.INI as its compilation leaves it: the texts of
+// the example's mission file.
+std::string example_texts() { return testing::source_tree_file("examples/expected/TUTORIAL.INI"); }
+
+// The round trip of `mission` beside `tutorial`: no warnings, no errors
+// (not one of the game's checks either), the same mission.
+void expect_round_trip(const std::string& mission, const std::string& tutorial) {
+  ImportRun run = testing::import_and_compile(shipped_library(), mission, tutorial);
   EXPECT_EQ(run.import_status, 0) << run.warnings;
   ASSERT_EQ(run.compile_status, 0) << run.diagnostics << "\n" << run.source;
   std::string difference = testing::mission_difference(mission, run.mission);
@@ -26,7 +33,7 @@ void expect_round_trip(const std::string& mission) {
 }
 
 TEST(RoundTrip, TheExampleMissionComesBackTheSame) {
-  expect_round_trip(testing::source_tree_file("examples/expected/DEMO.INI"));
+  expect_round_trip(testing::source_tree_file("examples/expected/DEMO.INI"), example_texts());
 }
 
 // The number of trigger headers in the source `source`.
@@ -40,6 +47,8 @@ long headers(const std::string& source) {
 
 TEST(RoundTrip, ChainsAreJoinedWhereNothingElseNamesTheirLines) {
   const std::string basic = "[Basic]\nNewINIFormat=3\n[Trigs]\n";
+  // The text that action 11 of the first lines below shows.
+  const std::string texts = "[Tutorial]\n5=The convoy is late.\n";
   const struct {
     const char* what;
     std::string mission;
@@ -67,8 +76,8 @@ TEST(RoundTrip, ChainsAreJoinedWhereNothingElseNamesTheirLines) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    expect_round_trip(c.mission);
-    ImportRun run = testing::import_and_compile(shipped_library(), c.mission, false);
+    expect_round_trip(c.mission, texts);
+    ImportRun run = testing::import_and_compile(shipped_library(), c.mission, texts, false);
     EXPECT_EQ(headers(run.source), c.headers) << run.source;
   }
 }
@@ -77,7 +86,18 @@ TEST(RoundTrip, AMissionWithCarriageReturnsComesBackTheSame) {
   std::string mission = testing::source_tree_file("examples/expected/DEMO.INI");
   std::string crlf;
   for (char c : mission) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  expect_round_trip(crlf);
+  expect_round_trip(crlf, example_texts());
+}
+
+// The game reads NewINIFormat with its integer reader, which takes "$3"
+// and "3h" for 3: the lines are in the layout of 3 and come back.
+TEST(RoundTrip, TheLayoutNumberIsReadAsTheGameReadsIt) {
+  for (const char* format : {"$3", "3h"}) {
+    SCOPED_TRACE(format);
+    expect_round_trip(std::string("[Basic]\nNewINIFormat=") + format +
+                          "\n[Trigs]\na=0,1,0,0,13,-1,20,0,-1,-1,19,-1,-1,7,0,-1,-1,-1\n",
+                      "[Tutorial]\n");
+  }
 }
 
 // The missions of seeds `first` to `last`; the first that fails is shown.
@@ -85,10 +105,10 @@ void expect_generated_round_trips(uint64_t first, uint64_t last) {
   testing::Rig rig(shipped_library());
   for (uint64_t seed = first; seed <= last; seed++) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    std::string mission = testing::generate_mission(rig.ctx, seed);
-    expect_round_trip(mission);
+    testing::MissionFiles files = testing::generate_mission(rig.ctx, seed);
+    expect_round_trip(files.mission, files.tutorial);
     if (::testing::Test::HasFailure()) {
-      ADD_FAILURE() << "the mission:\n" << mission;
+      ADD_FAILURE() << "the mission:\n" << files.mission << "\nits TUTORIAL.INI:\n" << files.tutorial;
       return;
     }
   }
