@@ -18,7 +18,7 @@ bool search(Context& ctx, const Table<std::string>& keys,
             const std::string& name, long first, long last) {
   last = std::min(last, keys.upper());
   for (long i = first; i <= last; i++) {
-    if (keys[i] == name) {
+    if (same_text(keys[i], name)) {
       ctx.HIT = i;
       return true;
     }
@@ -49,7 +49,7 @@ bool translate(Context& ctx, const Table<std::string>& keys,
 bool scan_object_types(Context& ctx, const std::string& name) {
   ctx.HIT = 0;
   for (long i = 0; i <= kLastObjectTypeRow; i++) {
-    if (ctx.TYNAM2[i] == name || ctx.TYNAM[i] == name) {
+    if (same_text(ctx.TYNAM2[i], name) || same_text(ctx.TYNAM[i], name)) {
       ctx.HIT = i;
       return true;
     }

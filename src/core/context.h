@@ -13,6 +13,7 @@
 #include "core/library_rows.h"
 #include "core/severity.h"
 #include "core/table.h"
+#include "core/value_list.h"
 #include "platform/console.h"
 #include "platform/files.h"
 
@@ -111,10 +112,10 @@ struct Context {
   // ---- record store ----
   std::unique_ptr<RecordFile> records;  // TMP1.$ while a stage has it open
   long SECIDX = -1;
-  Table<std::string> OUTV{60};
-  // Scratch space of the filing operations (a joined key line, a record),
-  // kept so that filing a line allocates nothing.
-  std::string line_buffer, record_buffer;
+  ValueList OUTV{60};
+  // Scratch space of the filing operations (a joined key line), kept so
+  // that filing a line allocates nothing.
+  std::string line_buffer;
 
   // ---- map frame ----
   float MAPX = 0, MAPY = 0, MAPW = 0, MAPH = 0;

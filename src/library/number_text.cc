@@ -45,6 +45,14 @@ std::string standard_text(double value, int digits) {
 
 }  // namespace
 
+namespace {
+
+// Whole numbers of up to 15 digits are exact in a double: read on their own,
+// they need no general conversion.
+constexpr size_t kExactDigits = 15;
+
+}  // namespace
+
 double text_value(const std::string& text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) i++;
@@ -52,6 +60,21 @@ double text_value(const std::string& text) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-'))
     negative = text[i++] == '-';
   size_t start = i;
+  // The common case, digits alone (and whatever no number continues with):
+  // their value is the one the general reading below gives.
+  {
+    size_t j = i;
+    unsigned long long whole = 0;
+    while (j < text.size() && is_digit(text[j]) && j - i < kExactDigits)
+      whole = whole * 10 + static_cast<unsigned>(text[j++] - '0');
+    bool more = j < text.size() &&
+                (is_digit(text[j]) || text[j] == '.' || text[j] == 'E' || text[j] == 'e');
+    if (!more) {
+      if (j == i) return 0;  // no number at all
+      double value = static_cast<double>(whole);
+      return negative ? -value : value;
+    }
+  }
   size_t digits = 0;
   bool significant = false;
   long whole_digits = 0;

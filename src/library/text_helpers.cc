@@ -39,6 +39,7 @@ void cut_field(const std::string& text, long start, long width, std::string& out
   size_t end = from + std::min(static_cast<size_t>(width), text.size() - from);
   while (from < end && text[from] == ' ') from++;
   while (end > from && text[end - 1] == ' ') end--;
+  if (from == end) return;  // a blank column: out stays empty
   out.assign(text, from, end - from);
   for (char& c : out)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

@@ -2,9 +2,20 @@
 // only; a tab is an ordinary character.
 #pragma once
 
+#include <cstring>
 #include <string>
 
 namespace tolk {
+
+// Whether `a` and `b` hold the same text: the lengths and the first
+// characters are compared before the rest, so that the scans of the tables
+// (whose entries mostly differ at once) cost little per entry.
+inline bool same_text(const std::string& a, const std::string& b) {
+  size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n == 0) return true;
+  return a[0] == b[0] && std::memcmp(a.data(), b.data(), n) == 0;
+}
 
 // `text` with its trailing blanks removed (leading blanks stay).
 std::string trim_trailing(const std::string& text);

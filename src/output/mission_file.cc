@@ -17,7 +17,7 @@ constexpr long kRecordsARead = 512;
 // The value list starts empty, so that values left over by an unfinished
 // statement never reach these lines.
 void clear_values(Context& ctx) {
-  for (long i = 1; i <= ctx.OUTV.upper(); i++) ctx.OUTV[i].clear();
+  ctx.OUTV.clear_from(1);
 }
 
 }  // namespace

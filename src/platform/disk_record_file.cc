@@ -41,6 +41,8 @@ class DiskRecordFile : public RecordFile {
   std::string read(long number) override;
   std::string read_run(long first, long count) override;
   void write(long number, const std::string& data) override;
+  void write_text(long number, const char* text, size_t length, size_t width,
+                  char flag) override;
   void close() override;
 
  private:
@@ -145,6 +147,24 @@ void DiskRecordFile::write(long number, const std::string& data) {
   size_t length = std::min(data.size(), kRecordLength);
   std::memcpy(record, data.data(), length);
   std::memset(record + length, 0, kRecordLength - length);
+  dirty_[b] = true;
+}
+
+void DiskRecordFile::write_text(long number, const char* text, size_t length,
+                                size_t width, char flag) {
+  if (width >= kRecordLength) {
+    RecordFile::write_text(number, text, length, width, flag);
+    return;
+  }
+  off_t at = offset(number);
+  size_t b = static_cast<size_t>(at / kBlockBytes);
+  end_ = std::max(end_, at + kLength);
+  char* record = block(b) + at % kBlockBytes;
+  length = std::min(length, width);
+  std::memcpy(record, text, length);
+  std::memset(record + length, ' ', width - length);
+  record[width] = flag;
+  std::memset(record + width + 1, 0, kRecordLength - width - 1);
   dirty_[b] = true;
 }
 

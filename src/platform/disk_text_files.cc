@@ -24,6 +24,7 @@ class DiskTextReader : public TextReader {
 
   bool has_line() override;
   std::string next_line() override;
+  void read_line(std::string& line) override;
   bool first_line_crlf() const override { return first_crlf_; }
 
  private:
@@ -60,8 +61,14 @@ bool DiskTextReader::has_line() {
 }
 
 std::string DiskTextReader::next_line() {
-  if (!has_line()) fail(kInputPastEnd);
   std::string line;
+  read_line(line);
+  return line;
+}
+
+void DiskTextReader::read_line(std::string& line) {
+  if (!has_line()) fail(kInputPastEnd);
+  line.clear();
   bool ended = false;
   while (has_line()) {
     const char* from = buffer_.data() + at_;
@@ -82,7 +89,6 @@ std::string DiskTextReader::next_line() {
     first_read_ = true;
     first_crlf_ = crlf && ended;
   }
-  return line;
 }
 
 // ---------------------------------------------------------------- TextWriter

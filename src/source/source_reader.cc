@@ -1,6 +1,7 @@
 #include "source/source_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/context.h"
 #include "library/number_text.h"
@@ -11,10 +12,28 @@
 namespace tolk {
 
 std::string clean_line(const std::string& physical) {
-  size_t end = std::min(physical.find(';'), physical.size());
-  while (end > 0 && physical[end - 1] == ' ') end--;
-  return physical.substr(0, end);
+  std::string cleaned;
+  clean_line(physical, cleaned);
+  return cleaned;
 }
+
+void clean_line(const std::string& physical, std::string& cleaned) {
+  const void* semicolon = std::memchr(physical.data(), ';', physical.size());
+  size_t end = semicolon ? static_cast<size_t>(static_cast<const char*>(semicolon) -
+                                               physical.data())
+                         : physical.size();
+  while (end > 0 && physical[end - 1] == ' ') end--;
+  cleaned.assign(physical, 0, end);
+}
+
+namespace {
+
+// Whether `text` begins with the two characters `a` and `b`.
+bool starts_with(const std::string& text, char a, char b) {
+  return text.size() >= 2 && text[0] == a && text[1] == b;
+}
+
+}  // namespace
 
 void read_source(Context& ctx, const StatementHandler& handle,
                  const CopyStep& copy) {
@@ -27,24 +46,27 @@ void read_source(Context& ctx, const StatementHandler& handle,
   ctx.block_comment = false;
   ctx.source_line = 0;
 
+  // The lines are read into the same strings each time, so that a line
+  // costs no allocation of its own.
+  std::string physical, cleaned;
   while (file->has_line()) {
-    std::string physical = file->next_line();
+    file->read_line(physical);
     ctx.source_line++;
     if (first_pass) {
       ctx.NLINES++;
       capture_text(ctx, physical);
     }
-    if (physical.compare(0, 2, "//") == 0) ctx.block_comment = true;
-    std::string cleaned = clean_line(physical);
+    if (starts_with(physical, '/', '/')) ctx.block_comment = true;
+    clean_line(physical, cleaned);
     // A statement is handed on one line late, so that its compiler sees the
     // keyword of the statement after it.
     bool becomes_pending = !cleaned.empty() && !ctx.block_comment;
-    bool closes_block = cleaned.compare(0, 2, "\\\\") == 0;
+    bool closes_block = starts_with(cleaned, '\\', '\\');
     if (becomes_pending) {
       ctx.statement_source_line = pending_line;
       ctx.statement_new_line = pending_new_line;
       handle(pending, cleaned, false);
-      pending = std::move(cleaned);
+      pending.swap(cleaned);
       pending_line = ctx.source_line;
     }
     if (!first_pass && copy) copy(physical);

@@ -121,7 +121,7 @@ void check_text(Context& ctx, long row, const SlotValues& values) {
 // caller drops the clause's action.
 bool hand_over(Context& ctx) {
   if (ctx.TRIGNO >= ctx.NTRIG) return false;
-  Table<std::string>& OUTV = ctx.OUTV;
+  ValueList& OUTV = ctx.OUTV;
   std::string house = OUTV[kHouseValue];
   std::array<std::string, kActionSlotSize> second;
   for (long i = 0; i < kActionSlotSize; i++) second[i] = OUTV[kSecondActionSlot + i];
