@@ -40,7 +40,7 @@ bool translate(Context& ctx, const Table<std::string>& keys,
                const Table<std::string>& display, const std::string& name,
                long last, Translation& result) {
   bool found = search(ctx, keys, name, 0, last);
-  result = {ctx.HIT, found ? display[ctx.HIT] : name};
+  result = {ctx.HIT, found ? display[ctx.HIT] : name, found};
   return found;
 }
 

@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/game_check_state.h"
 #include "core/library_rows.h"
@@ -129,6 +131,11 @@ struct Context {
   Table<std::string> TXT{200};
   long MAXTXT = 0;
   std::string memory_col1, memory_col2;  // column memory of the cut
+  // The owner that column 1 named last, when its look-up found it (its
+  // row): the same name is not looked up again.
+  bool owner_found = false;
+  std::string owner_name;
+  long owner_row = 0;
   std::string statement_line;  // the statement line being handled, as read
   bool block_comment = false;
 
@@ -137,6 +144,11 @@ struct Context {
   Table<float> CNS{500}, CWE{500}, CRES{500}, CPRO{500};
   Table<CellState> CWP{500, kCellWaiting};
   long NCELL = 0;
+  // The cells of each name: the entries of CNAM (1 to NCELL) that hold it,
+  // in order, as cell_references builds it for the NCELL it was built for
+  // (the table grows only in the first pass, at its end).
+  std::unordered_map<std::string, std::vector<long>> cell_index;
+  long cell_index_cells = -1;
   Table<std::string> GNAM{60};
   Table<int> GPRO{60};
   long NGLOB = 0;

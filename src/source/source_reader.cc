@@ -101,6 +101,15 @@ void capture_text(Context& ctx, const std::string& physical) {
   if (n > ctx.MAXTXT) ctx.MAXTXT = n;
 }
 
+namespace {
+
+// Whether a column continues the statement line before it: blank or "^".
+bool continues(const std::string& field) {
+  return field.empty() || (field.size() == 1 && field[0] == '^');
+}
+
+}  // namespace
+
 void cut_columns(Context& ctx, const std::string& line) {
   ctx.statement_line = line;
   if (is_object_line(line)) {
@@ -111,15 +120,24 @@ void cut_columns(Context& ctx, const std::string& line) {
       cut_field(line, ctx.COLS[k], ctx.COLW[k], ctx.FLD[k]);
   }
   // A blank or "^" column 1 or 2 continues the statement line before it.
-  if (ctx.FLD[1].empty() || ctx.FLD[1] == "^") ctx.FLD[1] = ctx.memory_col1;
-  if (ctx.FLD[2].empty() || ctx.FLD[2] == "^") ctx.FLD[2] = ctx.memory_col2;
+  if (continues(ctx.FLD[1])) ctx.FLD[1] = ctx.memory_col1;
+  if (continues(ctx.FLD[2])) ctx.FLD[2] = ctx.memory_col2;
 
-  Translation owner = find_owner(ctx, ctx.FLD[1], 1);
-  ctx.C1NAME = owner.text;
-  ctx.C1IDX = whole_text(owner.row);
+  // The owner of column 1 is looked up again only when it changed: the
+  // same name finds the same row (HIT) and so the same C1NAME and C1IDX.
+  if (ctx.owner_found && same_text(ctx.FLD[1], ctx.owner_name)) {
+    ctx.HIT = ctx.owner_row;
+  } else {
+    Translation owner = find_owner(ctx, ctx.FLD[1], 1);
+    ctx.C1NAME = owner.text;
+    ctx.C1IDX = whole_text(owner.row);
+    ctx.owner_found = owner.found;
+    ctx.owner_name = ctx.FLD[1];
+    ctx.owner_row = owner.row;
+  }
 
-  ctx.memory_col1 = ctx.FLD[1];
-  ctx.memory_col2 = ctx.FLD[2];
+  if (!same_text(ctx.memory_col1, ctx.FLD[1])) ctx.memory_col1 = ctx.FLD[1];
+  if (!same_text(ctx.memory_col2, ctx.FLD[2])) ctx.memory_col2 = ctx.FLD[2];
 }
 
 // The rules in order, a later one overriding an earlier one.
