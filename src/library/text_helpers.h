@@ -20,6 +20,15 @@ inline bool same_text(const std::string& a, const std::string& b) {
 // `text` with its trailing blanks removed (leading blanks stay).
 std::string trim_trailing(const std::string& text);
 
+// The length of the `size` characters at `text` without their trailing
+// blanks, found eight characters at a time where a run of blanks is long.
+inline size_t length_without_trailing_blanks(const char* text, size_t size) {
+  static constexpr char kEightBlanks[] = "        ";
+  while (size >= 8 && std::memcmp(text + size - 8, kEightBlanks, 8) == 0) size -= 8;
+  while (size > 0 && text[size - 1] == ' ') size--;
+  return size;
+}
+
 // `text` without leading and trailing blanks.
 std::string trim(const std::string& text);
 
