@@ -63,14 +63,17 @@ double text_value(const std::string& text) {
   // The common case, digits alone (and whatever no number continues with):
   // their value is the one the general reading below gives.
   {
-    size_t j = i;
+    const char* first = text.data() + i;
+    const char* end = text.data() + text.size();
+    const char* limit = end - first > static_cast<long>(kExactDigits)
+                            ? first + kExactDigits
+                            : end;
+    const char* c = first;
     unsigned long long whole = 0;
-    while (j < text.size() && is_digit(text[j]) && j - i < kExactDigits)
-      whole = whole * 10 + static_cast<unsigned>(text[j++] - '0');
-    bool more = j < text.size() &&
-                (is_digit(text[j]) || text[j] == '.' || text[j] == 'E' || text[j] == 'e');
+    for (; c < limit && is_digit(*c); c++) whole = whole * 10 + static_cast<unsigned>(*c - '0');
+    bool more = c < end && (is_digit(*c) || *c == '.' || *c == 'E' || *c == 'e');
     if (!more) {
-      if (j == i) return 0;  // no number at all
+      if (c == first) return 0;  // no number at all
       double value = static_cast<double>(whole);
       return negative ? -value : value;
     }

@@ -40,7 +40,9 @@ void cut_field(const std::string& text, long start, long width, std::string& out
   while (from < end && text[from] == ' ') from++;
   while (end > from && text[end - 1] == ' ') end--;
   if (from == end) return;  // a blank column: out stays empty
-  out.assign(text, from, end - from);
+  // Appended to the emptied field, which keeps its room (the cheapest way
+  // for the library's strings to take a few characters).
+  out.append(text.data() + from, end - from);
   for (char& c : out)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
 }
