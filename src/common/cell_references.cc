@@ -60,14 +60,20 @@ void report_repeated_name(Context& ctx) {
   }
 }
 
-// A base that names a cell (neither "0", "^" nor a cell number above 0) must
-// name one whose position is resolved.
-bool names_a_cell(const std::string& base) {
-  return !base.empty() && base != "0" && base != "^" && text_value(base) <= 0;
+// Whether `text` is the one character `c`.
+bool is_character(const std::string& text, char c) {
+  return text.size() == 1 && text[0] == c;
 }
 
-void check_base_name(Context& ctx, const std::string& base) {
-  if (!names_a_cell(base)) return;
+// A base that names a cell (neither "0", "^" nor a cell number above 0,
+// `value` being its value) must name one whose position is resolved.
+bool names_a_cell(const std::string& base, double value) {
+  return !base.empty() && !is_character(base, '0') && !is_character(base, '^') &&
+         value <= 0;
+}
+
+void check_base_name(Context& ctx, const std::string& base, double value) {
+  if (!names_a_cell(base, value)) return;
   if (const std::vector<long>* cells = cells_named(ctx, base))
     for (long i : *cells)
       if (ctx.CRES[i] >= 0) return;
@@ -138,22 +144,22 @@ void resolve_location(Context& ctx) {
   report_repeated_name(ctx);
   if (!ctx.FLD[5].empty() && ctx.FLD[5][0] == '@')
     ctx.FLD[5] = named_position(ctx, ctx.FLD[5]);
-  check_base_name(ctx, ctx.FLD[5]);
-
   const std::string& base = ctx.FLD[5];
-  double offset = text_value(ctx.FLD[6]) * kMapColumns + text_value(ctx.FLD[7]);
   double base_value = text_value(base);
+  check_base_name(ctx, base, base_value);
+
+  double offset = text_value(ctx.FLD[6]) * kMapColumns + text_value(ctx.FLD[7]);
   // An empty base is "0".
-  if (base.empty() || base == "0" || base_value > 0) {
+  if (base.empty() || is_character(base, '0') || base_value > 0) {
     ctx.CELL = location_text(base_value + offset);
-  } else if (base == "^") {
+  } else if (is_character(base, '^')) {
     ctx.CELL = location_text(text_value(ctx.PREVCELL) + offset);
   } else if (long cell = cell_named(ctx, base)) {
     ctx.CELL = location_text(ctx.CRES[cell] + offset);
   } else {
     ctx.CELL = "-1";
   }
-  ctx.PREVCELL = ctx.CELL;
+  if (!same_text(ctx.PREVCELL, ctx.CELL)) ctx.PREVCELL = ctx.CELL;
   take_explicit_waypoint(ctx);
 }
 

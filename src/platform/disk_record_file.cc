@@ -107,7 +107,9 @@ DiskRecordFile::Block& DiskRecordFile::hold(size_t b) {
   if (b >= blocks_.size()) blocks_.resize(b + 1);
   Block& block = blocks_[b];
   if (!block.data) {
-    block.data.reset(new char[kBlockBytes]());
+    // The bytes stay unset: a record is written before it is read, or read
+    // in from the file (loaded), and only the records written go back.
+    block.data.reset(new char[kBlockBytes]);
     block.written.reset(new unsigned char[kRecordBlock]());
   }
   return block;

@@ -96,7 +96,8 @@ void DiskTextReader::read_line(std::string& line) {
 // Lines gathered in a buffer that goes to the file when it holds a block.
 class DiskTextWriter : public TextWriter {
  public:
-  DiskTextWriter(int fd, bool crlf) : fd_(fd), end_(crlf ? "\r\n" : "\n") {
+  DiskTextWriter(int fd, bool crlf)
+      : fd_(fd), end_(crlf ? "\r\n" : "\n"), end_length_(crlf ? 2 : 1) {
     buffer_.reserve(kTextBlockBytes + 256);
   }
   // A writer left without its close (a run that failed) writes out what it
@@ -114,6 +115,7 @@ class DiskTextWriter : public TextWriter {
 
   int fd_;
   const char* end_;
+  size_t end_length_;
   std::string buffer_;
 };
 
@@ -133,8 +135,8 @@ void DiskTextWriter::flush() {
 
 void DiskTextWriter::write_line(const std::string& text) {
   if (fd_ < 0) fail(kFileNotOpen);
-  buffer_ += text;
-  buffer_ += end_;
+  buffer_.append(text);
+  buffer_.append(end_, end_length_);
   if (buffer_.size() >= kTextBlockBytes) flush();
 }
 

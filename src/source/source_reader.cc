@@ -141,13 +141,19 @@ void cut_columns(Context& ctx, const std::string& line) {
 }
 
 // The rules in order, a later one overriding an earlier one.
+// (Cut straight into NEXTKW, which nothing reads meanwhile.)
 void compute_nextkw(Context& ctx, const std::string& trigger, bool at_end) {
-  std::string next;
+  std::string& next = ctx.NEXTKW;
+  if (at_end) {
+    next.clear();
+    return;
+  }
+  if (is_object_line(trigger)) {
+    next = kObjectKeyword;
+    return;
+  }
   cut_field(trigger, ctx.COLS[2], ctx.COLW[2], next);
-  if (next.empty() || next == "^") next = ctx.FLD[2];
-  if (is_object_line(trigger)) next = kObjectKeyword;
-  if (at_end) next.clear();
-  ctx.NEXTKW = next;
+  if (continues(next)) next = ctx.FLD[2];
 }
 
 }  // namespace tolk
