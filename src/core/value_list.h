@@ -26,6 +26,9 @@ class ValueList {
   }
   const std::string& operator[](long i) const { return items_[i]; }
 
+  // Whether entries `first` to the upper bound are all empty for certain.
+  bool empty_from(long first) const { return written_ < first; }
+
   // Empties entries `first` to the upper bound.
   void clear_from(long first) {
     for (long i = first; i <= written_; i++) items_[i].clear();

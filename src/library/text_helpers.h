@@ -2,6 +2,7 @@
 // only; a tab is an ordinary character.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -40,8 +41,35 @@ std::string to_upper(const std::string& text);
 // a width below 1.
 std::string cut(const std::string& text, long start, long width);
 
+// The position of the first character other than a blank from `from` on
+// (`end` when there is none before it), found eight characters at a time
+// where a run of blanks is long.
+inline size_t skip_blanks(const char* text, size_t from, size_t end) {
+  static constexpr char kEightBlanks[] = "        ";
+  while (end - from >= 8 && std::memcmp(text + from, kEightBlanks, 8) == 0) from += 8;
+  while (from < end && text[from] == ' ') from++;
+  return from;
+}
+
 // to_upper(trim(cut(text, start, width))) made in `out` (whose room is
-// reused): the field of a column as a statement reads it.
-void cut_field(const std::string& text, long start, long width, std::string& out);
+// reused): the field of a column as a statement reads it. (Inline: every
+// statement line is cut into all its columns in both passes.)
+inline void cut_field(const std::string& text, long start, long width,
+                      std::string& out) {
+  out.clear();
+  if (start < 1 || width < 1) return;
+  size_t from = static_cast<size_t>(start - 1);
+  if (from >= text.size()) return;
+  const char* data = text.data();
+  size_t end = from + std::min(static_cast<size_t>(width), text.size() - from);
+  from = skip_blanks(data, from, end);
+  if (from == end) return;  // a blank column: out stays empty
+  size_t length = length_without_trailing_blanks(data + from, end - from);
+  // Appended to the emptied field, which keeps its room (the cheapest way
+  // for the library's strings to take a few characters).
+  out.append(data + from, length);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
 
 }  // namespace tolk
