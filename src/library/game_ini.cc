@@ -84,8 +84,15 @@ std::uint32_t game_name_index(const std::string& name) {
   return sum;
 }
 
+// Letter by letter, without upper-case copies of the two texts.
 bool equal_ignoring_case(const std::string& a, const std::string& b) {
-  return to_upper(a) == to_upper(b);
+  if (a.size() != b.size()) return false;
+  auto upper = [](char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  };
+  for (size_t i = 0; i < a.size(); i++)
+    if (upper(a[i]) != upper(b[i])) return false;
+  return true;
 }
 
 namespace {

@@ -51,25 +51,51 @@ inline size_t skip_blanks(const char* text, size_t from, size_t end) {
   return from;
 }
 
+// The letter `c` as a capital; every other byte as it is.
+inline char upper_letter(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// trim(cut(text, start, width)) as a position and a length in `text` (a
+// length of 0 for a blank column).
+inline void column_span(const std::string& text, long start, long width,
+                        size_t& from, size_t& length) {
+  from = 0;
+  length = 0;
+  if (start < 1 || width < 1) return;
+  size_t first = static_cast<size_t>(start - 1);
+  if (first >= text.size()) return;
+  const char* data = text.data();
+  size_t end = first + std::min(static_cast<size_t>(width), text.size() - first);
+  first = skip_blanks(data, first, end);
+  from = first;
+  length = length_without_trailing_blanks(data + first, end - first);
+}
+
+// `out` := to_upper of the `length` characters at `text`, written only when
+// `out` does not hold them already (a string's change costs a call of the
+// library, a comparison none).
+inline void set_upper(std::string& out, const char* text, size_t length) {
+  if (out.size() == length) {
+    size_t i = 0;
+    while (i < length && out[i] == upper_letter(text[i])) i++;
+    if (i == length) return;
+  }
+  // Appended to the emptied string, which keeps its room (cheaper than an
+  // assignment in the library's strings).
+  out.clear();
+  out.append(text, length);
+  for (char& c : out) c = upper_letter(c);
+}
+
 // to_upper(trim(cut(text, start, width))) made in `out` (whose room is
 // reused): the field of a column as a statement reads it. (Inline: every
 // statement line is cut into all its columns in both passes.)
 inline void cut_field(const std::string& text, long start, long width,
                       std::string& out) {
-  out.clear();
-  if (start < 1 || width < 1) return;
-  size_t from = static_cast<size_t>(start - 1);
-  if (from >= text.size()) return;
-  const char* data = text.data();
-  size_t end = from + std::min(static_cast<size_t>(width), text.size() - from);
-  from = skip_blanks(data, from, end);
-  if (from == end) return;  // a blank column: out stays empty
-  size_t length = length_without_trailing_blanks(data + from, end - from);
-  // Appended to the emptied field, which keeps its room (the cheapest way
-  // for the library's strings to take a few characters).
-  out.append(data + from, length);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  size_t from = 0, length = 0;
+  column_span(text, start, width, from, length);
+  set_upper(out, text.data() + from, length);
 }
 
 }  // namespace tolk

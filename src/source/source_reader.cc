@@ -115,13 +115,25 @@ void cut_columns(Context& ctx, const std::string& line) {
   if (is_object_line(line)) {
     convert_object_line(ctx, line);
     for (long k = 1; k <= kLastColumn; k++) ctx.FLD[k] = to_upper(trim(ctx.FLD[k]));
+    // A blank or "^" column 1 or 2 continues the statement line before it.
+    if (continues(ctx.FLD[1])) ctx.FLD[1] = ctx.memory_col1;
+    if (continues(ctx.FLD[2])) ctx.FLD[2] = ctx.memory_col2;
   } else {
-    for (long k = 1; k <= kLastColumn; k++)
-      cut_field(line, ctx.COLS[k], ctx.COLW[k], ctx.FLD[k]);
+    // A blank or "^" column 1 or 2 continues the statement line before it
+    // (taken here at once, so that the field is written only once).
+    for (long k = 1; k <= kLastColumn; k++) {
+      size_t from = 0, length = 0;
+      column_span(line, ctx.COLS[k], ctx.COLW[k], from, length);
+      const char* text = line.data() + from;
+      std::string& field = ctx.FLD[k];
+      if (k <= 2 && (length == 0 || (length == 1 && text[0] == '^'))) {
+        const std::string& memory = k == 1 ? ctx.memory_col1 : ctx.memory_col2;
+        if (!same_text(field, memory)) field = memory;
+      } else {
+        set_upper(field, text, length);
+      }
+    }
   }
-  // A blank or "^" column 1 or 2 continues the statement line before it.
-  if (continues(ctx.FLD[1])) ctx.FLD[1] = ctx.memory_col1;
-  if (continues(ctx.FLD[2])) ctx.FLD[2] = ctx.memory_col2;
 
   // The owner of column 1 is looked up again only when it changed: the
   // same name finds the same row (HIT) and so the same C1NAME and C1IDX.
