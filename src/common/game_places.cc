@@ -13,19 +13,27 @@ namespace tolk {
 
 namespace {
 
-// Whether `text` is digits alone (at least one).
-bool digits_only(const std::string& text) {
-  if (text.empty()) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  return true;
+// Whole numbers of up to 15 digits are exact in a double.
+constexpr size_t kExactDigits = 15;
+
+// The value of `text` when it is digits alone (at least one), else -1.
+// Up to 15 digits are summed while they are checked; a longer number is
+// read by text_value.
+double digits_value(const std::string& text) {
+  if (text.empty()) return -1;
+  unsigned long long whole = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return -1;
+    whole = whole * 10 + static_cast<unsigned>(c - '0');
+  }
+  return text.size() <= kExactDigits ? static_cast<double>(whole) : text_value(text);
 }
 
 }  // namespace
 
 long check_map_cell(Context& ctx, const std::string& cell, long column) {
   if (!game_row(ctx, kGameCells) || statement_has_error(ctx)) return -1;
-  double value = digits_only(cell) ? text_value(cell) : -1;
+  double value = digits_value(cell);
   if (value < 0 || !in_game_range(ctx, kGameCells, value)) {
     report_at(ctx, column, kMsgGameNoMapCell);
     return -1;

@@ -19,12 +19,23 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 std::string decimal_form(double value, int digits) {
   if (value == 0) return "0";
   // A whole number below 10^digits is written as its plain digits: the
-  // same text as the general form below gives, found without it.
+  // same text as the general form below gives, found without it (digit
+  // by digit: the most common number text of a compile).
   double magnitude = std::fabs(value);
-  double limit = 1;
-  for (int i = 0; i < digits; i++) limit *= 10;
-  if (magnitude < limit && magnitude == std::floor(magnitude))
-    return std::to_string(static_cast<unsigned long long>(magnitude));
+  double limit = digits == 7 ? 1e7 : digits == 16 ? 1e16 : std::pow(10.0, digits);
+  if (magnitude < limit) {
+    auto whole = static_cast<unsigned long long>(magnitude);
+    if (static_cast<double>(whole) == magnitude) {
+      char buffer[24];
+      char* end = buffer + sizeof buffer;
+      char* first = end;
+      do {
+        *--first = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+      } while (whole != 0);
+      return std::string(first, end);
+    }
+  }
   // to_chars writes as printf's %g does in the C locale, whatever the
   // caller's locale says about the decimal point.
   char buffer[64];
