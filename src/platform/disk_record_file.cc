@@ -33,6 +33,9 @@ bool all_zero(const std::string& data) {
 // and at the close only the records written go back to the file, each run
 // of neighbouring ones in one write. So a stage that only files records
 // reads nothing, and a stage that reads the store reads each block once.
+// A block whose every record has been written goes to the file at once and
+// its memory serves the next block, so that filing a long section keeps
+// little memory.
 class DiskRecordFile : public RecordFile {
  public:
   explicit DiskRecordFile(int fd);
@@ -52,8 +55,10 @@ class DiskRecordFile : public RecordFile {
  private:
   struct Block {
     std::unique_ptr<char[]> data;
-    // 1 for each record written since the open.
+    // 1 for each record written since the open (or since the block went to
+    // the file whole), and how many are.
     std::unique_ptr<unsigned char[]> written;
+    long count = 0;
     // The file's bytes of the records not written are in data.
     bool loaded = false;
   };
@@ -73,15 +78,22 @@ class DiskRecordFile : public RecordFile {
   const char* loaded(size_t b);
   // The record at byte offset `at` (in block `b`) as written now.
   char* record_at(size_t b, off_t at);
+  // After a record of block `b` was written: the block goes to the file
+  // when every record of it is written.
+  void settle(size_t b);
+  // Writes the `bytes` at `data` to the file at `at`.
+  void write_file(const char* data, off_t at, off_t bytes);
   // Writes the records written, each run of neighbouring ones in as few
   // writes as it takes; gives the end of the last byte written.
   off_t write_back();
 
   int fd_;
-  off_t size_ = 0;  // the file's length when it was opened
+  off_t size_ = 0;  // the file's length: when it was opened, or the end
+                    // of a block written whole beyond it
   off_t end_ = 0;   // its length at the close: size_, or the end of the
                     // last record written beyond it
   std::vector<Block> blocks_;
+  std::unique_ptr<char[]> spare_;  // the memory of a block that went out
 };
 
 DiskRecordFile::DiskRecordFile(int fd) : fd_(fd) {
@@ -109,8 +121,8 @@ DiskRecordFile::Block& DiskRecordFile::hold(size_t b) {
   if (!block.data) {
     // The bytes stay unset: a record is written before it is read, or read
     // in from the file (loaded), and only the records written go back.
-    block.data.reset(new char[kBlockBytes]);
-    block.written.reset(new unsigned char[kRecordBlock]());
+    block.data = spare_ ? std::move(spare_) : std::unique_ptr<char[]>(new char[kBlockBytes]);
+    if (!block.written) block.written.reset(new unsigned char[kRecordBlock]());
   }
   return block;
 }
@@ -145,9 +157,37 @@ const char* DiskRecordFile::loaded(size_t b) {
 
 char* DiskRecordFile::record_at(size_t b, off_t at) {
   Block& block = hold(b);
-  block.written[(at % kBlockBytes) / kLength] = 1;
+  unsigned char& written = block.written[(at % kBlockBytes) / kLength];
+  if (!written) block.count++;
+  written = 1;
   end_ = std::max(end_, at + kLength);
   return block.data.get() + at % kBlockBytes;
+}
+
+void DiskRecordFile::write_file(const char* data, off_t at, off_t bytes) {
+  off_t done = 0;
+  while (done < bytes) {
+    errno = 0;
+    ssize_t n = ::pwrite(fd_, data + done, static_cast<size_t>(bytes - done), at + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) fail_with_errno(kDiskFull);
+    done += n;
+  }
+}
+
+void DiskRecordFile::settle(size_t b) {
+  Block& block = blocks_[b];
+  if (block.count < kRecordBlock) return;
+  off_t at = static_cast<off_t>(b) * kBlockBytes;
+  write_file(block.data.get(), at, kBlockBytes);
+  // The file is as long as the block now: its bytes are read from it, and
+  // a record of code 0 written there must go to it.
+  size_ = std::max(size_, at + kBlockBytes);
+  // The file holds the block now: later reads go to it.
+  spare_ = std::move(block.data);
+  std::memset(block.written.get(), 0, kRecordBlock);
+  block.count = 0;
+  block.loaded = false;
 }
 
 std::string DiskRecordFile::read(long number) {
@@ -194,6 +234,7 @@ void DiskRecordFile::write(long number, const std::string& data) {
   size_t length = std::min(data.size(), kRecordLength);
   std::memcpy(record, data.data(), length);
   std::memset(record + length, 0, kRecordLength - length);
+  settle(b);
 }
 
 void DiskRecordFile::write_text(long number, const char* text, size_t length,
@@ -203,12 +244,14 @@ void DiskRecordFile::write_text(long number, const char* text, size_t length,
     return;
   }
   off_t at = offset(number);
-  char* record = record_at(static_cast<size_t>(at / kBlockBytes), at);
+  size_t b = static_cast<size_t>(at / kBlockBytes);
+  char* record = record_at(b, at);
   length = std::min(length, width);
   std::memcpy(record, text, length);
   std::memset(record + length, ' ', width - length);
   record[width] = flag;
   std::memset(record + width + 1, 0, kRecordLength - width - 1);
+  settle(b);
 }
 
 off_t DiskRecordFile::write_back() {

@@ -133,6 +133,37 @@ TEST(DiskRecordFile, ARecordReadBesideOneWrittenComesFromTheFile) {
   EXPECT_EQ(folder.read("R"), expected);
 }
 
+TEST(DiskRecordFile, ABlockWrittenWholeGoesOutAndIsReadBackFromTheFile) {
+  TempFolder folder;
+  DiskFiles files(folder.path());
+  folder.write("R", padded("old first") + padded("old second"));
+  std::unique_ptr<RecordFile> records = files.open_records("R");
+  // Blocks 2 and 3 written whole (the second by write_text), block 1 in
+  // part, then a record of block 2 written again.
+  for (long n = kRecordBlock + 1; n <= 2 * kRecordBlock; n++)
+    records->write(n, record_text(n));
+  for (long n = 2 * kRecordBlock + 1; n <= 3 * kRecordBlock; n++)
+    records->write_text(n, "t", 1, 79, ' ');
+  records->write(2, "new second");
+  records->write(kRecordBlock + 7, "again");
+  std::string text_record = std::string("t") + std::string(78, ' ') + " ";
+  EXPECT_EQ(records->read(1), padded("old first"));
+  EXPECT_EQ(records->read(2), padded("new second"));
+  EXPECT_EQ(records->read(kRecordBlock + 6), padded(record_text(kRecordBlock + 6)));
+  EXPECT_EQ(records->read(kRecordBlock + 7), padded("again"));
+  EXPECT_EQ(records->read(3 * kRecordBlock), padded(text_record));
+  EXPECT_EQ(records->read(3 * kRecordBlock + 1), padded(""));
+  records->close();
+
+  std::string expected = padded("old first") + padded("new second");
+  expected.resize(kRecordBlock * kLength, '\0');
+  for (long n = kRecordBlock + 1; n <= 2 * kRecordBlock; n++)
+    expected += padded(n == kRecordBlock + 7 ? "again" : record_text(n));
+  for (long n = 2 * kRecordBlock + 1; n <= 3 * kRecordBlock; n++)
+    expected += padded(text_record);
+  EXPECT_EQ(folder.read("R"), expected);
+}
+
 // A record written from a text of its own (write_text) is the record that
 // write() makes of the text blank-filled and flagged, on disk and in
 // memory alike.
