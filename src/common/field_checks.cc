@@ -47,11 +47,11 @@ void check_number(Context& ctx, long column, double low, double high) {
                       " [" + bound_text(low) + "," + bound_text(high) + "]");
 }
 
-void check_chars(Context& ctx, long column, const std::string& allowed) {
+void check_chars(Context& ctx, long column, std::string_view allowed) {
   if (allowed.empty()) return;
   for (char c : ctx.FLD[column]) {
-    if (allowed.find(c) != std::string::npos) continue;
-    report_lengthened(ctx, column, kMsgBadCharacter, " [" + allowed + "]");
+    if (allowed.find(c) != std::string_view::npos) continue;
+    report_lengthened(ctx, column, kMsgBadCharacter, " [" + std::string(allowed) + "]");
     return;
   }
 }
