@@ -17,8 +17,11 @@ namespace {
 bool search(Context& ctx, const Table<std::string>& keys,
             const std::string& name, long first, long last) {
   last = std::min(last, keys.upper());
+  if (first > last) return false;
+  // The entries first to last are within the table: checked once.
+  const std::string* entries = &keys[first];
   for (long i = first; i <= last; i++) {
-    if (same_text(keys[i], name)) {
+    if (same_text(entries[i - first], name)) {
       ctx.HIT = i;
       return true;
     }
@@ -48,7 +51,21 @@ bool translate(Context& ctx, const Table<std::string>& keys,
 // ctx.HIT, which is 0 when none is.
 bool scan_object_types(Context& ctx, const std::string& name) {
   ctx.HIT = 0;
-  for (long i = 0; i <= kLastObjectTypeRow; i++) {
+  long last = kLastObjectTypeRow;
+  // Both tables hold every row searched (checked once); otherwise each
+  // row is checked as it is read, and a missing one fails there.
+  if (ctx.TYNAM2.upper() >= last && ctx.TYNAM.upper() >= last) {
+    const std::string* second = &ctx.TYNAM2[0];
+    const std::string* game = &ctx.TYNAM[0];
+    for (long i = 0; i <= last; i++) {
+      if (same_text(second[i], name) || same_text(game[i], name)) {
+        ctx.HIT = i;
+        return true;
+      }
+    }
+    return false;
+  }
+  for (long i = 0; i <= last; i++) {
     if (same_text(ctx.TYNAM2[i], name) || same_text(ctx.TYNAM[i], name)) {
       ctx.HIT = i;
       return true;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/context.h"
+#include "platform/failure.h"
 #include "library/number_text.h"
 #include "library/text_helpers.h"
 #include "source/object_line.h"
@@ -119,13 +120,21 @@ void cut_columns(Context& ctx, const std::string& line) {
     if (continues(ctx.FLD[1])) ctx.FLD[1] = ctx.memory_col1;
     if (continues(ctx.FLD[2])) ctx.FLD[2] = ctx.memory_col2;
   } else {
+    // The tables are checked to hold the last column, so that the columns
+    // before it are read in a row without a check each.
+    const long* starts = &ctx.COLS[1];
+    const long* widths = &ctx.COLW[1];
+    std::string* fields = &ctx.FLD[1];
+    if (ctx.COLS.upper() < kLastColumn || ctx.COLW.upper() < kLastColumn ||
+        ctx.FLD.upper() < kLastColumn)
+      fail(kSubscriptOutOfRange);
     // A blank or "^" column 1 or 2 continues the statement line before it
     // (taken here at once, so that the field is written only once).
     for (long k = 1; k <= kLastColumn; k++) {
       size_t from = 0, length = 0;
-      column_span(line, ctx.COLS[k], ctx.COLW[k], from, length);
+      column_span(line, starts[k - 1], widths[k - 1], from, length);
       const char* text = line.data() + from;
-      std::string& field = ctx.FLD[k];
+      std::string& field = fields[k - 1];
       if (k <= 2 && (length == 0 || (length == 1 && text[0] == '^'))) {
         const std::string& memory = k == 1 ? ctx.memory_col1 : ctx.memory_col2;
         if (!same_text(field, memory)) field = memory;
