@@ -33,7 +33,7 @@ class CellClaims {
   // The number of `trigger` among the names kept; the last one is tried
   // first, as an area files its cells one after the other.
   int name_id(const std::string& trigger) {
-    if (last_ >= 0 && names_[static_cast<size_t>(last_)] == trigger) return last_;
+    if (last_ >= 0 && same_name(names_[static_cast<size_t>(last_)], trigger)) return last_;
     auto found = ids_.find(trigger);
     if (found == ids_.end()) {
       found = ids_.emplace(trigger, static_cast<int>(names_.size())).first;
@@ -41,6 +41,13 @@ class CellClaims {
     }
     last_ = found->second;
     return last_;
+  }
+
+  // Whether `a` and `b` are one name: the length and the last character
+  // (where trigger symbols differ) are compared first.
+  static bool same_name(const std::string& a, const std::string& b) {
+    size_t n = a.size();
+    return n == b.size() && (n == 0 || (a[n - 1] == b[n - 1] && a.compare(b) == 0));
   }
 
   std::vector<int> dense_;     // 1 + the name's number; 0 for a free cell
