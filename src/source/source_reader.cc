@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "core/context.h"
 #include "platform/failure.h"
@@ -41,15 +42,17 @@ void read_source(Context& ctx, const StatementHandler& handle,
   bool first_pass = ctx.PASS < 2;
   ctx.CURFILE = ctx.source_file;
   std::unique_ptr<TextReader> file = ctx.files.open_read(ctx.source_file);
-  std::string pending = " ";
+  // The lines are read into the same strings each time, so that a line
+  // costs no allocation of its own; the pending line and the cleaned one
+  // trade places by their pointers.
+  std::string physical, lines[2] = {" ", ""};
+  std::string* pending = &lines[0];
+  std::string* cleaned = &lines[1];
   // Where the pending line stands in the source and in the new source.
   long pending_line = 0, pending_new_line = 0;
   ctx.block_comment = false;
   ctx.source_line = 0;
 
-  // The lines are read into the same strings each time, so that a line
-  // costs no allocation of its own.
-  std::string physical, cleaned;
   while (file->has_line()) {
     file->read_line(physical);
     ctx.source_line++;
@@ -58,16 +61,16 @@ void read_source(Context& ctx, const StatementHandler& handle,
       capture_text(ctx, physical);
     }
     if (starts_with(physical, '/', '/')) ctx.block_comment = true;
-    clean_line(physical, cleaned);
+    clean_line(physical, *cleaned);
     // A statement is handed on one line late, so that its compiler sees the
     // keyword of the statement after it.
-    bool becomes_pending = !cleaned.empty() && !ctx.block_comment;
-    bool closes_block = starts_with(cleaned, '\\', '\\');
+    bool becomes_pending = !cleaned->empty() && !ctx.block_comment;
+    bool closes_block = starts_with(*cleaned, '\\', '\\');
     if (becomes_pending) {
       ctx.statement_source_line = pending_line;
       ctx.statement_new_line = pending_new_line;
-      handle(pending, cleaned, false);
-      pending.swap(cleaned);
+      handle(*pending, *cleaned, false);
+      std::swap(pending, cleaned);
       pending_line = ctx.source_line;
     }
     if (!first_pass && copy) copy(physical);
@@ -77,7 +80,7 @@ void read_source(Context& ctx, const StatementHandler& handle,
   }
   ctx.statement_source_line = pending_line;
   ctx.statement_new_line = pending_new_line;
-  handle(pending, std::string(), true);
+  handle(*pending, std::string(), true);
 }
 
 bool backquoted_text(const Context& ctx, const std::string& physical,
