@@ -226,7 +226,7 @@ void DiskRecordFile::write(long number, const std::string& data) {
   size_t b = static_cast<size_t>(at / kBlockBytes);
   // Zero bytes beyond the file's old end need no block: the file grows by
   // zero bytes at the close.
-  if (!held(b) && at >= size_ && all_zero(data)) {
+  if (!held(b) && at >= size_ && (data.empty() || all_zero(data))) {
     end_ = std::max(end_, at + kLength);
     return;
   }

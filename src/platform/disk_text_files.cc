@@ -96,8 +96,7 @@ void DiskTextReader::read_line(std::string& line) {
 // Lines gathered in a buffer that goes to the file when it holds a block.
 class DiskTextWriter : public TextWriter {
  public:
-  DiskTextWriter(int fd, bool crlf)
-      : fd_(fd), end_(crlf ? "\r\n" : "\n"), end_length_(crlf ? 2 : 1) {
+  DiskTextWriter(int fd, bool crlf) : fd_(fd), end_length_(crlf ? 2 : 1) {
     buffer_.reserve(kTextBlockBytes + 256);
   }
   // A writer left without its close (a run that failed) writes out what it
@@ -114,8 +113,7 @@ class DiskTextWriter : public TextWriter {
   void flush();
 
   int fd_;
-  const char* end_;
-  size_t end_length_;
+  size_t end_length_;  // 2 for CR LF, 1 for LF
   std::string buffer_;
 };
 
@@ -136,7 +134,9 @@ void DiskTextWriter::flush() {
 void DiskTextWriter::write_line(const std::string& text) {
   if (fd_ < 0) fail(kFileNotOpen);
   buffer_.append(text);
-  buffer_.append(end_, end_length_);
+  // The ending's one or two characters added one by one (no call).
+  if (end_length_ == 2) buffer_.push_back('\r');
+  buffer_.push_back('\n');
   if (buffer_.size() >= kTextBlockBytes) flush();
 }
 
