@@ -3,27 +3,39 @@
 
     generate.py LIBRARY SCALE FOLDER
 
-FOLDER receives TOLK.LIB (LIBRARY with every count of table 2 scaled by
-SCALE: a share of c records becomes 2 + (c - 2) x SCALE, row 0 c x SCALE),
-and the mission BENCH: BENCH.DEF, BENCH.MPR and TUTORIAL.INI. At scale 1 with
-the shipped library every share of table 2 is filled to at least 90 %:
+FOLDER receives TOLK.LIB and the mission BENCH: BENCH.DEF, BENCH.MPR and
+TUTORIAL.INI.
+
+At scale 1, TOLK.LIB is LIBRARY whole, game checks (table 17) included, and
+the mission compiles without errors. It fills every share of table 2 to at
+least 90 % of what the share and the game's limits of table 17 allow
+together: where the game holds fewer lines than the share has room for (80
+trigger lines in a share of 162 records), it fills the game's limit.
 
 - the pass-through sections: unknown sections (row 0), [Basic], the twenty
-  house sections and [Briefing], some lines longer than one record;
+  house sections and [Briefing], some lines longer than one record (none
+  longer than the game's 127 characters);
 - the map's [Map], [MapPack], [TERRAIN] and [OverlayPack];
-- every waypoint, set by CELL statements in column 3, and 450 named cells;
-- team types of 5 members and 20 steps (a loop's jump included);
-- triggers of three actions each (two trigger lines: a chain), carrying
-  cell trigger areas (of one cell, of 2 x 2 cells and the border of 3 x 3),
-  objects of every category and the base list; texts in backquotes for the
-  TEXT actions, globals;
+- every waypoint the game reads, set by CELL statements in column 3, and
+  450 named cells;
+- the game's 60 team types of 5 members, each with as many steps (a loop's
+  jump included) as fit into the game's line of 127 characters;
+- triggers of three actions each (two trigger lines: a chain) up to the
+  game's 80 trigger lines, carrying cell trigger areas (of one cell, of
+  2 x 2 cells and the border of 3 x 3, no cell in two triggers' areas),
+  objects of every category up to the game's 500 (vessels 100) and the base
+  list; texts in backquotes for the TEXT actions, globals;
 - pasted object lines (the game's form) among the vehicles.
 
-A scaled mission is the same mission with every count scaled alike, except
-what the compiler itself bounds: at most 1000 trigger lines and 1000 team
-types (three-digit symbols), 450 named cells (the cell table holds 500),
-29 globals (as the game has), texts 1 to 200. The output is the same for
-the same arguments.
+At every count the game's limits of table 17 are reached at scale 1, so a
+larger mission cannot grow under them. A scaled mission (SCALE above 1) is
+therefore the same mission with every count multiplied by SCALE, compiled
+with LIBRARY cut after its sixteenth table (no game checks) and every count
+of table 2 scaled alike (a share of c records becomes 2 + (c - 2) x SCALE,
+row 0 c x SCALE). What the compiler itself bounds does not grow: at most
+1000 trigger lines and 1000 team types (three-digit symbols), 450 named
+cells (the cell table holds 500), 29 globals (as the game has), texts 1 to
+200. The output is the same for the same arguments.
 """
 
 import os
@@ -35,7 +47,10 @@ SYMBOLS = 1000  # g000 to g999, t000 to t999
 NAMED_CELLS = 450  # of the 500 that the cell table holds
 GLOBALS = 29
 TEXTS = 200
-MAP_CELLS = 128 * 128
+MAP_COLUMNS = 128
+MAP_CELLS = MAP_COLUMNS * MAP_COLUMNS
+LINE = 127  # the longest line the game reads, without table 17
+RECORD_TEXT = 79  # the characters of a line that one record holds
 
 
 class Lcg:
@@ -53,27 +68,53 @@ class Lcg:
         return items[self.below(len(items))]
 
 
-def read_library(path):
-    """The library's lines, the column widths (table 1) and the table 2
-    rows as (line index, row, header, count)."""
-    with open(path, encoding="latin-1") as f:
-        lines = f.read().split("\n")
-    table = 1
-    widths = {}
-    rows = []
-    for i, line in enumerate(lines):
-        if line.rstrip() == "***":
-            table += 1
-            continue
-        if not line or line[0] == ";" or "=" not in line:
-            continue
-        index, _, rest = line.partition("=")
-        fields = rest.split(";")[0].split(",")
-        if table == 1:
-            widths[int(index)] = int(fields[0])
-        elif table == 2:
-            rows.append((i, int(index), fields[0].strip(), int(fields[1])))
-    return lines, widths, rows
+class Library:
+    """What the generator reads of a library: its lines, the column widths
+    (table 1), the table 2 rows as (line index, row, header, count), the
+    rows of every table by index (fields split at commas) and the game's
+    ranges of table 17 (low, high)."""
+
+    def __init__(self, path):
+        with open(path, encoding="latin-1") as f:
+            self.lines = f.read().split("\n")
+        self.widths, self.rows, self.tables, self.game = {}, [], {}, {}
+        table = 1
+        for i, line in enumerate(self.lines):
+            if line.rstrip() == "***":
+                table += 1
+                continue
+            if not line or line[0] == ";" or "=" not in line:
+                continue
+            index, _, rest = line.partition("=")
+            fields = [f.strip() for f in rest.split(";")[0].split(",")]
+            self.tables.setdefault(table, {})[int(index)] = fields
+            if table == 1:
+                self.widths[int(index)] = int(fields[0])
+            elif table == 2:
+                self.rows.append((i, int(index), fields[0], int(fields[1])))
+            elif table == 17:
+                self.game[int(index)] = [int(f) for f in fields]
+
+    def index_of(self, table, name):
+        """The row of `table` that holds `name` in one of its fields."""
+        for index, fields in self.tables[table].items():
+            if name in fields:
+                return index
+        raise KeyError("no %s in table %d" % (name, table))
+
+    def game_name(self, name):
+        """The game's name of an object type (table 15)."""
+        return self.tables[15][self.index_of(15, name)][1]
+
+    def game_count(self, row, otherwise):
+        """How many numbers the game reads by row `row` of table 17 (from
+        0): `otherwise` when the library has no such row."""
+        if row not in self.game:
+            return otherwise
+        return self.game[row][1] + 1
+
+    def line_limit(self):
+        return self.game[1][1] if 1 in self.game else LINE
 
 
 def scaled_count(row, count, scale):
@@ -83,18 +124,19 @@ def scaled_count(row, count, scale):
 
 
 def without_game_checks(lines):
-    """The library cut after its sixteenth table: the mission fills every
-    share of the record store, more than the game's own limits (checked by
-    the seventeenth table) allow."""
+    """The library cut after its sixteenth table: a scaled mission holds
+    more than the game's own limits (checked by the seventeenth table)
+    allow."""
     ends = [i for i, line in enumerate(lines) if line.rstrip() == "***"]
     return lines[: ends[15] + 1] + [""] if len(ends) > 16 else lines
 
 
-def write_library(lines, rows, scale, path):
-    """The library with the counts of table 2 scaled; the shares by row."""
-    lines = without_game_checks(lines)
+def write_library(library, scale, path):
+    """The library with the counts of table 2 scaled (whole at scale 1, cut
+    after table 16 above it); the shares by row."""
+    lines = list(library.lines) if scale == 1 else without_game_checks(library.lines)
     shares = {}
-    for i, row, header, count in rows:
+    for i, row, header, count in library.rows:
         new = scaled_count(row, count, scale)
         shares[row] = new
         lines[i] = re.sub(r"^(\d+=[^,]*,)\d+", lambda m: m.group(1) + str(new),
@@ -136,23 +178,25 @@ class Statements:
 
 
 def records_of(line):
-    return 1 if len(line) <= 79 else 2
+    return 1 if len(line) <= RECORD_TEXT else 2
 
 
 def filler_lines(rng, share, header_records, key, long_every=0):
     """Key lines that fill FILL of a share: some longer than one record
-    (every `long_every`-th), none longer than two."""
+    (every `long_every`-th), none longer than the game's line."""
     budget = int(share * FILL) - header_records
     lines = []
     n = 0
     while True:
         n += 1
+        prefix = "%s%d=" % (key, n)
         width = 20 + rng.below(50)
         if long_every and n % long_every == 0:
-            width = 90 + rng.below(60)
-        value = "".join(rng.pick("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ")
-                        for _ in range(width)).strip() or "X"
-        line = "%s%d=%s" % (key, n, value)
+            width = RECORD_TEXT + 1 + rng.below(LINE - RECORD_TEXT) - len(prefix)
+        # Letters at both ends: the reader keeps a value's blanks inside.
+        value = "V" + "".join(rng.pick("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ")
+                              for _ in range(width - 2)) + "X"
+        line = prefix + value
         if records_of(line) > budget:
             break
         budget -= records_of(line)
@@ -236,22 +280,60 @@ PASTED = ["USSR,3TNK,256,%d,128,Area Guard,None", "Greece,2TNK,200,%d,64,Guard,N
           "USSR,V2RL,128,%d,0,Hunt,None"]
 
 
+def area_layout():
+    """Cell trigger areas that cover the map frame (rows and columns 1 to
+    126) once, no cell twice, as (cell, rows, columns, F, cells): bands of
+    three rows, each of cycles of seven columns: the border of 3 x 3 and
+    the cell at its centre, a full 2 x 2 and the two cells below it, and six
+    single cells in two columns."""
+    areas = []
+    for band in range(42):
+        y = 1 + 3 * band
+        for cycle in range(18):
+            x = 1 + 7 * cycle
+            areas.append((y * MAP_COLUMNS + x, 3, 3, "", 8))
+            areas.append(((y + 1) * MAP_COLUMNS + x + 1, "", "", "", 1))
+            areas.append((y * MAP_COLUMNS + x + 3, 2, 2, "F", 4))
+            areas.append(((y + 2) * MAP_COLUMNS + x + 3, "", "", "", 1))
+            areas.append(((y + 2) * MAP_COLUMNS + x + 4, "", "", "", 1))
+            for dx in (5, 6):
+                for dy in range(3):
+                    areas.append(((y + dy) * MAP_COLUMNS + x + dx, "", "", "", 1))
+    return areas
+
+
 class Mission:
-    def __init__(self, widths, shares, scale):
+    def __init__(self, library, shares, scale):
+        """The counts at scale 1 are those of the library's own shares and
+        the game's limits (each up to FILL of a share, or the game's whole
+        limit when that is below the share); a scaled mission multiplies
+        them by the scale."""
+        self.library = library
         self.rng = Lcg(20240 + scale)
-        self.s = Statements(widths)
+        self.s = Statements(library.widths)
         self.shares = shares
-        self.waypoints = shares[25] - 2
-        self.teams = min(SYMBOLS, shares[22] - 2) // 2 if shares[22] > 2 else 0
+        own = {row: count for _, row, _, count in library.rows}
+        game = library.game_count
+        self.waypoints = min(own[25] - 2, game(6, own[25])) * scale
+        self.teams = min(SYMBOLS, min((own[22] - 2) // 2, game(3, own[22])) * scale)
         # Three actions make two trigger lines (a chain).
-        self.triggers = min(SYMBOLS, shares[23] - 2) // 2
-        self.areas = int((shares[26] - 2) * FILL) * 8 // 18
-        self.objects = {"structure": shares[32] - 2, "infantry": shares[31] - 2,
-                        "vehicle": shares[29] - 2, "vessel": shares[30] - 2}
+        self.triggers = min(SYMBOLS, min(own[23] - 2, game(2, own[23])) * scale) // 2
+        cells = int(min(own[26] - 2, game(9, MAP_CELLS)) * FILL) * scale
+        layout = area_layout()
+        self.area_list = []
+        while cells > 0:
+            area = layout[len(self.area_list) % len(layout)]
+            self.area_list.append(area)
+            cells -= area[4]
+        limits = {"structure": (32, 14), "infantry": (31, 13), "vehicle": (29, 11),
+                  "vessel": (30, 12)}
+        self.objects = {kind: min(own[row] - 2, game(limit, own[row])) * scale
+                        for kind, (row, limit) in limits.items()}
         # Base list: Player, Count and the entries, filled to FILL.
         self.base_entries = int(shares[33] * FILL) - 4
         self.texts = 0
         self.pasted = 0
+        self.line_limit = library.line_limit()
 
     def waypoint_cell(self, n):
         """The cell that waypoint n stands for: one of its own."""
@@ -260,6 +342,11 @@ class Mission:
     def place(self):
         """A place that already has a waypoint (so none is taken)."""
         return str(self.waypoint_cell(self.rng.below(self.waypoints)))
+
+    def waypoint_place(self):
+        """A place as place() gives it, and its waypoint."""
+        n = self.rng.below(self.waypoints)
+        return str(self.waypoint_cell(n)), n
 
     def cells(self):
         s = self.s
@@ -274,27 +361,57 @@ class Mission:
                 s.add(c4="C%04d" % n, c5="C%04d" % (n - 1) if n % 3 == 2 else "^",
                       c6=1, c7=-2)
 
+    def step_text(self, name, argument, waypoint):
+        """The step as the team type line holds it ("mission:argument"); a
+        global counts as two digits, the most its number has."""
+        lib = self.library
+        mission = lib.index_of(14, name)
+        values = {"FORMATION": lambda: lib.index_of(11, argument),
+                  "ATTACK": lambda: lib.index_of(10, argument),
+                  "DO": lambda: lib.index_of(9, argument),
+                  "GUARD": lambda: int(argument) * 10,
+                  "SETGLOBAL": lambda: "NN", "MOVE": lambda: waypoint,
+                  "PATROL": lambda: waypoint}
+        return "%d:%s" % (mission, values.get(name, lambda: 0)())
+
     def team(self, n):
-        s, rng = self.s, self.rng
+        """A team type of 5 members and as many steps as its line holds
+        (at most 19 and the loop's jump); the loop starts at the sixth."""
+        s, rng, lib = self.s, self.rng, self.library
         s.raw("")
-        s.add(c1=rng.pick(OWNERS[:2]), c2="TEAM", c3="TM%04d" % n,
-              c5=self.place(), c8=rng.below(16), c9=rng.below(16), c10=rng.below(4),
-              c11=rng.pick(["R", "RA", "D", "SE", ""]))
+        owner, (place, waypoint) = rng.pick(OWNERS[:2]), self.waypoint_place()
+        priority, maximum, initial = rng.below(16), rng.below(16), rng.below(4)
+        flags = rng.pick(["R", "RA", "D", "SE", ""])
+        s.add(c1=owner, c2="TEAM", c3="TM%04d" % n, c5=place, c8=priority,
+              c9=maximum, c10=initial, c11=flags)
+        bits = sum({"R": 16, "S": 8, "A": 4, "D": 2, "E": 1}[f] for f in flags)
+        values = ["t%03d" % n, lib.index_of(7, owner), bits, priority, initial,
+                  maximum, waypoint, -1, 5]
         for m in range(5):
             kinds = [INFANTRY, VEHICLES, VESSELS, AIRCRAFT, INFANTRY]
-            s.add(c2="MEMBER", c3=rng.pick(kinds[m]), c4=1 + rng.below(5))
-        # 19 steps, the loop marker and the jump that closes the loop.
+            kind, count = rng.pick(kinds[m]), 1 + rng.below(5)
+            s.add(c2="MEMBER", c3=kind, c4=count)
+            values.append("%s:%d" % (lib.game_name(kind), count))
+        values.append(20)  # the step count: two digits
+        length = len(",".join(str(v) for v in values))
         short = [("TARCOM", ""), ("UNLOAD", ""), ("DEPLOY", ""), ("LOAD", ""),
                  ("FORMATION", "TIGHT"), ("ATTACK", "ANYTHING"), ("DO", "GUARD"),
                  ("GUARD", "1"), ("SETGLOBAL", "GL%02d" % (1 + rng.below(GLOBALS)))]
+        loop_at = 5
         for k in range(19):
-            if k == 9:
-                s.add(c2="STEP", c3="LOOP")
+            place, waypoint = "", 0
             if k % 6 == 0:
-                s.add(c2="STEP", c3=rng.pick(["MOVE", "PATROL"]), c5=self.place())
+                name, argument = rng.pick(["MOVE", "PATROL"]), ""
+                place, waypoint = self.waypoint_place()
             else:
                 name, argument = rng.pick(short)
-                s.add(c2="STEP", c3=name, c4=argument)
+            length += 1 + len(self.step_text(name, argument, waypoint))
+            jump = 1 + len("6:%d" % loop_at) if k >= loop_at else 0
+            if length + jump > self.line_limit:
+                break
+            if k == loop_at:
+                s.add(c2="STEP", c3="LOOP")
+            s.add(c2="STEP", c3=name, c4=argument, c5=place)
 
     def trigger(self, n):
         s, rng = self.s, self.rng
@@ -347,20 +464,10 @@ class Mission:
             s.add(c2="ACTION", c3=rng.pick(["ALLHUNT", "PRODUCE", "AUTOCREATE"]))
 
     def area(self, n):
-        """Areas in a cycle of eight: six of one cell, a full one of 2 x 2
-        and the border of 3 x 3 (2.25 cells each); each kind in a band of
-        the map of its own, wrapping round within it."""
-        kind, k = n % 8, n // 8
-        if kind < 6:
-            self.s.add(c2="CELL", c5=(k * 6 + kind) % (41 * 128))
-        elif kind == 6:
-            tile = k % (14 * 64)
-            cell = (42 + (tile // 64) * 2) * 128 + (tile % 64) * 2
-            self.s.add(c2="CELL", c5=cell, c8=2, c9=2, c11="F")
-        else:
-            tile = k % (19 * 42)
-            cell = (70 + (tile // 42) * 3) * 128 + (tile % 42) * 3
-            self.s.add(c2="CELL", c5=cell, c8=3, c9=3)
+        """Area n of the layout (area_layout), which a scaled mission runs
+        through again and again."""
+        cell, rows, columns, full, _ = self.area_list[n]
+        self.s.add(c2="CELL", c5=cell, c8=rows, c9=columns, c11=full)
 
     def item(self, kind, base):
         s, rng = self.s, self.rng
@@ -403,7 +510,8 @@ class Mission:
         slots = self.triggers
         for n in range(slots):
             self.trigger(n)
-            for a in range(self.areas * n // slots, self.areas * (n + 1) // slots):
+            areas = len(self.area_list)
+            for a in range(areas * n // slots, areas * (n + 1) // slots):
                 self.area(a)
             for q in range(len(queue) * n // slots, len(queue) * (n + 1) // slots):
                 kind = queue[q]
@@ -440,11 +548,11 @@ def main(argv):
         return 2
     library, scale, folder = argv[1], int(argv[2]), argv[3]
     os.makedirs(folder, exist_ok=True)
-    lines, widths, rows = read_library(library)
-    shares = write_library(lines, rows, scale, os.path.join(folder, "TOLK.LIB"))
-    headers = {row: header for _, row, header, _ in rows}
+    library = Library(library)
+    shares = write_library(library, scale, os.path.join(folder, "TOLK.LIB"))
+    headers = {row: header for _, row, header, _ in library.rows}
     rng = Lcg(7 + scale)
-    mission = Mission(widths, shares, scale)
+    mission = Mission(library, shares, scale)
     source = ["; The benchmark's mission at scale %d." % scale, ""]
     source += passed_sections(rng, shares, headers)
     source += ["", "[TOLK]"] + mission.statements()

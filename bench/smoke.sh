@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The benchmark's smoke run (a test, not a measurement): generates the
 # mission of the smallest size for the shipped library, compiles it with the
-# program given and checks that the run ends without errors and that every
-# share of the library's table 2 is filled to at least 90 %.
+# program given and the whole library (the game's checks included) and
+# checks that the run reports "No errors." (warnings are allowed) and that
+# every share of the library's table 2 is filled to at least 90 % of what
+# the share and the game's limits allow together (bench/fill.py).
 #
 #   bench/smoke.sh TOLK
 #
@@ -23,6 +25,10 @@ status=0
 tail -3 "$work/transcript"
 if [ "$status" -ne 0 ]; then
   echo "the compile ended with status $status"
+  exit 1
+fi
+if ! grep -q "No errors\." "$work/transcript"; then
+  echo "the compile did not report \"No errors.\""
   exit 1
 fi
 python3 "$top/bench/fill.py" "$work/run/TOLK.LIB" "$work/run/m/BENCH.INI" 90

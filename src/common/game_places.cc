@@ -7,17 +7,38 @@
 #include "core/messages.h"
 #include "library/game_table.h"
 #include "library/number_text.h"
+#include "library/text_helpers.h"
 
 namespace tolk {
 
+namespace {
+
+// Whole numbers of up to 15 digits are exact in a double.
+constexpr size_t kExactDigits = 15;
+
+// The value of `text` when it is digits alone (at least one), else -1.
+// Up to 15 digits are summed while they are checked; a longer number is
+// read by text_value.
+double digits_value(const std::string& text) {
+  if (text.empty()) return -1;
+  unsigned long long whole = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return -1;
+    whole = whole * 10 + static_cast<unsigned>(c - '0');
+  }
+  return text.size() <= kExactDigits ? static_cast<double>(whole) : text_value(text);
+}
+
+}  // namespace
+
 long check_map_cell(Context& ctx, const std::string& cell, long column) {
   if (!game_row(ctx, kGameCells) || statement_has_error(ctx)) return -1;
-  bool whole = !cell.empty() && cell.find_first_not_of("0123456789") == std::string::npos;
-  if (!whole || !in_game_range(ctx, kGameCells, text_value(cell))) {
+  double value = digits_value(cell);
+  if (value < 0 || !in_game_range(ctx, kGameCells, value)) {
     report_at(ctx, column, kMsgGameNoMapCell);
     return -1;
   }
-  return round_whole(text_value(cell));
+  return round_whole(value);
 }
 
 namespace {
@@ -52,8 +73,8 @@ void check_area_cell(Context& ctx, const std::string& text,
     told.outside = true;
     report_warning_at(ctx, 5, kMsgWarnOutsideFrame);
   }
-  auto held = ctx.game.cell_triggers.emplace(cell, trigger);
-  if (!held.second && held.first->second != trigger && !told.taken) {
+  const std::string& holder = ctx.game.cell_triggers.claim(cell, trigger);
+  if (!told.taken && !same_text(holder, trigger)) {
     told.taken = true;
     report_at(ctx, 5, kMsgGameCellTaken);
   }

@@ -29,12 +29,6 @@ bool game_reads_whole(const Context& ctx, const std::string& text) {
   return plain_digits(text) && in_game_range(ctx, kGameNumbers, text_value(text));
 }
 
-void begin_game_statement(Context& ctx) { ctx.game.errors_before = ctx.NERR; }
-
-bool statement_has_error(const Context& ctx) {
-  return ctx.NERR > ctx.game.errors_before;
-}
-
 bool check_game_value(Context& ctx, long column, const std::string& text,
                       long row) {
   if (!game_checks_on(ctx) || statement_has_error(ctx)) return true;

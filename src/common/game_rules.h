@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/diagnostics.h"
+#include "core/context.h"
 
 namespace tolk {
 
@@ -24,8 +25,10 @@ bool game_reads_whole(const Context& ctx, const std::string& text);
 // NERR as the current statement begins; a value that a statement derives
 // after an error of its own (a name not found, a place not resolved) is not
 // checked again.
-void begin_game_statement(Context& ctx);
-bool statement_has_error(const Context& ctx);
+inline void begin_game_statement(Context& ctx) { ctx.game.errors_before = ctx.NERR; }
+inline bool statement_has_error(const Context& ctx) {
+  return ctx.NERR > ctx.game.errors_before;
+}
 
 // A value that the statement writes into the mission file, reported at
 // `column`: message 39 when the game reads it otherwise, else message 42

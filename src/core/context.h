@@ -8,11 +8,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/game_check_state.h"
 #include "core/library_rows.h"
 #include "core/severity.h"
 #include "core/table.h"
+#include "core/value_list.h"
 #include "platform/console.h"
 #include "platform/files.h"
 
@@ -111,10 +114,10 @@ struct Context {
   // ---- record store ----
   std::unique_ptr<RecordFile> records;  // TMP1.$ while a stage has it open
   long SECIDX = -1;
-  Table<std::string> OUTV{60};
-  // Scratch space of the filing operations (a joined key line, a record),
-  // kept so that filing a line allocates nothing.
-  std::string line_buffer, record_buffer;
+  ValueList OUTV{60};
+  // Scratch space of the filing operations (a joined key line), kept so
+  // that filing a line allocates nothing.
+  std::string line_buffer;
 
   // ---- map frame ----
   float MAPX = 0, MAPY = 0, MAPW = 0, MAPH = 0;
@@ -128,6 +131,11 @@ struct Context {
   Table<std::string> TXT{200};
   long MAXTXT = 0;
   std::string memory_col1, memory_col2;  // column memory of the cut
+  // The owner that column 1 named last, when its look-up found it (its
+  // row): the same name is not looked up again.
+  bool owner_found = false;
+  std::string owner_name;
+  long owner_row = 0;
   std::string statement_line;  // the statement line being handled, as read
   bool block_comment = false;
 
@@ -136,6 +144,11 @@ struct Context {
   Table<float> CNS{500}, CWE{500}, CRES{500}, CPRO{500};
   Table<CellState> CWP{500, kCellWaiting};
   long NCELL = 0;
+  // The cells of each name: the entries of CNAM (1 to NCELL) that hold it,
+  // in order, as cell_references builds it for the NCELL it was built for
+  // (the table grows only in the first pass, at its end).
+  std::unordered_map<std::string, std::vector<long>> cell_index;
+  long cell_index_cells = -1;
   Table<std::string> GNAM{60};
   Table<int> GPRO{60};
   long NGLOB = 0;

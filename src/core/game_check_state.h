@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/cell_claims.h"
+#include "core/game_entry.h"
+#include "core/key_index.h"
 #include "core/table.h"
 
 namespace tolk {
@@ -51,15 +54,19 @@ struct GameCheckState {
   std::string section_name;  // the game's name of the current section
   // Keys of the sections passed through, by the game's index of a name:
   // per row of table 2, the unknown sections (row 0) per section.
-  std::map<long, std::map<std::uint32_t, std::string>> keys;
+  std::map<long, KeyIndex> keys;
   std::map<std::uint32_t, std::string> section_names;  // headers of row 0
   std::set<long> occupied;                    // cells of placed objects
   std::set<std::pair<long, long>> infantry;   // cells and sub-cells
-  std::map<long, std::string> cell_triggers;  // cell and its trigger
+  CellClaims cell_triggers;                   // cell and its trigger
 
   // ---- TUTORIAL.INI, read at the start of the second pass ----
   bool tutorial_section = false;  // the file holds [Tutorial]
   std::set<long> tutorial_texts;  // the numbers of its texts
+
+  // The entry line read last by the checks of passed lines and map lines,
+  // kept so that reading one allocates nothing.
+  GameEntry entry;
 
   // ---- the map import ----
   std::vector<MapFinding> map_findings;

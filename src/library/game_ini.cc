@@ -1,5 +1,7 @@
 #include "library/game_ini.h"
 
+#include <cstring>
+
 #include "library/text_helpers.h"
 #include "platform/files.h"
 
@@ -29,13 +31,45 @@ bool game_section_name(const std::string& line, std::string& name) {
 
 GameEntry game_entry(const std::string& line) {
   GameEntry entry;
-  std::string text = game_trim(line.substr(0, line.find(';')));
-  size_t equals = text.find('=');
-  if (equals == std::string::npos) return entry;
-  entry.key = game_trim(text.substr(0, equals));
-  entry.value = game_trim(text.substr(equals + 1));
-  entry.is_entry = !entry.key.empty() && !entry.value.empty();
+  game_entry(line, entry);
   return entry;
+}
+
+namespace {
+
+bool game_white_space(char c) {
+  return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
+}
+
+// The characters `first` to `last` of `text` without the white space the
+// game trims at either end, into `out`.
+void assign_trimmed(const std::string& text, size_t first, size_t last,
+                    std::string& out) {
+  while (first < last && game_white_space(text[first])) first++;
+  while (last > first && game_white_space(text[last - 1])) last--;
+  out.assign(text, first, last - first);
+}
+
+}  // namespace
+
+// The positions are found in the line itself, so that reading an entry
+// makes no copy of the line.
+void game_entry(const std::string& line, GameEntry& entry) {
+  const char* data = line.data();
+  const void* semicolon = std::memchr(data, ';', line.size());
+  size_t end = semicolon ? static_cast<size_t>(static_cast<const char*>(semicolon) - data)
+                         : line.size();
+  const void* equals = std::memchr(data, '=', end);
+  entry.is_entry = false;
+  if (!equals) {
+    entry.key.clear();
+    entry.value.clear();
+    return;
+  }
+  size_t at = static_cast<size_t>(static_cast<const char*>(equals) - data);
+  assign_trimmed(line, 0, at, entry.key);
+  assign_trimmed(line, at + 1, end, entry.value);
+  entry.is_entry = !entry.key.empty() && !entry.value.empty();
 }
 
 std::uint32_t game_name_index(const std::string& name) {
@@ -50,8 +84,15 @@ std::uint32_t game_name_index(const std::string& name) {
   return sum;
 }
 
+// Letter by letter, without upper-case copies of the two texts.
 bool equal_ignoring_case(const std::string& a, const std::string& b) {
-  return to_upper(a) == to_upper(b);
+  if (a.size() != b.size()) return false;
+  auto upper = [](char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  };
+  for (size_t i = 0; i < a.size(); i++)
+    if (upper(a[i]) != upper(b[i])) return false;
+  return true;
 }
 
 namespace {

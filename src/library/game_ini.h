@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/game_entry.h"
+
 namespace tolk {
 
 class Files;
@@ -36,14 +38,11 @@ std::string game_trim(const std::string& text);
 bool game_section_name(const std::string& line, std::string& name);
 
 // An entry line as the game reads it: cut before its first ";", split at
-// the first "=", key and value trimmed. A line without "=", or with an empty
-// key or value, is no entry.
-struct GameEntry {
-  bool is_entry = false;
-  std::string key;
-  std::string value;
-};
+// the first "=", key and value trimmed (GameEntry, core/game_entry.h). A
+// line without "=", or with an empty key or value, is no entry.
 GameEntry game_entry(const std::string& line);
+// The same into `entry`, whose room is kept for the next line.
+void game_entry(const std::string& line, GameEntry& entry);
 
 // The game's index of a section or key name: a 32-bit sum over the name's
 // 4-byte words (little-endian, the last one filled with zero bytes), each

@@ -40,16 +40,16 @@ void MapChecks::line(const std::string& text, long number) {
   if (game_row(ctx_, kGameLineLength) &&
       !in_game_range(ctx_, kGameLineLength, static_cast<double>(text.size())))
     find(kMsgGameLineTooLong, number);
-  GameEntry entry = game_entry(text);
+  GameEntry& entry = ctx_.game.entry;
+  game_entry(text, entry);
   if (!entry.is_entry) return;
   if (section_ == kMapSection && misspelled_map_key(entry.key))
     find(kMsgGameMapKey, number);
   // The map's sections are read by the game like every section: one key
   // each (the store keeps them apart from the source's by their rows).
-  auto& keys = ctx_.game.keys[section_];
-  auto known = keys.emplace(game_name_index(entry.key), entry.key);
-  if (!known.second)
-    find(known.first->second == entry.key ? kMsgGameKeyTwice : kMsgGameKeyHidden, number);
+  KeyIndex& keys = ctx_.game.keys[section_];
+  if (const std::string* known = keys.insert(game_name_index(entry.key), entry.key))
+    find(*known == entry.key ? kMsgGameKeyTwice : kMsgGameKeyHidden, number);
   if (section_ == kTerrainSection && game_row(ctx_, kGameTerrain) &&
       !in_game_range(ctx_, kGameTerrain, static_cast<double>(terrain_lines_++)))
     find(kMsgGameTooMany, number, game_range_text(ctx_, kGameTerrain));

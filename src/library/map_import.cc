@@ -42,11 +42,15 @@ void import_map(Context& ctx) {
   open_record_store(ctx);
   MapChecks checks(ctx);
   long number = 0;
+  // Each line is read into the same string and trimmed in place.
+  std::string line;
   while (map->has_line()) {
-    std::string line = trim_trailing(map->next_line());
+    map->read_line(line);
+    line.resize(length_without_trailing_blanks(line.data(), line.size()));
     number++;
-    std::string text = trim(line);
-    if (text.empty() || text[0] == ';') continue;
+    // The first character after the leading blanks: none, or a comment.
+    size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos || line[first] == ';') continue;
     if (line[0] == '[') {
       // The header itself is not filed: the store writes SNAM(s) instead.
       section = map_section(line);

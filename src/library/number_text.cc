@@ -19,12 +19,23 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 std::string decimal_form(double value, int digits) {
   if (value == 0) return "0";
   // A whole number below 10^digits is written as its plain digits: the
-  // same text as the general form below gives, found without it.
+  // same text as the general form below gives, found without it (digit
+  // by digit: the most common number text of a compile).
   double magnitude = std::fabs(value);
-  double limit = 1;
-  for (int i = 0; i < digits; i++) limit *= 10;
-  if (magnitude < limit && magnitude == std::floor(magnitude))
-    return std::to_string(static_cast<unsigned long long>(magnitude));
+  double limit = digits == 7 ? 1e7 : digits == 16 ? 1e16 : std::pow(10.0, digits);
+  if (magnitude < limit) {
+    auto whole = static_cast<unsigned long long>(magnitude);
+    if (static_cast<double>(whole) == magnitude) {
+      char buffer[24];
+      char* end = buffer + sizeof buffer;
+      char* first = end;
+      do {
+        *--first = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+      } while (whole != 0);
+      return std::string(first, end);
+    }
+  }
   // to_chars writes as printf's %g does in the C locale, whatever the
   // caller's locale says about the decimal point.
   char buffer[64];
@@ -45,6 +56,14 @@ std::string standard_text(double value, int digits) {
 
 }  // namespace
 
+namespace {
+
+// Whole numbers of up to 15 digits are exact in a double: read on their own,
+// they need no general conversion.
+constexpr size_t kExactDigits = 15;
+
+}  // namespace
+
 double text_value(const std::string& text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) i++;
@@ -52,6 +71,24 @@ double text_value(const std::string& text) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-'))
     negative = text[i++] == '-';
   size_t start = i;
+  // The common case, digits alone (and whatever no number continues with):
+  // their value is the one the general reading below gives.
+  {
+    const char* first = text.data() + i;
+    const char* end = text.data() + text.size();
+    const char* limit = end - first > static_cast<long>(kExactDigits)
+                            ? first + kExactDigits
+                            : end;
+    const char* c = first;
+    unsigned long long whole = 0;
+    for (; c < limit && is_digit(*c); c++) whole = whole * 10 + static_cast<unsigned>(*c - '0');
+    bool more = c < end && (is_digit(*c) || *c == '.' || *c == 'E' || *c == 'e');
+    if (!more) {
+      if (c == first) return 0;  // no number at all
+      double value = static_cast<double>(whole);
+      return negative ? -value : value;
+    }
+  }
   size_t digits = 0;
   bool significant = false;
   long whole_digits = 0;

@@ -21,16 +21,13 @@ RecordFile& store(Context& ctx) {
 
 // Writes the characters of `text` from position `from` (counted from 0) on,
 // cut or filled with blanks to 79 characters, and `flag` as record SPOS(s) +
-// 1 and advances SPOS(s). The record is built in the context's buffer, so
-// that filing allocates nothing.
+// 1 and advances SPOS(s). The record is written in place, so that filing
+// allocates nothing.
 void put(Context& ctx, long s, const std::string& text, size_t from, char flag) {
-  std::string& record = ctx.record_buffer;
   size_t length = from < text.size() ? std::min(text.size() - from, kTextWidth) : 0;
-  record.assign(text, from, length);
-  record.resize(kTextWidth, ' ');
-  record.push_back(flag);
   ctx.SPOS[s] += 1;
-  store(ctx).write(ctx.SPOS[s], record);
+  store(ctx).write_text(ctx.SPOS[s], text.data() + std::min(from, text.size()),
+                        length, kTextWidth, flag);
 }
 
 // The same from the start of `text`.
@@ -84,16 +81,17 @@ void store_line(Context& ctx, long s, const std::string& line) {
 }
 
 void file_key_line(Context& ctx, long section) {
+  const ValueList& values = ctx.OUTV;
   std::string& line = ctx.line_buffer;
-  line = ctx.OUTV[0];
-  long last = ctx.OUTV.upper();
+  line = values[0];
+  long last = values.upper();
   for (long i = 1; i <= last; i++) {
     line += i == 1 ? '=' : ',';
-    line += ctx.OUTV[i];
-    if (i < last && ctx.OUTV[i + 1].empty()) break;
+    line += values[i];
+    if (i < last && values[i + 1].empty()) break;
   }
   store_line(ctx, section, line);
-  for (long i = 1; i <= last; i++) ctx.OUTV[i].clear();
+  ctx.OUTV.clear_from(1);
 }
 
 long reserve_record(Context& ctx, long section) {

@@ -31,17 +31,5 @@ std::string cut(const std::string& text, long start, long width) {
   return text.substr(from, static_cast<size_t>(width));
 }
 
-void cut_field(const std::string& text, long start, long width, std::string& out) {
-  out.clear();
-  if (start < 1 || width < 1) return;
-  size_t from = static_cast<size_t>(start - 1);
-  if (from >= text.size()) return;
-  size_t end = from + std::min(static_cast<size_t>(width), text.size() - from);
-  while (from < end && text[from] == ' ') from++;
-  while (end > from && text[end - 1] == ' ') end--;
-  out.assign(text, from, end - from);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-}
 
 }  // namespace tolk

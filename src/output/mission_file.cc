@@ -6,6 +6,7 @@
 #include "core/sections.h"
 #include "library/number_text.h"
 #include "library/record_store.h"
+#include "library/text_helpers.h"
 
 namespace tolk {
 
@@ -17,7 +18,7 @@ constexpr long kRecordsARead = 512;
 // The value list starts empty, so that values left over by an unfinished
 // statement never reach these lines.
 void clear_values(Context& ctx) {
-  for (long i = 1; i <= ctx.OUTV.upper(); i++) ctx.OUTV[i].clear();
+  ctx.OUTV.clear_from(1);
 }
 
 }  // namespace
@@ -56,11 +57,16 @@ void write_mission_file(Context& ctx) {
       std::string run = read_records(ctx, r, count);
       for (const char* record = run.data(); record < run.data() + run.size();
            record += RecordFile::kRecordLength) {
-        line.append(record, kRecordText);
-        if (record[kRecordText] != ' ') continue;
-        // The line without its trailing blanks.
-        size_t last = line.find_last_not_of(' ');
-        line.resize(last == std::string::npos ? 0 : last + 1);
+        bool ends = record[kRecordText] == ' ';
+        if (ends && line.empty()) {
+          // A line of one record, without its trailing blanks.
+          line.assign(record, length_without_trailing_blanks(record, kRecordText));
+        } else {
+          line.append(record, kRecordText);
+          if (!ends) continue;
+          // The line without its trailing blanks.
+          line.resize(length_without_trailing_blanks(line.data(), line.size()));
+        }
         out->write_line(line);
         line.clear();
       }

@@ -1,7 +1,8 @@
-// The record file on disk, held in memory while it is open: records are read
-// from the file a block at a time (kRecordBlock records) when first needed,
-// written in memory, and the blocks written go back to the file at the
-// close, a run of neighbouring blocks in one write. No record costs a system
+// The record file on disk, held in memory while it is open: records are
+// written in memory, a block at a time (kRecordBlock records), and go back
+// to the file at the close, a run of neighbouring records in one write;
+// records are read from the file a block at a time when first needed (a
+// block that was only written to is never read). No record costs a system
 // call of its own.
 #pragma once
 

@@ -24,6 +24,7 @@ class DiskTextReader : public TextReader {
 
   bool has_line() override;
   std::string next_line() override;
+  void read_line(std::string& line) override;
   bool first_line_crlf() const override { return first_crlf_; }
 
  private:
@@ -60,8 +61,14 @@ bool DiskTextReader::has_line() {
 }
 
 std::string DiskTextReader::next_line() {
-  if (!has_line()) fail(kInputPastEnd);
   std::string line;
+  read_line(line);
+  return line;
+}
+
+void DiskTextReader::read_line(std::string& line) {
+  if (!has_line()) fail(kInputPastEnd);
+  line.clear();
   bool ended = false;
   while (has_line()) {
     const char* from = buffer_.data() + at_;
@@ -82,7 +89,6 @@ std::string DiskTextReader::next_line() {
     first_read_ = true;
     first_crlf_ = crlf && ended;
   }
-  return line;
 }
 
 // ---------------------------------------------------------------- TextWriter
@@ -90,7 +96,7 @@ std::string DiskTextReader::next_line() {
 // Lines gathered in a buffer that goes to the file when it holds a block.
 class DiskTextWriter : public TextWriter {
  public:
-  DiskTextWriter(int fd, bool crlf) : fd_(fd), end_(crlf ? "\r\n" : "\n") {
+  DiskTextWriter(int fd, bool crlf) : fd_(fd), end_length_(crlf ? 2 : 1) {
     buffer_.reserve(kTextBlockBytes + 256);
   }
   // A writer left without its close (a run that failed) writes out what it
@@ -107,7 +113,7 @@ class DiskTextWriter : public TextWriter {
   void flush();
 
   int fd_;
-  const char* end_;
+  size_t end_length_;  // 2 for CR LF, 1 for LF
   std::string buffer_;
 };
 
@@ -127,8 +133,10 @@ void DiskTextWriter::flush() {
 
 void DiskTextWriter::write_line(const std::string& text) {
   if (fd_ < 0) fail(kFileNotOpen);
-  buffer_ += text;
-  buffer_ += end_;
+  buffer_.append(text);
+  // The ending's one or two characters added one by one (no call).
+  if (end_length_ == 2) buffer_.push_back('\r');
+  buffer_.push_back('\n');
   if (buffer_.size() >= kTextBlockBytes) flush();
 }
 

@@ -24,6 +24,8 @@ class TextReader {
   virtual bool has_line() = 0;
   // The next line; reading past the end is failure 62.
   virtual std::string next_line() = 0;
+  // The same into `line`, whose room is kept for the next one.
+  virtual void read_line(std::string& line) { line = next_line(); }
   // Whether the first line of the file ended in CR LF (known once it has
   // been read).
   virtual bool first_line_crlf() const = 0;
@@ -53,10 +55,24 @@ class RecordFile {
   // Writes `data` (at most kRecordLength bytes, zero-filled) as record
   // `number`.
   virtual void write(long number, const std::string& data) = 0;
+  // Writes record `number` as the `length` characters at `text`, blanks up
+  // to `width` characters, then `flag` (width + 1 at most kRecordLength,
+  // the rest zero): what write() makes of that record, without a string
+  // built for it.
+  virtual void write_text(long number, const char* text, size_t length,
+                          size_t width, char flag);
   // Flushes and closes the file; a failure is fatal. Reading or writing
   // after the close is failure 52.
   virtual void close() = 0;
 };
+
+inline void RecordFile::write_text(long number, const char* text, size_t length,
+                                   size_t width, char flag) {
+  std::string record(text, length);
+  record.resize(width, ' ');
+  record.push_back(flag);
+  write(number, record);
+}
 
 inline std::string RecordFile::read_run(long first, long count) {
   std::string run;

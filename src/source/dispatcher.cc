@@ -16,6 +16,7 @@
 #include "statements/placed_object.h"
 #include "statements/team_type.h"
 #include "statements/trigger_header.h"
+#include "library/text_helpers.h"
 
 namespace tolk {
 
@@ -45,13 +46,13 @@ constexpr long kPlacedCategories = kStructureBit | kInfantryBit | kUnitBit | kSh
 // KW(k) for the keyword indices that the language has; a text that matches
 // no column for any other index.
 bool is_keyword(const Context& ctx, long k, const std::string& text) {
-  return k >= kFirstKeyword && k <= kLastKeyword && ctx.KW[k] == text;
+  return k >= kFirstKeyword && k <= kLastKeyword && same_text(ctx.KW[k], text);
 }
 
 // The first keyword index whose KW(k) equals column 2, -1 when none does.
 long keyword_index(const Context& ctx) {
   for (long k = kFirstKeyword; k <= kLastKeyword; k++)
-    if (ctx.KW[k] == ctx.FLD[2]) return k;
+    if (same_text(ctx.KW[k], ctx.FLD[2])) return k;
   return -1;
 }
 
@@ -75,15 +76,16 @@ void compile_object(Context& ctx) {
 void compile(Context& ctx) {
   const std::string& kw = ctx.FLD[2];
   const Table<std::string>& KW = ctx.KW;
-  if (kw == KW[kKwItem]) compile_object(ctx);
-  if (kw == KW[kKwCell]) compile_cell_statement(ctx);
-  if (kw == KW[kKwTrigger]) compile_trigger_header(ctx);
-  if (kw == KW[kKwEvent] || kw == KW[kKwAnd] || kw == KW[kKwOr])
+  if (same_text(kw, KW[kKwItem])) compile_object(ctx);
+  if (same_text(kw, KW[kKwCell])) compile_cell_statement(ctx);
+  if (same_text(kw, KW[kKwTrigger])) compile_trigger_header(ctx);
+  if (same_text(kw, KW[kKwEvent]) || same_text(kw, KW[kKwAnd]) ||
+      same_text(kw, KW[kKwOr]))
     compile_event_clause(ctx);
-  if (kw == KW[kKwAction]) compile_action_clause(ctx);
-  if (kw == KW[kKwTeam]) compile_team_type_header(ctx);
-  if (kw == KW[kKwMember]) compile_team_member(ctx);
-  if (kw == KW[kKwStep]) compile_team_step(ctx);
+  if (same_text(kw, KW[kKwAction])) compile_action_clause(ctx);
+  if (same_text(kw, KW[kKwTeam])) compile_team_type_header(ctx);
+  if (same_text(kw, KW[kKwMember])) compile_team_member(ctx);
+  if (same_text(kw, KW[kKwStep])) compile_team_step(ctx);
 }
 
 }  // namespace

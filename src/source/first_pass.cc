@@ -1,6 +1,12 @@
 #include "source/first_pass.h"
 
 #include <algorithm>
+#include <functional>
+#include <queue>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "core/context.h"
 #include "core/library_rows.h"
@@ -12,6 +18,7 @@
 #include "source/game_notes.h"
 #include "source/source_reader.h"
 #include "statements/trigger_line.h"
+#include "library/text_helpers.h"
 
 namespace tolk {
 
@@ -75,7 +82,7 @@ void define_cell(Context& ctx) {
   ctx.CPOS[n] = FLD[5];
   ctx.CNS[n] = to_single(text_value(FLD[6]));
   ctx.CWE[n] = to_single(text_value(FLD[7]));
-  bool explicit_waypoint = FLD[2] == ctx.KW[kKwCell] && !FLD[3].empty();
+  bool explicit_waypoint = same_text(FLD[2], ctx.KW[kKwCell]) && !FLD[3].empty();
   ctx.CPRO[n] = explicit_waypoint ? to_single(text_value(FLD[3])) : -1.0f;
   if (ctx.CPOS[n].empty()) ctx.CPOS[n] = "0";
   if (ctx.CPOS[n] == "^") {
@@ -114,13 +121,16 @@ int global_use(const Context& ctx) {
   const std::string& kw = ctx.FLD[2];
   const std::string& kind = ctx.FLD[3];
   const Table<std::string>& KW = ctx.KW;
-  if ((kw == KW[kKwEvent] || kw == KW[kKwAnd] || kw == KW[kKwOr]) &&
-      (kind == ctx.ENAM[kEventGlobalSet] || kind == ctx.ENAM[kEventGlobalClear]))
+  if ((same_text(kw, KW[kKwEvent]) || same_text(kw, KW[kKwAnd]) ||
+       same_text(kw, KW[kKwOr])) &&
+      (same_text(kind, ctx.ENAM[kEventGlobalSet]) ||
+       same_text(kind, ctx.ENAM[kEventGlobalClear])))
     return 0;
-  if (kw == KW[kKwAction] && (kind == ctx.ANAM[kActionSetGlobal] ||
-                              kind == ctx.ANAM[kActionClearGlobal]))
+  if (same_text(kw, KW[kKwAction]) && (same_text(kind, ctx.ANAM[kActionSetGlobal]) ||
+                              same_text(kind, ctx.ANAM[kActionClearGlobal])))
     return 1;
-  if (kw == KW[kKwStep] && kind == ctx.TMNAM[kTeamMissionSetGlobal]) return 1;
+  if (same_text(kw, KW[kKwStep]) && same_text(kind, ctx.TMNAM[kTeamMissionSetGlobal]))
+    return 1;
   return -1;
 }
 
@@ -136,17 +146,18 @@ void collect_names(Context& ctx, const std::string& line,
 
   // A header opens a trigger only when an event of keyword 1 or an action
   // follows; the third and every further action takes one more number.
-  if (kw == KW[kKwTrigger] &&
-      (ctx.NEXTKW == KW[kKwEvent] || ctx.NEXTKW == KW[kKwAction])) {
+  if (same_text(kw, KW[kKwTrigger]) &&
+      (same_text(ctx.NEXTKW, KW[kKwEvent]) || same_text(ctx.NEXTKW, KW[kKwAction]))) {
     count_trigger(ctx, FLD[3], 3);
     ctx.NACT = 0;
   }
-  if (kw == KW[kKwAction] && ++ctx.NACT > 2) count_trigger(ctx, "", 2);
-  if (kw == KW[kKwTeam]) count_team_type(ctx);
+  if (same_text(kw, KW[kKwAction]) && ++ctx.NACT > 2) count_trigger(ctx, "", 2);
+  if (same_text(kw, KW[kKwTeam])) count_team_type(ctx);
 
   bool located = !FLD[5].empty() || !FLD[6].empty() || !FLD[7].empty() ||
-                 kw == KW[kKwItem] || kw == KW[kKwCell];
-  if (located && kw != KW[kKwTrigger] && kw != KW[kKwMember] && !FLD[4].empty())
+                 same_text(kw, KW[kKwItem]) || same_text(kw, KW[kKwCell]);
+  if (located && !same_text(kw, KW[kKwTrigger]) && !same_text(kw, KW[kKwMember]) &&
+      !FLD[4].empty())
     define_cell(ctx);
 
   int use = global_use(ctx);
@@ -177,27 +188,40 @@ void handle_line(Context& ctx, const std::string& line,
     collect_names(ctx, line, trigger, at_end);
 }
 
-// The lowest-numbered cell that is resolved and not yet propagated, 0 when
-// none is.
-long waiting_cell(const Context& ctx) {
-  for (long j = 1; j <= ctx.NCELL; j++)
-    if (ctx.CWP[j] == kCellWaiting && ctx.CRES[j] >= 0) return j;
-  return 0;
+// Whether cell `j` is resolved and not yet propagated.
+bool waiting(const Context& ctx, long j) {
+  return ctx.CWP[j] == kCellWaiting && ctx.CRES[j] >= 0;
 }
 
 }  // namespace
 
+// The cells are taken in the order of the rule "the lowest-numbered cell
+// that is resolved and not yet propagated, until none is left": a heap of
+// the waiting cells holds that order, and the cells based on each name are
+// found by an index, so that no step scans the table.
 void resolve_cells(Context& ctx) {
+  long cells = ctx.NCELL;
   // A later definition of a name is never waiting, so marking once is enough.
-  for (long j = 1; j <= ctx.NCELL; j++)
-    for (long k = j + 1; k <= ctx.NCELL; k++)
-      if (ctx.CNAM[k] == ctx.CNAM[j]) ctx.CWP[k] = kCellRepeated;
-  while (long j = waiting_cell(ctx)) {
+  std::unordered_set<std::string> named;
+  for (long k = 1; k <= cells; k++)
+    if (!named.insert(ctx.CNAM[k]).second) ctx.CWP[k] = kCellRepeated;
+  std::unordered_map<std::string, std::vector<long>> based_on;
+  for (long k = 1; k <= cells; k++) based_on[ctx.CPOS[k]].push_back(k);
+
+  std::priority_queue<long, std::vector<long>, std::greater<long>> ready;
+  for (long j = 1; j <= cells; j++)
+    if (waiting(ctx, j)) ready.push(j);
+  while (!ready.empty()) {
+    long j = ready.top();
+    ready.pop();
     ctx.CWP[j] = kCellDone;
     if (ctx.CNAM[j].empty()) continue;
-    for (long k = 1; k <= ctx.NCELL; k++) {
-      if (k == j || ctx.CPOS[k] != ctx.CNAM[j] || ctx.CRES[k] >= 0) continue;
+    auto based = based_on.find(ctx.CNAM[j]);
+    if (based == based_on.end()) continue;
+    for (long k : based->second) {
+      if (k == j || ctx.CRES[k] >= 0) continue;
       ctx.CRES[k] = ctx.CRES[j] + ctx.CNS[k] * static_cast<float>(kMapColumns) + ctx.CWE[k];
+      if (waiting(ctx, k)) ready.push(k);
     }
   }
 }

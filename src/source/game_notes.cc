@@ -5,6 +5,7 @@
 #include "library/game_ini.h"
 #include "library/game_table.h"
 #include "common/look_ups.h"
+#include "library/text_helpers.h"
 
 namespace tolk {
 
@@ -81,13 +82,17 @@ void note_statement(Context& ctx, long last_trigger) {
   const Table<std::string>& KW = ctx.KW;
   GameCheckState& game = ctx.game;
   // A header makes the trigger it numbers current, or none (as TRIGSYM).
-  if (kw == KW[kKwTrigger]) game.current_trigger = ctx.NTRIG > last_trigger ? ctx.NTRIG : -1;
-  if (kw == KW[kKwEvent] || kw == KW[kKwAnd] || kw == KW[kKwOr]) note_event(ctx);
-  if (kw == KW[kKwAction]) note_action(ctx);
-  if (kw == KW[kKwStep] && ctx.FLD[3] == ctx.TMNAM[kTeamMissionSetGlobal])
+  if (same_text(kw, KW[kKwTrigger]))
+    game.current_trigger = ctx.NTRIG > last_trigger ? ctx.NTRIG : -1;
+  if (same_text(kw, KW[kKwEvent]) || same_text(kw, KW[kKwAnd]) ||
+      same_text(kw, KW[kKwOr]))
+    note_event(ctx);
+  if (same_text(kw, KW[kKwAction])) note_action(ctx);
+  if (same_text(kw, KW[kKwStep]) && same_text(ctx.FLD[3], ctx.TMNAM[kTeamMissionSetGlobal]))
     note_global(ctx, kGlobalSet);
   // Objects, team members and cells after a header carry its trigger.
-  bool carries = kw == KW[kKwItem] || kw == KW[kKwTeam] || kw == KW[kKwCell];
+  bool carries = same_text(kw, KW[kKwItem]) || same_text(kw, KW[kKwTeam]) ||
+                 same_text(kw, KW[kKwCell]);
   if (carries && game.current_trigger >= 0) game.attached.insert(game.current_trigger);
 }
 

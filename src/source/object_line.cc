@@ -36,7 +36,7 @@ void set_order(Context& ctx, const std::string& order) {
 
 }  // namespace
 
-bool is_object_line(const std::string& line) {
+bool is_object_line(std::string_view line) {
   return std::memchr(line.data(), '=', std::min<size_t>(line.size(), 5)) != nullptr;
 }
 

@@ -102,13 +102,13 @@ void check_section_header(Context& ctx, const std::string& line, long section) {
 void check_passed_line(Context& ctx, const std::string& line, long section) {
   if (!game_checks_on(ctx)) return;
   check_line_length(ctx, kLineColumn, static_cast<long>(line.size()));
-  GameEntry entry = game_entry(line);
+  GameEntry& entry = ctx.game.entry;
+  game_entry(line, entry);
   if (!entry.is_entry) return;
-  auto& keys = ctx.game.keys[section];
-  auto known = keys.emplace(game_name_index(entry.key), entry.key);
-  if (!known.second)
+  KeyIndex& keys = ctx.game.keys[section];
+  if (const std::string* known = keys.insert(game_name_index(entry.key), entry.key))
     report_at(ctx, kLineColumn,
-              known.first->second == entry.key ? kMsgGameKeyTwice : kMsgGameKeyHidden);
+              *known == entry.key ? kMsgGameKeyTwice : kMsgGameKeyHidden);
   if (ctx.game.section_name == kGameBasicSection) check_basic_entry(ctx, entry);
 }
 

@@ -1,5 +1,8 @@
 #include "source/second_pass.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "core/context.h"
 #include "core/messages.h"
 #include "core/sections.h"
@@ -41,9 +44,13 @@ void handle_statement(Context& ctx, const std::string& line,
 // cleaned, outside a block comment, no header) of the compiler's section
 // with "=" among its first five characters.
 bool is_pasted_object_line(const Context& ctx, const std::string& physical) {
-  std::string cleaned = clean_line(physical);
-  return !cleaned.empty() && !ctx.block_comment && cleaned[0] != '[' &&
-         ctx.pass_section == kOwnSection && is_object_line(cleaned);
+  if (ctx.block_comment || ctx.pass_section != kOwnSection) return false;
+  // The cleaned line is the start of the physical one: up to its first ";"
+  // and without the blanks before it.
+  size_t end = std::min(physical.find(';'), physical.size());
+  while (end > 0 && physical[end - 1] == ' ') end--;
+  return end > 0 && physical[0] != '[' &&
+         is_object_line(std::string_view(physical.data(), end));
 }
 
 // Every physical line goes to the new source except the annotation lines of

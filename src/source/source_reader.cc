@@ -1,8 +1,11 @@
 #include "source/source_reader.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 #include "core/context.h"
+#include "platform/failure.h"
 #include "library/number_text.h"
 #include "library/text_helpers.h"
 #include "source/object_line.h"
@@ -11,40 +14,63 @@
 namespace tolk {
 
 std::string clean_line(const std::string& physical) {
-  size_t end = std::min(physical.find(';'), physical.size());
-  while (end > 0 && physical[end - 1] == ' ') end--;
-  return physical.substr(0, end);
+  std::string cleaned;
+  clean_line(physical, cleaned);
+  return cleaned;
 }
+
+void clean_line(const std::string& physical, std::string& cleaned) {
+  const void* semicolon = std::memchr(physical.data(), ';', physical.size());
+  size_t end = semicolon ? static_cast<size_t>(static_cast<const char*>(semicolon) -
+                                               physical.data())
+                         : physical.size();
+  while (end > 0 && physical[end - 1] == ' ') end--;
+  cleaned.assign(physical, 0, end);
+}
+
+namespace {
+
+// Whether `text` begins with the two characters `a` and `b`.
+bool starts_with(const std::string& text, char a, char b) {
+  return text.size() >= 2 && text[0] == a && text[1] == b;
+}
+
+}  // namespace
 
 void read_source(Context& ctx, const StatementHandler& handle,
                  const CopyStep& copy) {
   bool first_pass = ctx.PASS < 2;
   ctx.CURFILE = ctx.source_file;
   std::unique_ptr<TextReader> file = ctx.files.open_read(ctx.source_file);
-  std::string pending = " ";
+  // The lines are read into the same strings each time, so that a line
+  // costs no allocation of its own; the pending line and the cleaned one
+  // trade places by their pointers.
+  std::string physical, lines[2] = {" ", ""};
+  std::string* pending = &lines[0];
+  std::string* cleaned = &lines[1];
   // Where the pending line stands in the source and in the new source.
   long pending_line = 0, pending_new_line = 0;
   ctx.block_comment = false;
   ctx.source_line = 0;
 
   while (file->has_line()) {
-    std::string physical = file->next_line();
+    file->read_line(physical);
     ctx.source_line++;
     if (first_pass) {
       ctx.NLINES++;
       capture_text(ctx, physical);
     }
-    if (physical.compare(0, 2, "//") == 0) ctx.block_comment = true;
-    std::string cleaned = clean_line(physical);
+    if (starts_with(physical, '/', '/')) ctx.block_comment = true;
+    clean_line(physical, *cleaned);
     // A statement is handed on one line late, so that its compiler sees the
     // keyword of the statement after it.
-    bool becomes_pending = !cleaned.empty() && !ctx.block_comment;
-    bool closes_block = cleaned.compare(0, 2, "\\\\") == 0;
+    bool becomes_pending = !cleaned->empty() && !ctx.block_comment;
+    bool closes_block = starts_with(*cleaned, '\\', '\\');
     if (becomes_pending) {
       ctx.statement_source_line = pending_line;
       ctx.statement_new_line = pending_new_line;
-      handle(pending, cleaned, false);
-      pending = std::move(cleaned);
+      handle(*pending, *cleaned, false);
+      std::swap(pending, cleaned);
       pending_line = ctx.source_line;
     }
     if (!first_pass && copy) copy(physical);
@@ -54,7 +80,7 @@ void read_source(Context& ctx, const StatementHandler& handle,
   }
   ctx.statement_source_line = pending_line;
   ctx.statement_new_line = pending_new_line;
-  handle(pending, std::string(), true);
+  handle(*pending, std::string(), true);
 }
 
 bool backquoted_text(const Context& ctx, const std::string& physical,
@@ -79,35 +105,79 @@ void capture_text(Context& ctx, const std::string& physical) {
   if (n > ctx.MAXTXT) ctx.MAXTXT = n;
 }
 
+namespace {
+
+// Whether a column continues the statement line before it: blank or "^".
+bool continues(const std::string& field) {
+  return field.empty() || (field.size() == 1 && field[0] == '^');
+}
+
+}  // namespace
+
 void cut_columns(Context& ctx, const std::string& line) {
   ctx.statement_line = line;
   if (is_object_line(line)) {
     convert_object_line(ctx, line);
     for (long k = 1; k <= kLastColumn; k++) ctx.FLD[k] = to_upper(trim(ctx.FLD[k]));
+    // A blank or "^" column 1 or 2 continues the statement line before it.
+    if (continues(ctx.FLD[1])) ctx.FLD[1] = ctx.memory_col1;
+    if (continues(ctx.FLD[2])) ctx.FLD[2] = ctx.memory_col2;
   } else {
-    for (long k = 1; k <= kLastColumn; k++)
-      cut_field(line, ctx.COLS[k], ctx.COLW[k], ctx.FLD[k]);
+    // The tables are checked to hold the last column, so that the columns
+    // before it are read in a row without a check each.
+    const long* starts = &ctx.COLS[1];
+    const long* widths = &ctx.COLW[1];
+    std::string* fields = &ctx.FLD[1];
+    if (ctx.COLS.upper() < kLastColumn || ctx.COLW.upper() < kLastColumn ||
+        ctx.FLD.upper() < kLastColumn)
+      fail(kSubscriptOutOfRange);
+    // A blank or "^" column 1 or 2 continues the statement line before it
+    // (taken here at once, so that the field is written only once).
+    for (long k = 1; k <= kLastColumn; k++) {
+      size_t from = 0, length = 0;
+      column_span(line, starts[k - 1], widths[k - 1], from, length);
+      const char* text = line.data() + from;
+      std::string& field = fields[k - 1];
+      if (k <= 2 && (length == 0 || (length == 1 && text[0] == '^'))) {
+        const std::string& memory = k == 1 ? ctx.memory_col1 : ctx.memory_col2;
+        if (!same_text(field, memory)) field = memory;
+      } else {
+        set_upper(field, text, length);
+      }
+    }
   }
-  // A blank or "^" column 1 or 2 continues the statement line before it.
-  if (ctx.FLD[1].empty() || ctx.FLD[1] == "^") ctx.FLD[1] = ctx.memory_col1;
-  if (ctx.FLD[2].empty() || ctx.FLD[2] == "^") ctx.FLD[2] = ctx.memory_col2;
 
-  Translation owner = find_owner(ctx, ctx.FLD[1], 1);
-  ctx.C1NAME = owner.text;
-  ctx.C1IDX = whole_text(owner.row);
+  // The owner of column 1 is looked up again only when it changed: the
+  // same name finds the same row (HIT) and so the same C1NAME and C1IDX.
+  if (ctx.owner_found && same_text(ctx.FLD[1], ctx.owner_name)) {
+    ctx.HIT = ctx.owner_row;
+  } else {
+    Translation owner = find_owner(ctx, ctx.FLD[1], 1);
+    ctx.C1NAME = owner.text;
+    ctx.C1IDX = whole_text(owner.row);
+    ctx.owner_found = owner.found;
+    ctx.owner_name = ctx.FLD[1];
+    ctx.owner_row = owner.row;
+  }
 
-  ctx.memory_col1 = ctx.FLD[1];
-  ctx.memory_col2 = ctx.FLD[2];
+  if (!same_text(ctx.memory_col1, ctx.FLD[1])) ctx.memory_col1 = ctx.FLD[1];
+  if (!same_text(ctx.memory_col2, ctx.FLD[2])) ctx.memory_col2 = ctx.FLD[2];
 }
 
 // The rules in order, a later one overriding an earlier one.
+// (Cut straight into NEXTKW, which nothing reads meanwhile.)
 void compute_nextkw(Context& ctx, const std::string& trigger, bool at_end) {
-  std::string next;
+  std::string& next = ctx.NEXTKW;
+  if (at_end) {
+    next.clear();
+    return;
+  }
+  if (is_object_line(trigger)) {
+    next = kObjectKeyword;
+    return;
+  }
   cut_field(trigger, ctx.COLS[2], ctx.COLW[2], next);
-  if (next.empty() || next == "^") next = ctx.FLD[2];
-  if (is_object_line(trigger)) next = kObjectKeyword;
-  if (at_end) next.clear();
-  ctx.NEXTKW = next;
+  if (continues(next)) next = ctx.FLD[2];
 }
 
 }  // namespace tolk

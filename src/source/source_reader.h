@@ -12,6 +12,8 @@ struct Context;
 
 // The physical line cut before its first ";" and stripped of trailing blanks.
 std::string clean_line(const std::string& physical);
+// The same into `cleaned`.
+void clean_line(const std::string& physical, std::string& cleaned);
 
 // Called with the pending statement line, the cleaned line that triggered its
 // handling, and whether it is handled at the end of the file (then the

@@ -16,6 +16,7 @@
 #include "library/record_store.h"
 #include "statements/clause_arguments.h"
 #include "statements/trigger_line.h"
+#include "library/text_helpers.h"
 
 namespace tolk {
 
@@ -121,7 +122,7 @@ void check_text(Context& ctx, long row, const SlotValues& values) {
 // caller drops the clause's action.
 bool hand_over(Context& ctx) {
   if (ctx.TRIGNO >= ctx.NTRIG) return false;
-  Table<std::string>& OUTV = ctx.OUTV;
+  ValueList& OUTV = ctx.OUTV;
   std::string house = OUTV[kHouseValue];
   std::array<std::string, kActionSlotSize> second;
   for (long i = 0; i < kActionSlotSize; i++) second[i] = OUTV[kSecondActionSlot + i];
@@ -154,7 +155,9 @@ void set_action_link(Context& ctx) {
 // is complete.
 void file_when_complete(Context& ctx) {
   if (!ctx.trigger_open) return;
-  if (ctx.NEXTKW == ctx.KW[kKwAction] || ctx.NEXTKW == ctx.KW[kKwEvent]) return;
+  if (same_text(ctx.NEXTKW, ctx.KW[kKwAction]) ||
+      same_text(ctx.NEXTKW, ctx.KW[kKwEvent]))
+    return;
   file_key_line(ctx, kTriggerSection);
   ctx.trigger_open = false;
 }

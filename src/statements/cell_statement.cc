@@ -31,9 +31,19 @@ long area_size(const std::string& column) {
 // the map cannot overflow it.
 void file_cell(Context& ctx, double y, double x, AreaFindings& told) {
   ctx.OUTV[0] = numtxt_double(y * kMapColumns + x);
-  ctx.OUTV[1] = ctx.TRIGSYM;
   check_area_cell(ctx, ctx.OUTV[0], ctx.TRIGSYM, told);
-  file_key_line(ctx, kCellTriggerSection);
+  if (!ctx.OUTV.empty_from(1)) {
+    ctx.OUTV[1] = ctx.TRIGSYM;
+    file_key_line(ctx, kCellTriggerSection);
+    return;
+  }
+  // No other value is held: the key line is OUTV(0) "=" TRIGSYM, joined
+  // without going through OUTV(1).
+  std::string& line = ctx.line_buffer;
+  line = ctx.OUTV[0];
+  line += '=';
+  line += ctx.TRIGSYM;
+  store_line(ctx, kCellTriggerSection, line);
 }
 
 // The rows y0 .. y0 + H - 1, each from column x0 to x0 + W - 1, row by row

@@ -7,6 +7,7 @@
 #include "library/number_text.h"
 #include "statements/clause_arguments.h"
 #include "statements/trigger_line.h"
+#include "library/text_helpers.h"
 
 namespace tolk {
 
@@ -60,10 +61,10 @@ const ArgumentReader kEventArguments[] = {
 // EVENT fires each action by its own event, AND needs both, OR either.
 void set_event_link(Context& ctx) {
   const std::string& keyword = ctx.FLD[2];
-  if (keyword == ctx.KW[kKwEvent] && ctx.EVPOS == kSecondEventSlot)
+  if (same_text(keyword, ctx.KW[kKwEvent]) && ctx.EVPOS == kSecondEventSlot)
     ctx.OUTV[kEventLinkValue] = kEventsLinked;
-  if (keyword == ctx.KW[kKwAnd]) ctx.OUTV[kEventLinkValue] = kEventsBoth;
-  if (keyword == ctx.KW[kKwOr]) ctx.OUTV[kEventLinkValue] = kEventsEither;
+  if (same_text(keyword, ctx.KW[kKwAnd])) ctx.OUTV[kEventLinkValue] = kEventsBoth;
+  if (same_text(keyword, ctx.KW[kKwOr])) ctx.OUTV[kEventLinkValue] = kEventsEither;
 }
 
 // The fields of an event that the game reads: the team type (event 23) and

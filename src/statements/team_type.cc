@@ -15,6 +15,7 @@
 #include "library/number_text.h"
 #include "library/record_store.h"
 #include "statements/team_step.h"
+#include "library/text_helpers.h"
 
 namespace tolk {
 
@@ -186,7 +187,7 @@ void compile_team_member(Context& ctx) {
   check_game_value(ctx, 4, FLD[4], 0);
   put_team_value(ctx, kMemberCountPosition + ctx.MEMBERS,
                  ctx.TYNAM[type] + ":" + FLD[4]);
-  if (ctx.NEXTKW != ctx.KW[kKwMember])
+  if (!same_text(ctx.NEXTKW, ctx.KW[kKwMember]))
     put_team_value(ctx, kMemberCountPosition, whole_text(ctx.MEMBERS));
 }
 
@@ -203,7 +204,7 @@ void compile_team_step(Context& ctx) {
     check_game_count(ctx, 3, static_cast<double>(ctx.STEPS), kGameSteps);
     check_step_argument(ctx, name, kind, step_slot(ctx));
   }
-  if (ctx.NEXTKW == ctx.KW[kKwStep]) return;
+  if (same_text(ctx.NEXTKW, ctx.KW[kKwStep])) return;
 
   // The last step of the run: the jump back to the loop, the step count,
   // and the line is filed.

@@ -8,6 +8,7 @@
 #include "core/library_rows.h"
 #include "core/messages.h"
 #include "statements/trigger_line.h"
+#include "library/text_helpers.h"
 
 namespace tolk {
 
@@ -25,7 +26,8 @@ constexpr char kPersistent[] = "2";
 
 // A header opens a trigger only when an EVENT or an action follows it.
 bool opens_trigger(const Context& ctx) {
-  return ctx.NEXTKW == ctx.KW[kKwEvent] || ctx.NEXTKW == ctx.KW[kKwAction];
+  return same_text(ctx.NEXTKW, ctx.KW[kKwEvent]) ||
+         same_text(ctx.NEXTKW, ctx.KW[kKwAction]);
 }
 
 // Message 18 when a trigger opened earlier in this pass has the name of

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 
 #include "platform/failure.h"
 #include "test_support.h"
@@ -79,8 +80,23 @@ TEST(NumberText, ValueOfATextIsTheNumberItBeginsWith) {
       {"1E+", 1},    {"abc", 0},       {"", 0},     {"-", 0},
       {".", 0},      {"0x10", 0},      {"inf", 0},  {"nan", 0},
       {"1e999", 1.7976931348623157e308},
+      // Whole numbers, which are read on their own up to 15 digits: the
+      // same values as the general reading gives, to the last digit.
+      {"007", 7},    {"\t9", 9},      {"12 34", 12}, {"-12,5", -12},
+      {"999999999999999", 999999999999999.0},
+      {"1234567890123456", 1234567890123456.0},
+      {"9007199254740993", 9007199254740992.0},  // 2^53 + 1 rounds to even
+      {"123456789012345678901", 123456789012345678901.0},
+      {"100000000000000.5", 100000000000000.5},
+      {"12345678901234567e-2", 123456789012345.67},
   };
   for (const auto& c : cases) EXPECT_EQ(text_value(c.text), c.value) << c.text;
+  // A minus sign before digits keeps its sign even for zero; before no
+  // number it gives plain 0.
+  EXPECT_TRUE(std::signbit(text_value("-0")));
+  EXPECT_TRUE(std::signbit(text_value("-000")));
+  EXPECT_FALSE(std::signbit(text_value("-")));
+  EXPECT_FALSE(std::signbit(text_value("-x")));
 }
 
 TEST(NumberText, TheCallersLocaleChangesNoDecimalPoint) {

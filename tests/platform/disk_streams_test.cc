@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/disk_record_file.h"
 #include "platform/disk_text_files.h"
 #include "platform/failure.h"
+#include "platform/memory_files.h"
 #include "test_support.h"
 
 namespace tolk {
@@ -101,6 +104,94 @@ TEST(DiskRecordFile, ARunOfRecordsIsTheRecordsOneAfterTheOther) {
   testing::expect_failure(kBadRecordNumber, [&] { records->read_run(0, 2); });
   records->close();
   testing::expect_failure(kFileNotOpen, [&] { records->read_run(1, 1); });
+}
+
+TEST(DiskRecordFile, ARecordReadBesideOneWrittenComesFromTheFile) {
+  TempFolder folder;
+  DiskFiles files(folder.path());
+  std::string old;
+  for (long n = 1; n <= 2 * kRecordBlock; n++) old += padded(record_text(n));
+  folder.write("R", old);
+
+  std::unique_ptr<RecordFile> records = files.open_records("R");
+  // Written first, read after: the block holds the new record and the
+  // file's records around it.
+  records->write(10, "ten");
+  EXPECT_EQ(records->read(9), padded(record_text(9)));
+  EXPECT_EQ(records->read(10), padded("ten"));
+  EXPECT_EQ(records->read_run(9, 3),
+            padded(record_text(9)) + padded("ten") + padded(record_text(11)));
+  // Read first, written after: the new record wins.
+  EXPECT_EQ(records->read(kRecordBlock + 5), padded(record_text(kRecordBlock + 5)));
+  records->write(kRecordBlock + 5, "later");
+  EXPECT_EQ(records->read(kRecordBlock + 5), padded("later"));
+  records->close();
+
+  std::string expected = old;
+  expected.replace(9 * kLength, kLength, padded("ten"));
+  expected.replace((kRecordBlock + 4) * kLength, kLength, padded("later"));
+  EXPECT_EQ(folder.read("R"), expected);
+}
+
+TEST(DiskRecordFile, ABlockWrittenWholeGoesOutAndIsReadBackFromTheFile) {
+  TempFolder folder;
+  DiskFiles files(folder.path());
+  folder.write("R", padded("old first") + padded("old second"));
+  std::unique_ptr<RecordFile> records = files.open_records("R");
+  // Blocks 2 and 3 written whole (the second by write_text), block 1 in
+  // part, then a record of block 2 written again.
+  for (long n = kRecordBlock + 1; n <= 2 * kRecordBlock; n++)
+    records->write(n, record_text(n));
+  for (long n = 2 * kRecordBlock + 1; n <= 3 * kRecordBlock; n++)
+    records->write_text(n, "t", 1, 79, ' ');
+  records->write(2, "new second");
+  records->write(kRecordBlock + 7, "again");
+  std::string text_record = std::string("t") + std::string(78, ' ') + " ";
+  EXPECT_EQ(records->read(1), padded("old first"));
+  EXPECT_EQ(records->read(2), padded("new second"));
+  EXPECT_EQ(records->read(kRecordBlock + 6), padded(record_text(kRecordBlock + 6)));
+  EXPECT_EQ(records->read(kRecordBlock + 7), padded("again"));
+  EXPECT_EQ(records->read(3 * kRecordBlock), padded(text_record));
+  EXPECT_EQ(records->read(3 * kRecordBlock + 1), padded(""));
+  records->close();
+
+  std::string expected = padded("old first") + padded("new second");
+  expected.resize(kRecordBlock * kLength, '\0');
+  for (long n = kRecordBlock + 1; n <= 2 * kRecordBlock; n++)
+    expected += padded(n == kRecordBlock + 7 ? "again" : record_text(n));
+  for (long n = 2 * kRecordBlock + 1; n <= 3 * kRecordBlock; n++)
+    expected += padded(text_record);
+  EXPECT_EQ(folder.read("R"), expected);
+}
+
+// A record written from a text of its own (write_text) is the record that
+// write() makes of the text blank-filled and flagged, on disk and in
+// memory alike.
+TEST(RecordFiles, ATextRecordIsTheRecordOfItsBlankFilledText) {
+  static const struct {
+    const char* text;
+    size_t length, width;
+    char flag;
+  } cases[] = {{"abc", 3, 79, ' '}, {"", 0, 79, '+'},
+               {"a long text cut at its width", 28, 6, ' '},
+               {"exactly seven", 7, 7, '+'}};
+  TempFolder folder;
+  DiskFiles disk(folder.path());
+  MemoryFiles memory;
+  for (Files* files : {static_cast<Files*>(&disk), static_cast<Files*>(&memory)}) {
+    std::unique_ptr<RecordFile> records = files->open_records("T");
+    long n = 1;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.text);
+      std::string expected(c.text, std::min(c.length, c.width));
+      expected.resize(c.width, ' ');
+      expected.push_back(c.flag);
+      records->write_text(n, c.text, c.length, c.width, c.flag);
+      EXPECT_EQ(records->read(n), padded(expected));
+      n += kRecordBlock + 1;  // each in a block of its own
+    }
+    records->close();
+  }
 }
 
 TEST(DiskRecordFile, DroppedWithoutItsCloseItWritesNothing) {
