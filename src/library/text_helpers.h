@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace tolk {
 
@@ -58,7 +59,7 @@ inline char upper_letter(char c) {
 
 // trim(cut(text, start, width)) as a position and a length in `text` (a
 // length of 0 for a blank column).
-inline void column_span(const std::string& text, long start, long width,
+inline void column_span(std::string_view text, long start, long width,
                         size_t& from, size_t& length) {
   from = 0;
   length = 0;
@@ -91,7 +92,7 @@ inline void set_upper(std::string& out, const char* text, size_t length) {
 // to_upper(trim(cut(text, start, width))) made in `out` (whose room is
 // reused): the field of a column as a statement reads it. (Inline: every
 // statement line is cut into all its columns in both passes.)
-inline void cut_field(const std::string& text, long start, long width,
+inline void cut_field(std::string_view text, long start, long width,
                       std::string& out) {
   size_t from = 0, length = 0;
   column_span(text, start, width, from, length);

@@ -114,7 +114,7 @@ void apply_column_defaults(Context& ctx) {
 }
 
 void dispatch_statement(Context& ctx, const std::string& line,
-                        const std::string& trigger, bool at_end) {
+                        std::string_view trigger, bool at_end) {
   begin_game_statement(ctx);
   cut_columns(ctx, line);
   check_order(ctx);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <queue>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -136,7 +137,7 @@ int global_use(const Context& ctx) {
 
 // The names that a statement of "[TOLK]" defines.
 void collect_names(Context& ctx, const std::string& line,
-                   const std::string& trigger, bool at_end) {
+                   std::string_view trigger, bool at_end) {
   cut_columns(ctx, line);
   compute_nextkw(ctx, trigger, at_end);
   const Table<std::string>& FLD = ctx.FLD;
@@ -169,7 +170,7 @@ void collect_names(Context& ctx, const std::string& line,
 // section 0 as an empty line and its own header. Sections 0 to 21 and 35 are
 // passed through, 22 to 34 are made by the compiler, 36 holds statements.
 void handle_line(Context& ctx, const std::string& line,
-                 const std::string& trigger, bool at_end) {
+                 std::string_view trigger, bool at_end) {
   ctx.statement_number++;
   if (!line.empty() && line[0] == '[') {
     ctx.SECIDX = find_section(ctx, line);
@@ -233,7 +234,7 @@ void first_pass(Context& ctx) {
   open_record_store(ctx);  // the store and the reader each name their file
   read_source(
       ctx,
-      [&ctx](const std::string& line, const std::string& trigger,
+      [&ctx](const std::string& line, std::string_view trigger,
              bool at_end) { handle_line(ctx, line, trigger, at_end); },
       CopyStep());
   resolve_cells(ctx);

@@ -26,7 +26,7 @@ constexpr long kUnfinishedStates[] = {3, 4, 7, 8};
 // A section header sets the section of the pass; the statements of "[TOLK]"
 // are compiled, those of every other section were passed through already.
 void handle_statement(Context& ctx, const std::string& line,
-                      const std::string& trigger, bool at_end) {
+                      std::string_view trigger, bool at_end) {
   ctx.statement_number++;
   if (!line.empty() && line[0] == '[') {
     ctx.pass_section = find_section(ctx, line);
@@ -108,7 +108,7 @@ void second_pass(Context& ctx) {
   open_record_store(ctx);  // the store and the reader each name their file
   read_source(
       ctx,
-      [&ctx](const std::string& line, const std::string& trigger,
+      [&ctx](const std::string& line, std::string_view trigger,
              bool at_end) { handle_statement(ctx, line, trigger, at_end); },
       [&ctx](const std::string& physical) { copy_line(ctx, physical); });
   check_end_of_source(ctx);

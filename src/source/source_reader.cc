@@ -14,24 +14,22 @@
 namespace tolk {
 
 std::string clean_line(const std::string& physical) {
-  std::string cleaned;
-  clean_line(physical, cleaned);
-  return cleaned;
+  return physical.substr(0, cleaned_length(physical));
 }
 
-void clean_line(const std::string& physical, std::string& cleaned) {
+size_t cleaned_length(std::string_view physical) {
   const void* semicolon = std::memchr(physical.data(), ';', physical.size());
   size_t end = semicolon ? static_cast<size_t>(static_cast<const char*>(semicolon) -
                                                physical.data())
                          : physical.size();
   while (end > 0 && physical[end - 1] == ' ') end--;
-  cleaned.assign(physical, 0, end);
+  return end;
 }
 
 namespace {
 
 // Whether `text` begins with the two characters `a` and `b`.
-bool starts_with(const std::string& text, char a, char b) {
+bool starts_with(std::string_view text, char a, char b) {
   return text.size() >= 2 && text[0] == a && text[1] == b;
 }
 
@@ -43,44 +41,49 @@ void read_source(Context& ctx, const StatementHandler& handle,
   ctx.CURFILE = ctx.source_file;
   std::unique_ptr<TextReader> file = ctx.files.open_read(ctx.source_file);
   // The lines are read into the same strings each time, so that a line
-  // costs no allocation of its own; the pending line and the cleaned one
-  // trade places by their pointers.
-  std::string physical, lines[2] = {" ", ""};
+  // costs no allocation of its own. The cleaned line is the start of the
+  // physical one, handed on in place: a physical line that becomes the
+  // pending one is cut to its cleaned length once the copy step has it,
+  // and the two trade places by their pointers.
+  std::string lines[2] = {" ", ""};
   std::string* pending = &lines[0];
-  std::string* cleaned = &lines[1];
+  std::string* physical = &lines[1];
   // Where the pending line stands in the source and in the new source.
   long pending_line = 0, pending_new_line = 0;
   ctx.block_comment = false;
   ctx.source_line = 0;
 
   while (file->has_line()) {
-    file->read_line(physical);
+    file->read_line(*physical);
     ctx.source_line++;
     if (first_pass) {
       ctx.NLINES++;
-      capture_text(ctx, physical);
+      capture_text(ctx, *physical);
     }
-    if (starts_with(physical, '/', '/')) ctx.block_comment = true;
-    clean_line(physical, *cleaned);
+    if (starts_with(*physical, '/', '/')) ctx.block_comment = true;
+    std::string_view cleaned(physical->data(), cleaned_length(*physical));
     // A statement is handed on one line late, so that its compiler sees the
     // keyword of the statement after it.
-    bool becomes_pending = !cleaned->empty() && !ctx.block_comment;
-    bool closes_block = starts_with(*cleaned, '\\', '\\');
+    bool becomes_pending = !cleaned.empty() && !ctx.block_comment;
+    bool closes_block = starts_with(cleaned, '\\', '\\');
     if (becomes_pending) {
       ctx.statement_source_line = pending_line;
       ctx.statement_new_line = pending_new_line;
-      handle(*pending, *cleaned, false);
-      std::swap(pending, cleaned);
+      handle(*pending, cleaned, false);
       pending_line = ctx.source_line;
     }
-    if (!first_pass && copy) copy(physical);
-    // A statement line is always copied: it is the new source's last line.
-    if (becomes_pending) pending_new_line = ctx.new_source_lines;
+    if (!first_pass && copy) copy(*physical);
+    if (becomes_pending) {
+      // A statement line is always copied: it is the new source's last line.
+      pending_new_line = ctx.new_source_lines;
+      physical->resize(cleaned.size());
+      std::swap(pending, physical);
+    }
     if (closes_block) ctx.block_comment = false;
   }
   ctx.statement_source_line = pending_line;
   ctx.statement_new_line = pending_new_line;
-  handle(*pending, std::string(), true);
+  handle(*pending, std::string_view(), true);
 }
 
 bool backquoted_text(const Context& ctx, const std::string& physical,
@@ -166,7 +169,7 @@ void cut_columns(Context& ctx, const std::string& line) {
 
 // The rules in order, a later one overriding an earlier one.
 // (Cut straight into NEXTKW, which nothing reads meanwhile.)
-void compute_nextkw(Context& ctx, const std::string& trigger, bool at_end) {
+void compute_nextkw(Context& ctx, std::string_view trigger, bool at_end) {
   std::string& next = ctx.NEXTKW;
   if (at_end) {
     next.clear();

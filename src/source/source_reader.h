@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace tolk {
 
@@ -12,14 +13,14 @@ struct Context;
 
 // The physical line cut before its first ";" and stripped of trailing blanks.
 std::string clean_line(const std::string& physical);
-// The same into `cleaned`.
-void clean_line(const std::string& physical, std::string& cleaned);
+// The length of the cleaned line: the physical line's start that it keeps.
+size_t cleaned_length(std::string_view physical);
 
 // Called with the pending statement line, the cleaned line that triggered its
-// handling, and whether it is handled at the end of the file (then the
-// trigger is empty).
+// handling (the start of the physical line, valid during the call), and
+// whether it is handled at the end of the file (then the trigger is empty).
 using StatementHandler = std::function<void(
-    const std::string& pending, const std::string& trigger, bool at_end)>;
+    const std::string& pending, std::string_view trigger, bool at_end)>;
 // Called with every physical line in the second pass, after the handling.
 using CopyStep = std::function<void(const std::string& physical)>;
 
@@ -54,6 +55,6 @@ void cut_columns(Context& ctx, const std::string& line);
 
 // NEXTKW from the cleaned line that triggered the handling (after the cut of
 // the current statement).
-void compute_nextkw(Context& ctx, const std::string& trigger, bool at_end);
+void compute_nextkw(Context& ctx, std::string_view trigger, bool at_end);
 
 }  // namespace tolk

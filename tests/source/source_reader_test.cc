@@ -26,8 +26,8 @@ class Reader : public ::testing::Test {
     std::vector<Handled> handled;
     read_source(
         ctx,
-        [&](const std::string& p, const std::string& t, bool end) {
-          handled.push_back({p, t, end});
+        [&](const std::string& p, std::string_view t, bool end) {
+          handled.push_back({p, std::string(t), end});
         },
         [&](const std::string& physical) { copied.push_back(physical); });
     return handled;
@@ -84,7 +84,7 @@ TEST_F(Reader, EmptySource) {
 TEST_F(Reader, MissingSourceIsFatal) {
   ctx.source_file = "MISSING.DEF";
   testing::expect_failure(kFileNotFound, [&] {
-    read_source(ctx, [](const std::string&, const std::string&, bool) {}, nullptr);
+    read_source(ctx, [](const std::string&, std::string_view, bool) {}, nullptr);
   });
   EXPECT_EQ(ctx.CURFILE, "MISSING.DEF");
 }
@@ -186,7 +186,7 @@ TEST_F(Reader, EachStatementSeesTheNextKeyword) {
   std::vector<std::string> seen;
   read_source(
       ctx,
-      [&](const std::string& pending, const std::string& trigger, bool end) {
+      [&](const std::string& pending, std::string_view trigger, bool end) {
         cut_columns(ctx, pending);
         compute_nextkw(ctx, trigger, end);
         seen.push_back(ctx.FLD[2] + ">" + ctx.NEXTKW);
