@@ -135,14 +135,21 @@ int global_use(const Context& ctx) {
   return -1;
 }
 
+// The column of a cell's name; the columns after it are read only of the
+// statements that name a cell there and of actions (whose team the game's
+// notes keep): most statements name nothing.
+constexpr long kCellNameColumn = 4;
+
 // The names that a statement of "[TOLK]" defines.
 void collect_names(Context& ctx, const std::string& line,
                    std::string_view trigger, bool at_end) {
-  cut_columns(ctx, line);
+  cut_columns(ctx, line, kCellNameColumn);
   compute_nextkw(ctx, trigger, at_end);
   const Table<std::string>& FLD = ctx.FLD;
   const Table<std::string>& KW = ctx.KW;
   const std::string& kw = FLD[2];
+  if (!FLD[kCellNameColumn].empty() || same_text(kw, KW[kKwAction]))
+    cut_later_columns(ctx, line, kCellNameColumn + 1);
   long last_trigger = ctx.NTRIG;
 
   // A header opens a trigger only when an event of keyword 1 or an action
@@ -155,11 +162,12 @@ void collect_names(Context& ctx, const std::string& line,
   if (same_text(kw, KW[kKwAction]) && ++ctx.NACT > 2) count_trigger(ctx, "", 2);
   if (same_text(kw, KW[kKwTeam])) count_team_type(ctx);
 
-  bool located = !FLD[5].empty() || !FLD[6].empty() || !FLD[7].empty() ||
-                 same_text(kw, KW[kKwItem]) || same_text(kw, KW[kKwCell]);
-  if (located && !same_text(kw, KW[kKwTrigger]) && !same_text(kw, KW[kKwMember]) &&
-      !FLD[4].empty())
-    define_cell(ctx);
+  if (!FLD[kCellNameColumn].empty()) {
+    bool located = !FLD[5].empty() || !FLD[6].empty() || !FLD[7].empty() ||
+                   same_text(kw, KW[kKwItem]) || same_text(kw, KW[kKwCell]);
+    if (located && !same_text(kw, KW[kKwTrigger]) && !same_text(kw, KW[kKwMember]))
+      define_cell(ctx);
+  }
 
   int use = global_use(ctx);
   if (use >= 0) record_global(ctx, use);

@@ -111,13 +111,42 @@ void capture_text(Context& ctx, const std::string& physical) {
 namespace {
 
 // Whether a column continues the statement line before it: blank or "^".
-bool continues(const std::string& field) {
+bool continues(std::string_view field) {
   return field.empty() || (field.size() == 1 && field[0] == '^');
+}
+
+// Column 1 or 2 of a statement line, `text` cut from the line: the text, or
+// the column memory when the text continues the line before. Either way
+// the memory holds the field afterwards.
+void cut_remembered(std::string& field, std::string& memory, std::string_view text) {
+  if (continues(text)) {
+    if (!same_text(field, memory)) field = memory;
+    return;
+  }
+  set_upper(field, text.data(), text.size());
+  if (!same_text(memory, field)) memory = field;
+}
+
+// Columns `first` (3 or above) to `last` of a statement line that is no
+// object line.
+void cut_plain_columns(Context& ctx, const std::string& line, long first, long last) {
+  // The tables are checked to hold the last column, so that the columns
+  // before it are read in a row without a check each.
+  if (ctx.COLS.upper() < last || ctx.COLW.upper() < last || ctx.FLD.upper() < last)
+    fail(kSubscriptOutOfRange);
+  const long* starts = &ctx.COLS[0];
+  const long* widths = &ctx.COLW[0];
+  std::string* fields = &ctx.FLD[0];
+  for (long k = first; k <= last; k++) {
+    size_t from = 0, length = 0;
+    column_span(line, starts[k], widths[k], from, length);
+    set_upper(fields[k], line.data() + from, length);
+  }
 }
 
 }  // namespace
 
-void cut_columns(Context& ctx, const std::string& line) {
+void cut_columns(Context& ctx, const std::string& line, long last) {
   ctx.statement_line = line;
   if (is_object_line(line)) {
     convert_object_line(ctx, line);
@@ -125,29 +154,16 @@ void cut_columns(Context& ctx, const std::string& line) {
     // A blank or "^" column 1 or 2 continues the statement line before it.
     if (continues(ctx.FLD[1])) ctx.FLD[1] = ctx.memory_col1;
     if (continues(ctx.FLD[2])) ctx.FLD[2] = ctx.memory_col2;
+    ctx.memory_col1 = ctx.FLD[1];
+    ctx.memory_col2 = ctx.FLD[2];
   } else {
-    // The tables are checked to hold the last column, so that the columns
-    // before it are read in a row without a check each.
-    const long* starts = &ctx.COLS[1];
-    const long* widths = &ctx.COLW[1];
-    std::string* fields = &ctx.FLD[1];
-    if (ctx.COLS.upper() < kLastColumn || ctx.COLW.upper() < kLastColumn ||
-        ctx.FLD.upper() < kLastColumn)
-      fail(kSubscriptOutOfRange);
-    // A blank or "^" column 1 or 2 continues the statement line before it
-    // (taken here at once, so that the field is written only once).
-    for (long k = 1; k <= kLastColumn; k++) {
-      size_t from = 0, length = 0;
-      column_span(line, starts[k - 1], widths[k - 1], from, length);
-      const char* text = line.data() + from;
-      std::string& field = fields[k - 1];
-      if (k <= 2 && (length == 0 || (length == 1 && text[0] == '^'))) {
-        const std::string& memory = k == 1 ? ctx.memory_col1 : ctx.memory_col2;
-        if (!same_text(field, memory)) field = memory;
-      } else {
-        set_upper(field, text, length);
-      }
-    }
+    // Columns 1 and 2 keep the column memory as they are cut.
+    size_t from = 0, length = 0;
+    column_span(line, ctx.COLS[1], ctx.COLW[1], from, length);
+    cut_remembered(ctx.FLD[1], ctx.memory_col1, std::string_view(line.data() + from, length));
+    column_span(line, ctx.COLS[2], ctx.COLW[2], from, length);
+    cut_remembered(ctx.FLD[2], ctx.memory_col2, std::string_view(line.data() + from, length));
+    cut_plain_columns(ctx, line, 3, last);
   }
 
   // The owner of column 1 is looked up again only when it changed: the
@@ -162,9 +178,14 @@ void cut_columns(Context& ctx, const std::string& line) {
     ctx.owner_name = ctx.FLD[1];
     ctx.owner_row = owner.row;
   }
+}
 
-  if (!same_text(ctx.memory_col1, ctx.FLD[1])) ctx.memory_col1 = ctx.FLD[1];
-  if (!same_text(ctx.memory_col2, ctx.FLD[2])) ctx.memory_col2 = ctx.FLD[2];
+void cut_columns(Context& ctx, const std::string& line) {
+  cut_columns(ctx, line, kLastColumn);
+}
+
+void cut_later_columns(Context& ctx, const std::string& line, long first) {
+  if (!is_object_line(line)) cut_plain_columns(ctx, line, first, kLastColumn);
 }
 
 // The rules in order, a later one overriding an earlier one.

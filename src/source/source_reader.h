@@ -53,6 +53,15 @@ void capture_text(Context& ctx, const std::string& physical);
 // and 2. The line is kept as ctx.statement_line for the look-ups.
 void cut_columns(Context& ctx, const std::string& line);
 
+// The same up to column `last` (2 or above): the columns after it keep what
+// they held until cut_later_columns cuts them (an object line is converted
+// whole all the same). The first pass reads them of few statements.
+void cut_columns(Context& ctx, const std::string& line, long last);
+
+// Columns `first` (3 or above) to 11 of the line that cut_columns has cut
+// up to the column before `first`.
+void cut_later_columns(Context& ctx, const std::string& line, long first);
+
 // NEXTKW from the cleaned line that triggered the handling (after the cut of
 // the current statement).
 void compute_nextkw(Context& ctx, std::string_view trigger, bool at_end);
