@@ -18,10 +18,18 @@ namespace tolk {
 
 namespace {
 
-// A sum of the location written without blanks; a negative sum keeps its
-// minus sign (the standard text without its sign position's blank).
+// A sum of the location written without blanks into `out`; a negative sum
+// keeps its minus sign (the standard text without its sign position's
+// blank).
+void location_text(double sum, std::string& out) {
+  numtxt_double(sum, out);
+  if (sum < 0) out.insert(out.begin(), '-');
+}
+
 std::string location_text(double sum) {
-  return sum < 0 ? "-" + numtxt_double(sum) : numtxt_double(sum);
+  std::string text;
+  location_text(sum, text);
+  return text;
 }
 
 // The cells named `name` (entries of CNAM from 1 to NCELL, in order);
@@ -151,11 +159,11 @@ void resolve_location(Context& ctx) {
   double offset = text_value(ctx.FLD[6]) * kMapColumns + text_value(ctx.FLD[7]);
   // An empty base is "0".
   if (base.empty() || is_character(base, '0') || base_value > 0) {
-    ctx.CELL = location_text(base_value + offset);
+    location_text(base_value + offset, ctx.CELL);
   } else if (is_character(base, '^')) {
-    ctx.CELL = location_text(text_value(ctx.PREVCELL) + offset);
+    location_text(text_value(ctx.PREVCELL) + offset, ctx.CELL);
   } else if (long cell = cell_named(ctx, base)) {
-    ctx.CELL = location_text(ctx.CRES[cell] + offset);
+    location_text(ctx.CRES[cell] + offset, ctx.CELL);
   } else {
     ctx.CELL = "-1";
   }

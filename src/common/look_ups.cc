@@ -123,8 +123,9 @@ Translation find_owner(Context& ctx, const std::string& name, long column) {
   Translation result;
   if (translate(ctx, ctx.HNAM, ctx.HTXT, name, kLastOwnerRow, result))
     return result;
-  std::string raw = cut(ctx.statement_line, ctx.COLS[column], ctx.COLW[column]);
-  if (!trim_trailing(raw).empty()) report_at(ctx, column, kMsgUnknownOwner);
+  size_t from = 0, length = 0;
+  column_span(ctx.statement_line, ctx.COLS[column], ctx.COLW[column], from, length);
+  if (length > 0) report_at(ctx, column, kMsgUnknownOwner);
   return result;
 }
 

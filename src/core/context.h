@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -136,7 +137,9 @@ struct Context {
   bool owner_found = false;
   std::string owner_name;
   long owner_row = 0;
-  std::string statement_line;  // the statement line being handled, as read
+  // The statement line being handled, as read: the reader's line, which
+  // stays while the statement is handled (not copied for every statement).
+  std::string_view statement_line;
   bool block_comment = false;
 
   // ---- first pass: name tables ----

@@ -15,9 +15,13 @@ namespace {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The decimal form of `value` with at most `digits` significant digits, as
-// the standard text writes it (no sign, no "0" before the point).
-std::string decimal_form(double value, int digits) {
-  if (value == 0) return "0";
+// the standard text writes it (no sign, no "0" before the point), written
+// into `out` (whose room is reused).
+void decimal_form(double value, int digits, std::string& out) {
+  if (value == 0) {
+    out.assign(1, '0');
+    return;
+  }
   // A whole number below 10^digits is written as its plain digits: the
   // same text as the general form below gives, found without it (digit
   // by digit: the most common number text of a compile).
@@ -33,7 +37,8 @@ std::string decimal_form(double value, int digits) {
         *--first = static_cast<char>('0' + whole % 10);
         whole /= 10;
       } while (whole != 0);
-      return std::string(first, end);
+      out.assign(first, static_cast<size_t>(end - first));
+      return;
     }
   }
   // to_chars writes as printf's %g does in the C locale, whatever the
@@ -42,10 +47,16 @@ std::string decimal_form(double value, int digits) {
   std::to_chars_result end = std::to_chars(
       buffer, buffer + sizeof buffer, std::fabs(value),
       std::chars_format::general, digits);
-  std::string text(buffer, end.ptr);
-  for (char& c : text)
-    if (c == 'e') c = 'E';
-  if (text.size() > 1 && text[0] == '0' && text[1] == '.') text.erase(0, 1);
+  char* first = buffer;
+  for (char* c = buffer; c < end.ptr; c++)
+    if (*c == 'e') *c = 'E';
+  if (end.ptr - buffer > 1 && buffer[0] == '0' && buffer[1] == '.') first++;
+  out.assign(first, static_cast<size_t>(end.ptr - first));
+}
+
+std::string decimal_form(double value, int digits) {
+  std::string text;
+  decimal_form(value, digits, text);
   return text;
 }
 
@@ -165,6 +176,8 @@ std::string numtxt_single(double value) {
 }
 
 std::string numtxt_double(double value) { return decimal_form(value, 16); }
+
+void numtxt_double(double value, std::string& out) { decimal_form(value, 16, out); }
 
 std::string whole_text(long value) { return std::to_string(value); }
 

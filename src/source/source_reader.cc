@@ -84,6 +84,8 @@ void read_source(Context& ctx, const StatementHandler& handle,
   ctx.statement_source_line = pending_line;
   ctx.statement_new_line = pending_new_line;
   handle(*pending, std::string_view(), true);
+  // The lines go with the pass: no statement is handled any more.
+  ctx.statement_line = std::string_view();
 }
 
 bool backquoted_text(const Context& ctx, const std::string& physical,

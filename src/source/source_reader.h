@@ -50,7 +50,8 @@ void capture_text(Context& ctx, const std::string& physical);
 // Cuts the statement line into FLD(1..11) (through the object line
 // conversion when "=" stands among its first five characters), applies the
 // column memory, looks column 1 up (C1NAME, C1IDX) and remembers columns 1
-// and 2. The line is kept as ctx.statement_line for the look-ups.
+// and 2. The line is kept as ctx.statement_line for the look-ups (a view of
+// `line`, which must stay while the statement is handled).
 void cut_columns(Context& ctx, const std::string& line);
 
 // The same up to column `last` (2 or above): the columns after it keep what

@@ -30,8 +30,9 @@ long area_size(const std::string& column) {
 // number is formed in double precision, so that even a location far beyond
 // the map cannot overflow it.
 void file_cell(Context& ctx, double y, double x, AreaFindings& told) {
-  ctx.OUTV[0] = numtxt_double(y * kMapColumns + x);
-  check_area_cell(ctx, ctx.OUTV[0], ctx.TRIGSYM, told);
+  std::string& cell = ctx.OUTV[0];
+  numtxt_double(y * kMapColumns + x, cell);
+  check_area_cell(ctx, cell, ctx.TRIGSYM, told);
   if (!ctx.OUTV.empty_from(1)) {
     ctx.OUTV[1] = ctx.TRIGSYM;
     file_key_line(ctx, kCellTriggerSection);
@@ -40,9 +41,7 @@ void file_cell(Context& ctx, double y, double x, AreaFindings& told) {
   // No other value is held: the key line is OUTV(0) "=" TRIGSYM, joined
   // without going through OUTV(1).
   std::string& line = ctx.line_buffer;
-  line = ctx.OUTV[0];
-  line += '=';
-  line += ctx.TRIGSYM;
+  line.assign(cell).append(1, '=').append(ctx.TRIGSYM);
   store_line(ctx, kCellTriggerSection, line);
 }
 

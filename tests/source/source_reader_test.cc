@@ -114,7 +114,8 @@ TEST_F(Reader, CapturesBackquotedTexts) {
 }
 
 TEST_F(Reader, CutsColumns) {
-  cut_columns(ctx, "spain trig  name      x");
+  const std::string line = "spain trig  name      x";
+  cut_columns(ctx, line);
   EXPECT_EQ(ctx.FLD[1], "SPAIN");
   EXPECT_EQ(ctx.FLD[2], "TRIG");
   EXPECT_EQ(ctx.FLD[3], "NAME");
