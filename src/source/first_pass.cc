@@ -17,6 +17,7 @@
 #include "library/record_store.h"
 #include "common/cell_references.h"
 #include "source/game_notes.h"
+#include "common/keyword_match.h"
 #include "source/source_reader.h"
 #include "statements/trigger_line.h"
 #include "library/text_helpers.h"
@@ -118,20 +119,16 @@ void record_global(Context& ctx, int first_use) {
 // GPRO of the global that the statement names in column 4: 0 for the events
 // that test a global, 1 for the actions and the team mission that set or
 // clear one; -1 when the statement names no global.
-int global_use(const Context& ctx) {
-  const std::string& kw = ctx.FLD[2];
+int global_use(const Context& ctx, const KeywordMatch& kw) {
   const std::string& kind = ctx.FLD[3];
-  const Table<std::string>& KW = ctx.KW;
-  if ((same_text(kw, KW[kKwEvent]) || same_text(kw, KW[kKwAnd]) ||
-       same_text(kw, KW[kKwOr])) &&
+  if ((kw.is(kKwEvent) || kw.is(kKwAnd) || kw.is(kKwOr)) &&
       (same_text(kind, ctx.ENAM[kEventGlobalSet]) ||
        same_text(kind, ctx.ENAM[kEventGlobalClear])))
     return 0;
-  if (same_text(kw, KW[kKwAction]) && (same_text(kind, ctx.ANAM[kActionSetGlobal]) ||
-                              same_text(kind, ctx.ANAM[kActionClearGlobal])))
+  if (kw.is(kKwAction) && (same_text(kind, ctx.ANAM[kActionSetGlobal]) ||
+                           same_text(kind, ctx.ANAM[kActionClearGlobal])))
     return 1;
-  if (same_text(kw, KW[kKwStep]) && same_text(kind, ctx.TMNAM[kTeamMissionSetGlobal]))
-    return 1;
+  if (kw.is(kKwStep) && same_text(kind, ctx.TMNAM[kTeamMissionSetGlobal])) return 1;
   return -1;
 }
 
@@ -147,31 +144,30 @@ void collect_names(Context& ctx, const std::string& line,
   compute_nextkw(ctx, trigger, at_end);
   const Table<std::string>& FLD = ctx.FLD;
   const Table<std::string>& KW = ctx.KW;
-  const std::string& kw = FLD[2];
-  if (!FLD[kCellNameColumn].empty() || same_text(kw, KW[kKwAction]))
+  KeywordMatch kw(ctx, FLD[2]);
+  if (!FLD[kCellNameColumn].empty() || kw.is(kKwAction))
     cut_later_columns(ctx, line, kCellNameColumn + 1);
   long last_trigger = ctx.NTRIG;
 
   // A header opens a trigger only when an event of keyword 1 or an action
   // follows; the third and every further action takes one more number.
-  if (same_text(kw, KW[kKwTrigger]) &&
+  if (kw.is(kKwTrigger) &&
       (same_text(ctx.NEXTKW, KW[kKwEvent]) || same_text(ctx.NEXTKW, KW[kKwAction]))) {
     count_trigger(ctx, FLD[3], 3);
     ctx.NACT = 0;
   }
-  if (same_text(kw, KW[kKwAction]) && ++ctx.NACT > 2) count_trigger(ctx, "", 2);
-  if (same_text(kw, KW[kKwTeam])) count_team_type(ctx);
+  if (kw.is(kKwAction) && ++ctx.NACT > 2) count_trigger(ctx, "", 2);
+  if (kw.is(kKwTeam)) count_team_type(ctx);
 
   if (!FLD[kCellNameColumn].empty()) {
     bool located = !FLD[5].empty() || !FLD[6].empty() || !FLD[7].empty() ||
-                   same_text(kw, KW[kKwItem]) || same_text(kw, KW[kKwCell]);
-    if (located && !same_text(kw, KW[kKwTrigger]) && !same_text(kw, KW[kKwMember]))
-      define_cell(ctx);
+                   kw.is(kKwItem) || kw.is(kKwCell);
+    if (located && !kw.is(kKwTrigger) && !kw.is(kKwMember)) define_cell(ctx);
   }
 
-  int use = global_use(ctx);
+  int use = global_use(ctx, kw);
   if (use >= 0) record_global(ctx, use);
-  note_statement(ctx, last_trigger);
+  note_statement(ctx, last_trigger, kw);
 }
 
 // A section header sets SECIDX; a section the library does not name goes to

@@ -4,6 +4,7 @@
 #include "core/library_rows.h"
 #include "library/game_ini.h"
 #include "library/game_table.h"
+#include "common/keyword_match.h"
 #include "common/look_ups.h"
 #include "library/text_helpers.h"
 
@@ -76,23 +77,17 @@ void note_passed_line(Context& ctx, const std::string& line) {
   if (entry.is_entry && entry.key == kGameFormatKey) ctx.game.basic_format_seen = true;
 }
 
-void note_statement(Context& ctx, long last_trigger) {
+void note_statement(Context& ctx, long last_trigger, const KeywordMatch& kw) {
   if (!game_checks_on(ctx)) return;
-  const std::string& kw = ctx.FLD[2];
-  const Table<std::string>& KW = ctx.KW;
   GameCheckState& game = ctx.game;
   // A header makes the trigger it numbers current, or none (as TRIGSYM).
-  if (same_text(kw, KW[kKwTrigger]))
-    game.current_trigger = ctx.NTRIG > last_trigger ? ctx.NTRIG : -1;
-  if (same_text(kw, KW[kKwEvent]) || same_text(kw, KW[kKwAnd]) ||
-      same_text(kw, KW[kKwOr]))
-    note_event(ctx);
-  if (same_text(kw, KW[kKwAction])) note_action(ctx);
-  if (same_text(kw, KW[kKwStep]) && same_text(ctx.FLD[3], ctx.TMNAM[kTeamMissionSetGlobal]))
+  if (kw.is(kKwTrigger)) game.current_trigger = ctx.NTRIG > last_trigger ? ctx.NTRIG : -1;
+  if (kw.is(kKwEvent) || kw.is(kKwAnd) || kw.is(kKwOr)) note_event(ctx);
+  if (kw.is(kKwAction)) note_action(ctx);
+  if (kw.is(kKwStep) && same_text(ctx.FLD[3], ctx.TMNAM[kTeamMissionSetGlobal]))
     note_global(ctx, kGlobalSet);
   // Objects, team members and cells after a header carry its trigger.
-  bool carries = same_text(kw, KW[kKwItem]) || same_text(kw, KW[kKwTeam]) ||
-                 same_text(kw, KW[kKwCell]);
+  bool carries = kw.is(kKwItem) || kw.is(kKwTeam) || kw.is(kKwCell);
   if (carries && game.current_trigger >= 0) game.attached.insert(game.current_trigger);
 }
 

@@ -10,6 +10,7 @@
 namespace tolk {
 
 struct Context;
+class KeywordMatch;
 
 // A section header of the source (the line as read).
 void note_header(Context& ctx, const std::string& line);
@@ -17,8 +18,9 @@ void note_header(Context& ctx, const std::string& line);
 // A line that the first pass passes through.
 void note_passed_line(Context& ctx, const std::string& line);
 
-// A statement of "[TOLK]", cut into FLD with its NEXTKW; `last_trigger` is
-// NTRIG before the first pass counted this statement.
-void note_statement(Context& ctx, long last_trigger);
+// A statement of "[TOLK]", cut into FLD with its NEXTKW, of the keywords
+// `kw`; `last_trigger` is NTRIG before the first pass counted this
+// statement.
+void note_statement(Context& ctx, long last_trigger, const KeywordMatch& kw);
 
 }  // namespace tolk
