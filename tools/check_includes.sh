@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # The folders of src/ include one way only, from the top down:
-#   driver > output > source > statements > common > library > core > platform
-# A file may include its own folder and any folder below it, never one above.
-# Prints every include that runs upward and exits 1 when there is one.
+#   driver > import, picture > output > source > statements > common >
+#   library > core > platform
+# A file may include its own folder and any folder below it, never one above
+# nor one beside it on the same level (import and picture know nothing of
+# each other). Prints every include that breaks this and exits 1 when there
+# is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-order=(platform core library common statements source output driver)
+# One level a word; folders of one level joined by "|".
+levels=(platform core library common statements source output "import|picture" driver)
 rank() {
   local i
-  for i in "${!order[@]}"; do
-    [[ ${order[$i]} == "$1" ]] && { echo "$i"; return; }
+  for i in "${!levels[@]}"; do
+    [[ "|${levels[$i]}|" == *"|$1|"* ]] && { echo "$i"; return; }
   done
   echo -1
 }
@@ -27,8 +31,11 @@ while IFS= read -r file; do
       echo "$file: $target names no folder"; status=1; continue
     fi
     to_rank=$(rank "$to")
-    if (( to_rank < 0 || to_rank > from_rank )); then
-      echo "$file: includes $target (${from} may include only folders below it)"
+    bad=0
+    (( to_rank < 0 || to_rank > from_rank )) && bad=1
+    (( to_rank == from_rank )) && [[ $to != "$from" ]] && bad=1
+    if (( bad )); then
+      echo "$file: includes $target (${from} may include only its own folder and folders below it)"
       status=1
     fi
   done < <(grep -E '^#include "' "$file" || true)

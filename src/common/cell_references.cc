@@ -1,6 +1,8 @@
 #include "common/cell_references.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/context.h"
 #include "core/library_rows.h"
@@ -8,54 +10,88 @@
 #include "library/number_text.h"
 #include "library/text_helpers.h"
 #include "common/diagnostics.h"
+#include "common/game_places.h"
+#include "common/game_rules.h"
+#include "library/game_table.h"
 
 namespace tolk {
 
 namespace {
 
-// A sum of the location written without blanks; a negative sum keeps its
-// minus sign.
+// A sum of the location written without blanks into `out`; a negative sum
+// keeps its minus sign (the standard text without its sign position's
+// blank).
+void location_text(double sum, std::string& out) {
+  numtxt_double(sum, out);
+  if (sum < 0) out.insert(out.begin(), '-');
+}
+
 std::string location_text(double sum) {
-  return trim(standard_text_double(sum));
+  std::string text;
+  location_text(sum, text);
+  return text;
+}
+
+// The cells named `name` (entries of CNAM from 1 to NCELL, in order);
+// nullptr for a name no cell has. The index of the names is built once for
+// the cells the table holds, not searched per statement.
+const std::vector<long>* cells_named(Context& ctx, const std::string& name) {
+  if (ctx.cell_index_cells != ctx.NCELL) {
+    ctx.cell_index.clear();
+    long last = std::min(ctx.NCELL, ctx.CNAM.upper());
+    for (long i = 1; i <= last; i++) ctx.cell_index[ctx.CNAM[i]].push_back(i);
+    ctx.cell_index_cells = ctx.NCELL;
+  }
+  auto found = ctx.cell_index.find(name);
+  return found == ctx.cell_index.end() ? nullptr : &found->second;
 }
 
 // The first cell named `name`, 0 when there is none.
-long cell_named(const Context& ctx, const std::string& name) {
-  for (long i = 1; i <= ctx.NCELL; i++)
-    if (ctx.CNAM[i] == name) return i;
-  return 0;
+long cell_named(Context& ctx, const std::string& name) {
+  const std::vector<long>* cells = cells_named(ctx, name);
+  return cells ? cells->front() : 0;
 }
 
 // A repeated cell name in column 4 is reported once per run: every cell of
-// that name is then marked as reported.
+// that name is then marked as reported. An empty column 4 names no cell (the
+// table holds no empty name), so the table is not searched for it.
 void report_repeated_name(Context& ctx) {
   const std::string& name = ctx.FLD[4];
-  for (long i = 1; i <= ctx.NCELL; i++) {
-    if (ctx.CNAM[i] != name || ctx.CWP[i] != kCellRepeated) continue;
+  if (name.empty()) return;
+  const std::vector<long>* cells = cells_named(ctx, name);
+  if (!cells) return;
+  for (long i : *cells) {
+    if (ctx.CWP[i] != kCellRepeated) continue;
     report_at(ctx, 4, kMsgRepeatedCell);
-    for (long k = 1; k <= ctx.NCELL; k++)
-      if (ctx.CNAM[k] == name) ctx.CWP[k] = kCellDone;
+    for (long k : *cells) ctx.CWP[k] = kCellDone;
     return;
   }
 }
 
-// A base that names a cell (neither "0", "^" nor a cell number above 0) must
-// name one whose position is resolved.
-bool names_a_cell(const std::string& base) {
-  return !base.empty() && base != "0" && base != "^" && text_value(base) <= 0;
+// Whether `text` is the one character `c`.
+bool is_character(const std::string& text, char c) {
+  return text.size() == 1 && text[0] == c;
 }
 
-void check_base_name(Context& ctx, const std::string& base) {
-  if (!names_a_cell(base)) return;
-  for (long i = 1; i <= ctx.NCELL; i++)
-    if (ctx.CNAM[i] == base && ctx.CRES[i] >= 0) return;
+// A base that names a cell (neither "0", "^" nor a cell number above 0,
+// `value` being its value) must name one whose position is resolved.
+bool names_a_cell(const std::string& base, double value) {
+  return !base.empty() && !is_character(base, '0') && !is_character(base, '^') &&
+         value <= 0;
+}
+
+void check_base_name(Context& ctx, const std::string& base, double value) {
+  if (!names_a_cell(base, value)) return;
+  if (const std::vector<long>* cells = cells_named(ctx, base))
+    for (long i : *cells)
+      if (ctx.CRES[i] >= 0) return;
   report_at(ctx, 5, kMsgUnknownCell);
 }
 
 // The explicit waypoint of a statement of keyword 9 (column 3) takes the
 // statement's cell. A number outside the waypoint table is refused.
 void take_explicit_waypoint(Context& ctx) {
-  if (ctx.FLD[3].empty() || ctx.FLD[2] != ctx.KW[kKwCell]) return;
+  if (ctx.FLD[3].empty() || !same_text(ctx.FLD[2], ctx.KW[kKwCell])) return;
   long i = round_whole(text_value(ctx.FLD[3]));
   if (!ctx.WP.holds(i)) {
     report_at(ctx, 3, kMsgWaypointOutside);
@@ -65,8 +101,27 @@ void take_explicit_waypoint(Context& ctx) {
     report_at(ctx, 3, kMsgWaypointTaken);
     return;
   }
+  // The game reads waypoints of its own range only, each at a map cell.
+  if (game_row(ctx, kGameWaypoints) && !in_game_range(ctx, kGameWaypoints, i))
+    report_game_range(ctx, 3, kMsgGameRange, kGameWaypoints);
   double cell = text_value(ctx.CELL);
-  if (cell >= 0) ctx.WP[i] = to_single(cell);
+  if (cell < 0) return;
+  check_map_cell(ctx, ctx.CELL, 5);
+  ctx.WP[i] = to_single(cell);
+}
+
+// A waypoint that the statement takes for its place (not given in a CELL
+// statement's column 3): one the game reads, not one of the game's special
+// ones, at a map cell.
+void check_taken_waypoint(Context& ctx, long i) {
+  if (game_row(ctx, kGameWaypoints) && !in_game_range(ctx, kGameWaypoints, i)) {
+    report_at(ctx, 5, kMsgGameNoWaypoint);
+    return;
+  }
+  if (game_row(ctx, kGameSpecialWaypoints) &&
+      in_game_range(ctx, kGameSpecialWaypoints, i))
+    report_warning_at(ctx, 5, kMsgWarnSpecialWaypoint);
+  check_map_cell(ctx, ctx.CELL, 5);
 }
 
 }  // namespace
@@ -97,20 +152,22 @@ void resolve_location(Context& ctx) {
   report_repeated_name(ctx);
   if (!ctx.FLD[5].empty() && ctx.FLD[5][0] == '@')
     ctx.FLD[5] = named_position(ctx, ctx.FLD[5]);
-  check_base_name(ctx, ctx.FLD[5]);
+  const std::string& base = ctx.FLD[5];
+  double base_value = text_value(base);
+  check_base_name(ctx, base, base_value);
 
-  std::string base = ctx.FLD[5].empty() ? "0" : ctx.FLD[5];
   double offset = text_value(ctx.FLD[6]) * kMapColumns + text_value(ctx.FLD[7]);
-  if (base == "0" || text_value(base) > 0) {
-    ctx.CELL = location_text(text_value(base) + offset);
-  } else if (base == "^") {
-    ctx.CELL = location_text(text_value(ctx.PREVCELL) + offset);
+  // An empty base is "0".
+  if (base.empty() || is_character(base, '0') || base_value > 0) {
+    location_text(base_value + offset, ctx.CELL);
+  } else if (is_character(base, '^')) {
+    location_text(text_value(ctx.PREVCELL) + offset, ctx.CELL);
   } else if (long cell = cell_named(ctx, base)) {
-    ctx.CELL = location_text(ctx.CRES[cell] + offset);
+    location_text(ctx.CRES[cell] + offset, ctx.CELL);
   } else {
     ctx.CELL = "-1";
   }
-  ctx.PREVCELL = ctx.CELL;
+  if (!same_text(ctx.PREVCELL, ctx.CELL)) ctx.PREVCELL = ctx.CELL;
   take_explicit_waypoint(ctx);
 }
 
@@ -134,6 +191,7 @@ void waypoint_for_cell(Context& ctx) {
     if (ctx.WP[i] < 0) {
       ctx.WP[i] = cell;
       ctx.WPNO = whole_text(i);
+      check_taken_waypoint(ctx, i);
       return;
     }
   }

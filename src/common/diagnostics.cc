@@ -30,14 +30,49 @@ std::string annotation_line(const Context& ctx, long column,
   return line;
 }
 
-void report_at(Context& ctx, long column, long message) {
+// ";!" then the rest: the "!" takes the place of a blank or of a "?" of the
+// run (while another "?" stays), else it is put in.
+std::string warning_line(const std::string& annotation) {
+  std::string line = annotation;
+  bool replaceable = line.size() > 1 &&
+                     (line[1] == ' ' ||
+                      (line[1] == '?' && line.find('?', 2) != std::string::npos));
+  if (replaceable)
+    line[1] = '!';
+  else
+    line.insert(1, "!");
+  return line;
+}
+
+void report_at(Context& ctx, long column, long message, Severity severity) {
   ctx.COLNO = column;
   ctx.MSGNO = message;
   if (ctx.MSGON[message] == 0 || ctx.PASS < 2) return;
-  ctx.NERR++;
   std::string line = annotation_line(ctx, column, ctx.MSG[message]);
+  if (severity == Severity::kWarning) {
+    ctx.NWARN++;
+    line = warning_line(line);
+  } else {
+    ctx.NERR++;
+  }
   if (ctx.new_source) write_new_source_line(ctx, line);
-  if (ctx.diagnostic_sink) ctx.diagnostic_sink(ctx, column, ctx.MSG[message]);
+  if (ctx.diagnostic_sink)
+    ctx.diagnostic_sink(ctx, column, ctx.MSG[message], severity);
+}
+
+void report_warning_at(Context& ctx, long column, long message) {
+  report_at(ctx, column, message, Severity::kWarning);
+}
+
+void report_lengthened(Context& ctx, long column, long message,
+                       const std::string& suffix, Severity severity) {
+  struct Restore {
+    std::string& text;
+    std::string saved;
+    ~Restore() { text = saved; }
+  } restore{ctx.MSG[message], ctx.MSG[message]};
+  restore.text += suffix;
+  report_at(ctx, column, message, severity);
 }
 
 }  // namespace tolk

@@ -9,20 +9,6 @@ namespace tolk {
 
 namespace {
 
-// Reports `message` at `column` with `suffix` appended to its text for this
-// one report; the library's text is back afterwards, also when the report
-// fails.
-void report_lengthened(Context& ctx, long column, long message,
-                       const std::string& suffix) {
-  struct Restore {
-    std::string& text;
-    std::string saved;
-    ~Restore() { text = saved; }
-  } restore{ctx.MSG[message], ctx.MSG[message]};
-  restore.text += suffix;
-  report_at(ctx, column, message);
-}
-
 // A bound as decimal text, its minus sign kept and no blank in front.
 std::string bound_text(double value) {
   std::string text = standard_text_double(value);
@@ -31,25 +17,41 @@ std::string bound_text(double value) {
 
 }  // namespace
 
-void check_number(Context& ctx, long column) {
-  const std::string& field = ctx.FLD[column];
-  if (!field.empty() && field != "0" && text_value(field) == 0)
-    report_at(ctx, column, kMsgNotANumber);
+namespace {
+
+// Whether `field` is the text "0".
+bool is_zero_text(const std::string& field) {
+  return field.size() == 1 && field[0] == '0';
 }
 
+// The value of `field` (FLD(column)), after message 6 when it holds text
+// that is no number.
+double checked_value(Context& ctx, long column, const std::string& field) {
+  if (field.empty()) return 0;
+  double value = text_value(field);
+  if (value == 0 && !is_zero_text(field)) report_at(ctx, column, kMsgNotANumber);
+  return value;
+}
+
+}  // namespace
+
+void check_number(Context& ctx, long column) {
+  checked_value(ctx, column, ctx.FLD[column]);
+}
+
+// (The column is read once for both checks.)
 void check_number(Context& ctx, long column, double low, double high) {
-  check_number(ctx, column);
-  double value = text_value(ctx.FLD[column]);
+  double value = checked_value(ctx, column, ctx.FLD[column]);
   if (value < low || value > high)
     report_lengthened(ctx, column, kMsgOutOfRange,
                       " [" + bound_text(low) + "," + bound_text(high) + "]");
 }
 
-void check_chars(Context& ctx, long column, const std::string& allowed) {
+void check_chars(Context& ctx, long column, std::string_view allowed) {
   if (allowed.empty()) return;
   for (char c : ctx.FLD[column]) {
-    if (allowed.find(c) != std::string::npos) continue;
-    report_lengthened(ctx, column, kMsgBadCharacter, " [" + allowed + "]");
+    if (allowed.find(c) != std::string_view::npos) continue;
+    report_lengthened(ctx, column, kMsgBadCharacter, " [" + std::string(allowed) + "]");
     return;
   }
 }

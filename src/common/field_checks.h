@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tolk {
 
@@ -20,7 +21,7 @@ void check_number(Context& ctx, long column, double low, double high);
 // CHECK_CHARS: every character of FLD(column) occurs in `allowed` (message
 // 14 with " [allowed]" appended, at most one report). An empty `allowed`
 // tests nothing.
-void check_chars(Context& ctx, long column, const std::string& allowed);
+void check_chars(Context& ctx, long column, std::string_view allowed);
 
 // CHECK_PLACE: columns 5, 6 and 7 are not all empty (message 24 at column 5).
 void check_place(Context& ctx);

@@ -17,8 +17,11 @@ namespace {
 bool search(Context& ctx, const Table<std::string>& keys,
             const std::string& name, long first, long last) {
   last = std::min(last, keys.upper());
+  if (first > last) return false;
+  // The entries first to last are within the table: checked once.
+  const std::string* entries = &keys[first];
   for (long i = first; i <= last; i++) {
-    if (keys[i] == name) {
+    if (same_text(entries[i - first], name)) {
       ctx.HIT = i;
       return true;
     }
@@ -40,7 +43,7 @@ bool translate(Context& ctx, const Table<std::string>& keys,
                const Table<std::string>& display, const std::string& name,
                long last, Translation& result) {
   bool found = search(ctx, keys, name, 0, last);
-  result = {ctx.HIT, found ? display[ctx.HIT] : name};
+  result = {ctx.HIT, found ? display[ctx.HIT] : name, found};
   return found;
 }
 
@@ -48,8 +51,22 @@ bool translate(Context& ctx, const Table<std::string>& keys,
 // ctx.HIT, which is 0 when none is.
 bool scan_object_types(Context& ctx, const std::string& name) {
   ctx.HIT = 0;
-  for (long i = 0; i <= kLastObjectTypeRow; i++) {
-    if (ctx.TYNAM2[i] == name || ctx.TYNAM[i] == name) {
+  long last = kLastObjectTypeRow;
+  // Both tables hold every row searched (checked once); otherwise each
+  // row is checked as it is read, and a missing one fails there.
+  if (ctx.TYNAM2.upper() >= last && ctx.TYNAM.upper() >= last) {
+    const std::string* second = &ctx.TYNAM2[0];
+    const std::string* game = &ctx.TYNAM[0];
+    for (long i = 0; i <= last; i++) {
+      if (same_text(second[i], name) || same_text(game[i], name)) {
+        ctx.HIT = i;
+        return true;
+      }
+    }
+    return false;
+  }
+  for (long i = 0; i <= last; i++) {
+    if (same_text(ctx.TYNAM2[i], name) || same_text(ctx.TYNAM[i], name)) {
       ctx.HIT = i;
       return true;
     }
@@ -106,8 +123,9 @@ Translation find_owner(Context& ctx, const std::string& name, long column) {
   Translation result;
   if (translate(ctx, ctx.HNAM, ctx.HTXT, name, kLastOwnerRow, result))
     return result;
-  std::string raw = cut(ctx.statement_line, ctx.COLS[column], ctx.COLW[column]);
-  if (!trim_trailing(raw).empty()) report_at(ctx, column, kMsgUnknownOwner);
+  size_t from = 0, length = 0;
+  column_span(ctx.statement_line, ctx.COLS[column], ctx.COLW[column], from, length);
+  if (length > 0) report_at(ctx, column, kMsgUnknownOwner);
   return result;
 }
 

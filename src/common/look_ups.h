@@ -40,8 +40,9 @@ enum CategoryBit : long {
 
 // A word translated into the text that the mission file writes.
 struct Translation {
-  long row;          // the row found, or the row kept from before
-  std::string text;  // the row's display text, or the word when absent
+  long row;            // the row found, or the row kept from before
+  std::string text;    // the row's display text, or the word when absent
+  bool found = false;  // whether the word was found
 };
 
 // FIND_TYPE: the row of table 15 (0 to 139) whose TYNAM2 or TYNAM is

@@ -9,8 +9,15 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
+#include "core/game_check_state.h"
+#include "core/library_rows.h"
+#include "core/severity.h"
 #include "core/table.h"
+#include "core/value_list.h"
 #include "platform/console.h"
 #include "platform/files.h"
 
@@ -44,11 +51,13 @@ inline const char kNewTextsFile[] = "TMP3.$";
 
 struct Context;
 
-// Told of each diagnostic that the report counts, with the column it names
-// and its message text as reported; the context tells where the statement
-// stands (statement_source_line, statement_new_line).
-using DiagnosticSink =
-    std::function<void(const Context& ctx, long column, const std::string& message)>;
+// Told of each diagnostic that the report counts, with the column it names,
+// its message text as reported and whether it is an error or a warning; the
+// context tells where the statement stands (statement_source_line,
+// statement_new_line).
+using DiagnosticSink = std::function<void(const Context& ctx, long column,
+                                          const std::string& message,
+                                          Severity severity)>;
 
 struct Context {
   Context(Console& console, Files& files);
@@ -103,6 +112,10 @@ struct Context {
   Table<float> MSGON{200};                // 16: messages
   Table<std::string> MSG{200};
   std::string DEFORDER;                   // default order (table 9)
+  // 17: the game's checks, each row low to high; absent rows check nothing.
+  Table<int> GAMEON{kLastGameRow, 0};  // 1 where the library gives the row
+  Table<double> GAMELO{kLastGameRow, 0}, GAMEHI{kLastGameRow, 0};
+  bool game_checks = false;  // the library holds table 17
 
   // ---- line splitter ----
   Table<std::string> F{80};
@@ -110,7 +123,10 @@ struct Context {
   // ---- record store ----
   std::unique_ptr<RecordFile> records;  // TMP1.$ while a stage has it open
   long SECIDX = -1;
-  Table<std::string> OUTV{60};
+  ValueList OUTV{60};
+  // Scratch space of the filing operations (a joined key line), kept so
+  // that filing a line allocates nothing.
+  std::string line_buffer;
 
   // ---- map frame ----
   float MAPX = 0, MAPY = 0, MAPW = 0, MAPH = 0;
@@ -124,7 +140,16 @@ struct Context {
   Table<std::string> TXT{200};
   long MAXTXT = 0;
   std::string memory_col1, memory_col2;  // column memory of the cut
-  std::string statement_line;  // the statement line being handled, as read
+  // The owner that column 1 named last, when its look-up found it (its
+  // row): the same name is not looked up again.
+  bool owner_found = false;
+  std::string owner_name;
+  long owner_row = 0;
+  // The statement line being handled, as read: the reader's line, which
+  // stays while the statement is handled (not copied for every statement);
+  // a pasted object line as its column form, held in statement_column_form.
+  std::string_view statement_line;
+  std::string statement_column_form;
   bool block_comment = false;
 
   // ---- first pass: name tables ----
@@ -132,6 +157,11 @@ struct Context {
   Table<float> CNS{500}, CWE{500}, CRES{500}, CPRO{500};
   Table<CellState> CWP{500, kCellWaiting};
   long NCELL = 0;
+  // The cells of each name: the entries of CNAM (1 to NCELL) that hold it,
+  // in order, as cell_references builds it for the NCELL it was built for
+  // (the table grows only in the first pass, at its end).
+  std::unordered_map<std::string, std::vector<long>> cell_index;
+  long cell_index_cells = -1;
   Table<std::string> GNAM{60};
   Table<int> GPRO{60};
   long NGLOB = 0;
@@ -167,6 +197,10 @@ struct Context {
   long source_line = 0;       // physical lines read so far in this pass
   long new_source_lines = 0;  // lines written to the new source so far
   DiagnosticSink diagnostic_sink;  // empty: the report only annotates
+  long NWARN = 0;  // warnings: annotated, never counted in NERR
+
+  // ---- the game's checks ----
+  GameCheckState game;
 
   // ---- look-ups ----
   // The row of the last look-up that found its word (or preset it): a word

@@ -35,6 +35,35 @@ enum Message : long {
   kMsgTableFull = 26,           // a definition has no room in its table
   kMsgNoFreeWaypoint = 27,      // every waypoint is taken
   kMsgWaypointOutside = 28,     // a waypoint number outside the table
+  // The game's checks (library table 17): errors.
+  kMsgGameLineTooLong = 29,     // a line longer than the game reads
+  kMsgGameKeyTwice = 30,        // a key given twice in its section
+  kMsgGameKeyHidden = 31,       // a key that the game cannot tell from another
+  kMsgGameSectionTwice = 32,    // a section the mission file already holds
+  kMsgGameHeaderSpelling = 33,  // a header the game spells otherwise
+  kMsgGameDigest = 34,          // a [Digest] section, which the game refuses
+  kMsgGameNoBasic = 35,         // the mission has no [Basic] section
+  kMsgGameIniFormat = 36,       // [Basic] without the layout the lines need
+  kMsgGamePlayer = 37,          // [Basic] names no house of the game
+  kMsgGameNoMapCell = 38,       // a place that is no cell of the map
+  kMsgGameFraction = 39,        // a number the game reads otherwise
+  kMsgGameWall = 40,            // a wall placed as a structure
+  kMsgGameMapKey = 41,          // a key of the map that the game does not read
+  kMsgGameRange = 42,           // a value outside the game's range
+  kMsgGameTooMany = 43,         // more of a kind than the game holds
+  kMsgGameNoText = 44,          // a text number without its text
+  kMsgGameTextSemicolon = 45,   // a text that the game cuts at its ";"
+  kMsgGameCellTaken = 46,       // a cell that another cell trigger holds
+  kMsgGameNoWaypoint = 47,      // every waypoint the game reads is taken
+  kMsgGameFrameBorder = 48,     // a map frame without its border
+  // The game's checks: warnings (annotated, not counted as errors).
+  kMsgWarnGlobalUntested = 49,  // a global set or cleared, never tested
+  kMsgWarnGlobalUnset = 50,     // a global tested, never set
+  kMsgWarnTeamUnused = 51,      // a team type nothing names or forms
+  kMsgWarnTriggerUnused = 52,   // a trigger that nothing runs
+  kMsgWarnSpecialWaypoint = 53, // an ordinary place on a special waypoint
+  kMsgWarnOutsideFrame = 54,    // a place outside the map frame
+  kMsgWarnSharedCell = 55,      // a second object on one cell
   // Findings of the passes beyond the statements:
   kMsgLineCut = 90,             // a passed-through line longer than the store keeps
 };

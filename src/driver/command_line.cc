@@ -2,12 +2,17 @@
 
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "core/context.h"
 #include "driver/batch_run.h"
 #include "driver/compiler_run.h"
 #include "driver/library_search.h"
+#include "driver/map_command.h"
 #include "driver/options.h"
+#include "import/mission_import.h"
+#include "library/library_file.h"
+#include "platform/failure.h"
 #include "platform/disk_files.h"
 #include "platform/folders.h"
 
@@ -44,6 +49,37 @@ int batch(const Options& options, const ProgramPlace& place, std::ostream& out,
   return run_batch(settings, files, out, err);
 }
 
+// tolk import: the library found as for a batch run, then the import; a
+// failure of the files ends it with the fatal line of a batch run.
+int import(const Options& options, const ProgramPlace& place, std::ostream& out,
+           std::ostream& err) {
+  DiskFiles files(".");
+  std::vector<std::string> places = library_places(options.library, place.installed_library);
+  std::string library = find_library(files, places);
+  std::istringstream no_answers;
+  std::unique_ptr<Console> console = make_console(out, no_answers, false);
+  Context ctx(*console, files);
+  try {
+    if (!library.empty()) {
+      ctx.library_file = library;
+      ctx.CURFILE = library;
+    }
+    if (library.empty() || !load_library(ctx)) {
+      err << "ERROR: File TOLK.LIB missing - unable to continue\n"
+          << searched_line(places) << "\n";
+      return kRunAborted;
+    }
+    ImportSettings settings;
+    settings.mission = options.missions.front();
+    settings.out_folder = options.out_folder;
+    settings.force = options.force;
+    return run_import(ctx, settings, err);
+  } catch (const FatalError& failure) {
+    err << fatal_line(ctx.CURFILE, failure) << "\n";
+    return kRunAborted;
+  }
+}
+
 }  // namespace
 
 int run_command_line(const std::vector<std::string>& args,
@@ -54,14 +90,21 @@ int run_command_line(const std::vector<std::string>& args,
     case Options::kInteractive:
       return interactive(place, in, out);
     case Options::kHelp:
-      out << help_text();
+      out << (options.import ? import_help_text() : help_text());
       return 0;
     case Options::kVersion:
       out << version_line() << "\n";
       return 0;
     case Options::kUsageError:
-      err << "tolk: " << options.error << "\n" << kUsageLine << "\n";
+      err << "tolk: " << options.error << "\n"
+          << (options.usage ? options.usage : kUsageLine) << "\n";
       return kRunAborted;
+    case Options::kMap: {
+      DiskFiles files(".");
+      return run_map(options.missions.front(), options.output, files, out, err);
+    }
+    case Options::kImport:
+      return import(options, place, out, err);
     case Options::kBatch:
       break;
   }

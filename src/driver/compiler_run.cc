@@ -200,6 +200,10 @@ void final_report(Context& ctx, bool mission_written) {
     con.print("Compilation failed!    " + std::to_string(ctx.NERR) +
               " error(s) detected.");
   }
+  // Warnings leave the mission file in place; the line says how many of
+  // them the source now carries.
+  if (ctx.NWARN > 0)
+    con.print(std::to_string(ctx.NWARN) + " warning(s) annotated in the source.");
 }
 
 int run_compiler(Context& ctx) {

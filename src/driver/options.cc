@@ -7,18 +7,28 @@ namespace tolk {
 #endif
 
 const char kUsageLine[] = "Usage: tolk [--check] [--lib FILE] MISSION...";
+const char kMapUsageLine[] = "Usage: tolk map [-o FILE.svg] MISSION.INI";
+const char kImportUsageLine[] =
+    "Usage: tolk import [--lib FILE] [-o OUTDIR] [--force] MISSION.INI";
 
 namespace {
 
-// The long options; "lib" alone takes a value.
-const char* const kLongOptions[] = {"check", "lib", "help", "version"};
+// The subcommand that imports a mission file.
+inline const char kImportCommand[] = "import";
 
-// The long option that `word` (without "--") names exactly or as the prefix
-// of just one; empty when it names none, `ambiguous` set when several.
-std::string long_option(const std::string& word, bool& ambiguous) {
+// The long options; "lib" alone takes a value. The import's take "lib" and
+// "output" (-o) with a value.
+const std::vector<const char*> kLongOptions = {"check", "lib", "help", "version"};
+const std::vector<const char*> kImportOptions = {"force", "lib", "output", "help"};
+
+// The long option of `options` that `word` (without "--") names exactly or
+// as the prefix of just one; empty when it names none, `ambiguous` set when
+// several.
+std::string long_option(const std::string& word, bool& ambiguous,
+                        const std::vector<const char*>& options = kLongOptions) {
   std::string found;
   ambiguous = false;
-  for (const char* option : kLongOptions) {
+  for (const char* option : options) {
     std::string name = option;
     if (name == word) return name;
     if (name.compare(0, word.size(), word) != 0) continue;
@@ -36,7 +46,134 @@ Options ending(Options::Action action, const std::string& error = std::string())
 }
 
 Options usage_error(const std::string& error) {
-  return ending(Options::kUsageError, error);
+  Options options = ending(Options::kUsageError, error);
+  options.usage = kUsageLine;
+  return options;
+}
+
+Options map_usage_error(const std::string& error) {
+  Options options = ending(Options::kUsageError, "map: " + error);
+  options.usage = kMapUsageLine;
+  return options;
+}
+
+// The arguments after "map": -o FILE (also -oFILE, --output FILE,
+// --output=FILE, --output abbreviated), -h or --help, "--", one mission.
+Options parse_map_options(const std::vector<std::string>& args) {
+  Options options;
+  options.action = Options::kMap;
+  bool options_end = false;
+  for (size_t i = 0; i < args.size(); i++) {
+    const std::string& arg = args[i];
+    std::string word = arg.substr(0, arg.find('='));
+    bool long_output = word.size() > 2 && std::string("--output").compare(0, word.size(), word) == 0;
+    bool long_help = word.size() > 2 && std::string("--help").compare(0, word.size(), word) == 0;
+    if (options_end || arg == "-" || arg.empty() || arg[0] != '-') {
+      options.missions.push_back(arg);
+    } else if (arg == "--") {
+      options_end = true;
+    } else if (arg == "-h" || (long_help && word == arg)) {
+      return ending(Options::kHelp);
+    } else if (arg.compare(0, 2, "-o") == 0 || long_output) {
+      std::string value;
+      if (long_output && word != arg) {
+        value = arg.substr(word.size() + 1);
+      } else if (!long_output && arg.size() > 2) {
+        value = arg.substr(2);
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        return map_usage_error("option '" + arg + "' requires an argument");
+      }
+      if (value.empty()) return map_usage_error("option '-o' needs a file name");
+      options.output = value;
+    } else {
+      return map_usage_error("unrecognized option '" + arg + "'");
+    }
+  }
+  if (options.missions.empty()) return map_usage_error("no mission file given");
+  if (options.missions.size() > 1)
+    return map_usage_error("one mission file at a time, not " +
+                           std::to_string(options.missions.size()));
+  return options;
+}
+
+Options import_usage_error(const std::string& error) {
+  Options options = usage_error(error);
+  options.import = true;
+  options.usage = kImportUsageLine;
+  return options;
+}
+
+// The value of the option at args[i]: behind "=" (at `equals`) in the
+// argument, else the next argument (i moves on to it); false when there is
+// none.
+bool option_value(const std::vector<std::string>& args, size_t& i, size_t equals,
+                  std::string& value) {
+  if (equals != std::string::npos) {
+    value = args[i].substr(equals + 1);
+  } else if (i + 1 < args.size()) {
+    value = args[++i];
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The arguments after "import": --lib FILE, -o OUTDIR (--output), --force,
+// -h (--help) and one mission file.
+Options parse_import_options(const std::vector<std::string>& args) {
+  Options options;
+  options.import = true;
+  bool options_end = false;
+  for (size_t i = 1; i < args.size(); i++) {
+    const std::string& arg = args[i];
+    if (options_end || arg == "-" || arg.empty() || arg[0] != '-') {
+      options.missions.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      options_end = true;
+      continue;
+    }
+    std::string name;
+    size_t equals = std::string::npos;
+    if (arg.compare(0, 2, "--") == 0) {
+      equals = arg.find('=');
+      std::string word = arg.substr(2, equals == std::string::npos ? equals : equals - 2);
+      bool ambiguous;
+      name = long_option(word, ambiguous, kImportOptions);
+      if (ambiguous) return import_usage_error("option '" + arg + "' is ambiguous");
+      if (name.empty()) return import_usage_error("unrecognized option '" + arg + "'");
+    } else if (arg == "-h") {
+      name = "help";
+    } else if (arg.compare(0, 2, "-o") == 0) {
+      name = "output";
+      if (arg.size() > 2) equals = 1;  // -oOUTDIR
+    } else {
+      return import_usage_error(std::string("invalid option -- '") + arg[1] + "'");
+    }
+    if (name == "lib" || name == "output") {
+      std::string value;
+      if (!option_value(args, i, equals, value))
+        return import_usage_error("option '--" + name + "' requires an argument");
+      if (value.empty()) return import_usage_error("option '--" + name + "' needs a name");
+      (name == "lib" ? options.library : options.out_folder) = value;
+      continue;
+    }
+    if (equals != std::string::npos)
+      return import_usage_error("option '--" + name + "' doesn't allow an argument");
+    if (name == "help") {
+      Options help = ending(Options::kHelp);
+      help.import = true;
+      return help;
+    }
+    options.force = true;
+  }
+  if (options.missions.empty()) return import_usage_error("no mission file given");
+  if (options.missions.size() > 1) return import_usage_error("one mission file at a time");
+  options.action = Options::kImport;
+  return options;
 }
 
 }  // namespace
@@ -44,6 +181,9 @@ Options usage_error(const std::string& error) {
 Options parse_options(const std::vector<std::string>& args) {
   Options options;
   if (args.empty()) return options;
+  if (args[0] == "map")
+    return parse_map_options(std::vector<std::string>(args.begin() + 1, args.end()));
+  if (args[0] == kImportCommand) return parse_import_options(args);
   bool options_end = false;
   for (size_t i = 0; i < args.size(); i++) {
     const std::string& arg = args[i];
@@ -93,11 +233,22 @@ Options parse_options(const std::vector<std::string>& args) {
 
 std::string help_text() {
   return std::string(kUsageLine) + "\n" +
+         "   or: tolk import [--lib FILE] [-o OUTDIR] [--force] MISSION.INI\n" +
+         "   or: tolk map [-o FILE.svg] MISSION.INI\n" +
          "Compiles each MISSION, the path of its source with or without .DEF\n"
          "(missions/SCEN.DEF or missions/SCEN), into its mission file .INI, its\n"
          "listing .XRF and the texts of the folder's TUTORIAL.INI, and rewrites\n"
          "the source with an annotation line under every faulty statement.\n"
          "Without arguments, tolk asks for the folder and the file name.\n"
+         "tolk import turns a mission file into a source and a map that compile\n"
+         "into the same mission (tolk import --help tells more).\n"
+         "\n"
+         "tolk map draws the mission file MISSION.INI (SCEN.INI or SCEN) as an SVG\n"
+         "picture, by default SCEN.svg beside it (-o FILE.svg: there instead,\n"
+         "-o -: on standard output): the map frame, the objects by owner, the\n"
+         "base list, the waypoints and the cell trigger areas, with the trigger\n"
+         "names of the listing SCEN.XRF and the map sections of SCEN.MPR where\n"
+         "the mission file has none.\n"
          "\n"
          "Options:\n"
          "      --check     compile and report only: no mission file, listing\n"
@@ -110,6 +261,27 @@ std::string help_text() {
          "Diagnostics go to standard error as FILE:LINE:COLUMN: error: MESSAGE.\n"
          "Exit status: 0 no errors, 1 a mission has errors, 2 a fatal failure,\n"
          "a missing library or a usage error.\n";
+}
+
+std::string import_help_text() {
+  return std::string(kImportUsageLine) + "\n" +
+         "Turns the mission file MISSION.INI into the source NAME.DEF and the map\n"
+         "NAME.MPR (NAME: the mission file's name without its extension) that\n"
+         "compile into the same mission. What the source cannot express is named\n"
+         "on standard error as MISSION.INI:LINE: warning: ... and kept in the\n"
+         "source as a comment.\n"
+         "\n"
+         "Options:\n"
+         "      --lib FILE       the library to use (without it: TOLK.LIB in the\n"
+         "                       current folder, else the installed one)\n"
+         "  -o, --output OUTDIR  write the source and the map into OUTDIR\n"
+         "                       (without it: the current folder)\n"
+         "      --force          replace a source or a map that exists\n"
+         "  -h, --help           show this help and end\n"
+         "\n"
+         "Exit status: 0 everything was expressed, 1 some lines were not (see the\n"
+         "warnings), 2 a file could not be read or written, a source or a map\n"
+         "exists, a missing library or a usage error.\n";
 }
 
 std::string version_line() { return std::string("tolk ") + TOLK_VERSION; }

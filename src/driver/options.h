@@ -1,7 +1,9 @@
-// The command line: tolk [OPTIONS] MISSION...  Options follow the POSIX and
+// The command line: tolk [OPTIONS] MISSION..., and the subcommand
+// tolk import [OPTIONS] MISSION.INI.  Options follow the POSIX and
 // GNU habits: long options may be abbreviated to any unambiguous prefix and
 // take their value as "--lib FILE" or "--lib=FILE", options and missions may
-// be mixed, and "--" ends the options.
+// be mixed, and "--" ends the options. "map" as the first argument is the
+// command that draws a mission file: tolk map [-o FILE.svg] MISSION.INI.
 #pragma once
 
 #include <string>
@@ -16,24 +18,40 @@ struct Options {
     kHelp,         // -h, --help
     kVersion,      // --version
     kUsageError,   // `error` says what is wrong
+    kMap,          // tolk map: draw the mission file `missions[0]`
+    kImport,       // tolk import: the mission file into a source and a map
   };
   Action action = kInteractive;
   bool check = false;         // --check
   std::string library;        // --lib FILE; empty when not given
-  std::vector<std::string> missions;
+  std::vector<std::string> missions;  // kMap, kImport: the one mission file
+  std::string output;  // tolk map -o FILE; empty when not given
   std::string error;
+  // The usage line that a usage error shows (that of map after "tolk map",
+  // of import after "tolk import").
+  const char* usage = nullptr;
+  bool import = false;      // the arguments began with "import"
+  bool force = false;       // import --force
+  std::string out_folder;   // import -o OUTDIR; empty when not given
 };
 
-// The options of the arguments `args` (without the program's name). Help
+// The options of the arguments `args` (without the program's name); a first
+// argument "import" makes them the import's (help then shows the import's
+// help). Help
 // and version win over everything after them; an unknown option, a missing
 // value or no mission at all is a usage error.
 Options parse_options(const std::vector<std::string>& args);
 
-// The one-line usage shown below a usage error.
+// The one-line usage shown below a usage error (of an import: the import's).
 extern const char kUsageLine[];
+// The usages of the commands map and import, shown below their usage
+// errors.
+extern const char kMapUsageLine[];
+extern const char kImportUsageLine[];
 
-// The text of --help.
+// The text of --help, and of tolk import --help.
 std::string help_text();
+std::string import_help_text();
 
 // The line of --version: the program's name and version.
 std::string version_line();

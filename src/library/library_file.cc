@@ -54,6 +54,30 @@ class TableReader {
                  " in this order, none left out");
   }
 
+  // Reads the data lines of the optional library table `table` up to its
+  // "***" or the end of the file; gives false when the file ends before any
+  // line of it.
+  template <class T, class Store>
+  bool read_optional(int table, const Table<T>& column, Store store) {
+    if (!file_.has_line()) return false;
+    long capacity = column.upper();
+    while (file_.has_line()) {
+      std::string line = trim_trailing(file_.next_line());
+      line_number_++;
+      if (line == "***") break;
+      if (line.empty() || line[0] == ';') continue;
+      split_key_line(ctx_, line);
+      long index = round_whole(to_single(text_value(ctx_.F[0])));
+      if (index < 0 || index > capacity)
+        refuse(kSubscriptOutOfRange,
+               "index " + std::to_string(index) + " is outside table " +
+                   std::to_string(table) + " (0 to " +
+                   std::to_string(capacity) + ")");
+      store(index);
+    }
+    return true;
+  }
+
   // Ends the run with `failure` and a line naming the library line read last.
   [[noreturn]] void refuse(int failure, const std::string& what) const {
     fail(failure, ctx_.library_file + " line " +
@@ -191,6 +215,15 @@ bool load_library(Context& ctx) {
   lib.read(16, c.MSG, [&](long n) {
     c.MSGON[n] = lib.number(1);
     c.MSG[n] = lib.text(2);
+  });
+  // Table 17 follows only in a library that has the game's checks; its
+  // numbers are kept in double precision, so that the bounds of a 32-bit
+  // number stay exact.
+  lib.read_optional(17, c.GAMEON, [&](long i) {
+    c.GAMEON[i] = 1;
+    c.GAMELO[i] = text_value(c.F[1]);
+    c.GAMEHI[i] = text_value(c.F[2]);
+    c.game_checks = true;
   });
   return true;
 }

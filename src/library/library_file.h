@@ -1,5 +1,6 @@
 // The library file TOLK.LIB: sixteen tables in fixed order, each ended by a
-// line "***". Within a table an empty line and a line whose first character is
+// line "***", and the optional table 17 of the game's checks after them
+// (ended by "***" or by the end of the file). Within a table an empty line and a line whose first character is
 // ";" are skipped; every other line is a data line "index=field,field,field"
 // cut by the key/value splitter.
 #pragma once
@@ -12,13 +13,15 @@ struct Context;
 
 // Loads the library ctx.library_file (TOLK.LIB in the current folder unless
 // the driver found another) into `ctx`: the sixteen tables, COLS, SBEG,
-// SPOS, the sizes of WP, TNAM and TTNAM, and DEFORDER. Gives false, with
-// nothing loaded, when the file cannot be opened. The file ending before its
-// sixteenth "***" is failure 62. A data line whose index lies outside its
-// table, or rows of tables 1 and 2 out of order or left out (table 1 must
-// give columns 1 to 11, table 2 sections 0 to 36), is failure 9; a width
-// outside 1 to 78 or a column ending beyond position 78, a count beyond its
-// bound or a position fraction outside 0 to 1 is failure 6; each with a line
+// SPOS, the sizes of WP, TNAM and TTNAM, and DEFORDER; table 17 (GAMEON,
+// GAMELO, GAMEHI) when lines follow the sixteenth "***", setting
+// ctx.game_checks when it holds a row. Gives false, with nothing loaded,
+// when the file cannot be opened. The file ending before its sixteenth
+// "***" is failure 62. A data line whose index lies outside its table, or
+// rows of tables 1 and 2 out of order or left out (table 1 must give
+// columns 1 to 11, table 2 sections 0 to 36), is failure 9; a width outside
+// 1 to 78 or a column ending beyond position 78, a count beyond its bound or
+// a position fraction outside 0 to 1 is failure 6; each with a line
 // that names the library file and the line.
 bool load_library(Context& ctx);
 

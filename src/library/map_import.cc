@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/sections.h"
 #include "library/line_splitter.h"
+#include "library/map_checks.h"
 #include "library/number_text.h"
 #include "library/record_store.h"
 #include "library/text_helpers.h"
@@ -40,9 +41,11 @@ std::string frame_text(float value) { return trim(standard_text_single(value)); 
 // The first cell `first` and the extent `size` of the frame along one side
 // lie on the map's `cells` cells. (The named positions compute their cells
 // from the frame: a frame off the map would give cells that are none.)
-void check_side(const Context& ctx, float first, float size, const char* first_key,
+void check_side(Context& ctx, float first, float size, const char* first_key,
                 const char* size_key, long cells, const char* side, long line) {
   if (first >= 0 && size >= 0 && first + size <= static_cast<float>(cells)) return;
+  // The report names the map, not the record store that is open meanwhile.
+  ctx.CURFILE = ctx.map_file;
   fail(kOverflow, ctx.map_file + " line " + std::to_string(line) + ": the frame " +
                       first_key + "=" + frame_text(first) + ", " + size_key + "=" +
                       frame_text(size) + " does not fit in the " +
@@ -56,19 +59,26 @@ void import_map(Context& ctx) {
   ctx.CURFILE = ctx.map_file;
   std::unique_ptr<TextReader> map = ctx.files.open_read(ctx.map_file);
   open_record_store(ctx);
+  MapChecks checks(ctx);
   long number = 0;
+  // Each line is read into the same string and trimmed in place.
+  std::string line;
   while (map->has_line()) {
-    std::string line = trim_trailing(map->next_line());
+    map->read_line(line);
+    line.resize(length_without_trailing_blanks(line.data(), line.size()));
     number++;
-    std::string text = trim(line);
-    if (text.empty() || text[0] == ';') continue;
+    // The first character after the leading blanks: none, or a comment.
+    size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos || line[first] == ';') continue;
     if (line[0] == '[') {
       // The header itself is not filed: the store writes SNAM(s) instead.
       section = map_section(line);
+      checks.header(section, number);
       if (section >= 0) continue;
     }
     if (section < 0) continue;
     store_line(ctx, section, line);
+    checks.line(line, number);
     if (section == kMapSection) {
       split_key_line(ctx, line);
       if (take_frame_value(ctx)) {
@@ -77,6 +87,7 @@ void import_map(Context& ctx) {
       }
     }
   }
+  checks.finish();
 }
 
 }  // namespace tolk

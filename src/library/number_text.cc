@@ -15,19 +15,48 @@ namespace {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The decimal form of `value` with at most `digits` significant digits, as
-// the standard text writes it (no sign, no "0" before the point).
-std::string decimal_form(double value, int digits) {
-  if (value == 0) return "0";
+// the standard text writes it (no sign, no "0" before the point), written
+// into `out` (whose room is reused).
+void decimal_form(double value, int digits, std::string& out) {
+  if (value == 0) {
+    out.assign(1, '0');
+    return;
+  }
+  // A whole number below 10^digits is written as its plain digits: the
+  // same text as the general form below gives, found without it (digit
+  // by digit: the most common number text of a compile).
+  double magnitude = std::fabs(value);
+  double limit = digits == 7 ? 1e7 : digits == 16 ? 1e16 : std::pow(10.0, digits);
+  if (magnitude < limit) {
+    auto whole = static_cast<unsigned long long>(magnitude);
+    if (static_cast<double>(whole) == magnitude) {
+      char buffer[24];
+      char* end = buffer + sizeof buffer;
+      char* first = end;
+      do {
+        *--first = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+      } while (whole != 0);
+      out.assign(first, static_cast<size_t>(end - first));
+      return;
+    }
+  }
   // to_chars writes as printf's %g does in the C locale, whatever the
   // caller's locale says about the decimal point.
   char buffer[64];
   std::to_chars_result end = std::to_chars(
       buffer, buffer + sizeof buffer, std::fabs(value),
       std::chars_format::general, digits);
-  std::string text(buffer, end.ptr);
-  for (char& c : text)
-    if (c == 'e') c = 'E';
-  if (text.size() > 1 && text[0] == '0' && text[1] == '.') text.erase(0, 1);
+  char* first = buffer;
+  for (char* c = buffer; c < end.ptr; c++)
+    if (*c == 'e') *c = 'E';
+  if (end.ptr - buffer > 1 && buffer[0] == '0' && buffer[1] == '.') first++;
+  out.assign(first, static_cast<size_t>(end.ptr - first));
+}
+
+std::string decimal_form(double value, int digits) {
+  std::string text;
+  decimal_form(value, digits, text);
   return text;
 }
 
@@ -38,6 +67,14 @@ std::string standard_text(double value, int digits) {
 
 }  // namespace
 
+namespace {
+
+// Whole numbers of up to 15 digits are exact in a double: read on their own,
+// they need no general conversion.
+constexpr size_t kExactDigits = 15;
+
+}  // namespace
+
 double text_value(const std::string& text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) i++;
@@ -45,6 +82,24 @@ double text_value(const std::string& text) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-'))
     negative = text[i++] == '-';
   size_t start = i;
+  // The common case, digits alone (and whatever no number continues with):
+  // their value is the one the general reading below gives.
+  {
+    const char* first = text.data() + i;
+    const char* end = text.data() + text.size();
+    const char* limit = end - first > static_cast<long>(kExactDigits)
+                            ? first + kExactDigits
+                            : end;
+    const char* c = first;
+    unsigned long long whole = 0;
+    for (; c < limit && is_digit(*c); c++) whole = whole * 10 + static_cast<unsigned>(*c - '0');
+    bool more = c < end && (is_digit(*c) || *c == '.' || *c == 'E' || *c == 'e');
+    if (!more) {
+      if (c == first) return 0;  // no number at all
+      double value = static_cast<double>(whole);
+      return negative ? -value : value;
+    }
+  }
   size_t digits = 0;
   bool significant = false;
   long whole_digits = 0;
@@ -115,13 +170,14 @@ std::string numtxt(const std::string& standard_text) {
   return standard_text.substr(1);
 }
 
+// The standard text without its sign position is the decimal form itself.
 std::string numtxt_single(double value) {
-  return numtxt(standard_text_single(to_single(value)));
+  return decimal_form(static_cast<double>(to_single(value)), 7);
 }
 
-std::string numtxt_double(double value) {
-  return numtxt(standard_text_double(value));
-}
+std::string numtxt_double(double value) { return decimal_form(value, 16); }
+
+void numtxt_double(double value, std::string& out) { decimal_form(value, 16, out); }
 
 std::string whole_text(long value) { return std::to_string(value); }
 

@@ -32,6 +32,9 @@ std::string numtxt(const std::string& standard_text);
 // NUMTXT of the standard text of a single or double precision value.
 std::string numtxt_single(double value);
 std::string numtxt_double(double value);
+// The same written into `out` (whose room is reused: a number text filed
+// for every cell costs no string of its own).
+void numtxt_double(double value, std::string& out);
 
 // A whole number as plain decimal text with its minus sign when negative
 // ("written as a whole number without blanks").

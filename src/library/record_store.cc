@@ -1,5 +1,7 @@
 #include "library/record_store.h"
 
+#include <algorithm>
+
 #include "core/context.h"
 #include "core/sections.h"
 #include "platform/failure.h"
@@ -8,7 +10,7 @@ namespace tolk {
 
 namespace {
 
-constexpr size_t kTextWidth = 79;
+constexpr size_t kTextWidth = kRecordText;
 
 // The store as the current stage has it open; a stage that files or reads
 // without having opened it gets it opened here.
@@ -17,14 +19,20 @@ RecordFile& store(Context& ctx) {
   return *ctx.records;
 }
 
-// Writes `text` (cut or filled with blanks to 79 characters) and `flag` as
-// record SPOS(s) + 1 and advances SPOS(s).
-void put(Context& ctx, long s, const std::string& text, char flag) {
-  std::string record = text.substr(0, kTextWidth);
-  record.resize(kTextWidth, ' ');
-  record.push_back(flag);
+// Writes the characters of `text` from position `from` (counted from 0) on,
+// cut or filled with blanks to 79 characters, and `flag` as record SPOS(s) +
+// 1 and advances SPOS(s). The record is written in place, so that filing
+// allocates nothing.
+void put(Context& ctx, long s, const std::string& text, size_t from, char flag) {
+  size_t length = from < text.size() ? std::min(text.size() - from, kTextWidth) : 0;
   ctx.SPOS[s] += 1;
-  store(ctx).write(ctx.SPOS[s], record);
+  store(ctx).write_text(ctx.SPOS[s], text.data() + std::min(from, text.size()),
+                        length, kTextWidth, flag);
+}
+
+// The same from the start of `text`.
+void put(Context& ctx, long s, const std::string& text, char flag) {
+  put(ctx, s, text, 0, flag);
 }
 
 // A section never reaches into the next one's records: `needed` more records
@@ -67,20 +75,23 @@ void store_line(Context& ctx, long s, const std::string& line) {
     put(ctx, s, line, ' ');
   } else {
     // Two records keep 158 characters; the rest is lost.
-    put(ctx, s, line.substr(0, kTextWidth), '+');
-    put(ctx, s, line.substr(kTextWidth), ' ');
+    put(ctx, s, line, 0, '+');
+    put(ctx, s, line, kTextWidth, ' ');
   }
 }
 
 void file_key_line(Context& ctx, long section) {
-  std::string line = ctx.OUTV[0];
-  long last = ctx.OUTV.upper();
+  const ValueList& values = ctx.OUTV;
+  std::string& line = ctx.line_buffer;
+  line = values[0];
+  long last = values.upper();
   for (long i = 1; i <= last; i++) {
-    line += (i == 1 ? "=" : ",") + ctx.OUTV[i];
-    if (i < last && ctx.OUTV[i + 1].empty()) break;
+    line += i == 1 ? '=' : ',';
+    line += values[i];
+    if (i < last && values[i + 1].empty()) break;
   }
   store_line(ctx, section, line);
-  for (long i = 1; i <= last; i++) ctx.OUTV[i].clear();
+  ctx.OUTV.clear_from(1);
 }
 
 long reserve_record(Context& ctx, long section) {
@@ -101,6 +112,10 @@ void overwrite_record(Context& ctx, long section, long record,
 StoredRecord read_record(Context& ctx, long number) {
   std::string data = store(ctx).read(number);
   return {data.substr(0, kTextWidth), data[kTextWidth]};
+}
+
+std::string read_records(Context& ctx, long first, long count) {
+  return store(ctx).read_run(first, count);
 }
 
 }  // namespace tolk

@@ -48,11 +48,19 @@ long reserve_record(Context& ctx, long section);
 void overwrite_record(Context& ctx, long section, long record,
                       const std::string& line);
 
+// The text characters of a record; its flag follows them.
+constexpr size_t kRecordText = 79;
+
 // One record as read back: its 79 text characters and its flag.
 struct StoredRecord {
   std::string text;
   char flag;
 };
 StoredRecord read_record(Context& ctx, long number);
+
+// Records `first` to `first + count - 1` as read back in one piece,
+// RecordFile::kRecordLength bytes each: a record's 79 text characters at
+// its start, its flag after them.
+std::string read_records(Context& ctx, long first, long count);
 
 }  // namespace tolk

@@ -1,5 +1,7 @@
 #include "library/text_helpers.h"
 
+#include <algorithm>
+
 namespace tolk {
 
 std::string trim_trailing(const std::string& text) {
@@ -28,5 +30,6 @@ std::string cut(const std::string& text, long start, long width) {
   if (from >= text.size()) return std::string();
   return text.substr(from, static_cast<size_t>(width));
 }
+
 
 }  // namespace tolk

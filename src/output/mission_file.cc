@@ -1,5 +1,7 @@
 #include "output/mission_file.h"
 
+#include <algorithm>
+
 #include "core/context.h"
 #include "core/sections.h"
 #include "library/number_text.h"
@@ -10,10 +12,13 @@ namespace tolk {
 
 namespace {
 
+// The records read back at a time: 64 KiB.
+constexpr long kRecordsARead = 512;
+
 // The value list starts empty, so that values left over by an unfinished
 // statement never reach these lines.
 void clear_values(Context& ctx) {
-  for (long i = 1; i <= ctx.OUTV.upper(); i++) ctx.OUTV[i].clear();
+  ctx.OUTV.clear_from(1);
 }
 
 }  // namespace
@@ -38,6 +43,8 @@ void file_final_lines(Context& ctx) {
   overwrite_record(ctx, kBaseSection, placeholder, "Count=" + count);
 }
 
+// The records of a section are read a run at a time, so that reading the
+// store costs no call for each record.
 void write_mission_file(Context& ctx) {
   close_all_files(ctx);
   ctx.CURFILE = ctx.mission_file;
@@ -45,11 +52,22 @@ void write_mission_file(Context& ctx) {
   open_record_store(ctx);
   std::string line;
   for (long s = kUnknownSection; s <= kLastWrittenSection; s++) {
-    for (long r = ctx.SBEG[s]; r <= ctx.SPOS[s]; r++) {
-      StoredRecord record = read_record(ctx, r);
-      line += record.text;
-      if (record.flag == ' ') {
-        out->write_line(trim_trailing(line));
+    for (long r = ctx.SBEG[s]; r <= ctx.SPOS[s]; r += kRecordsARead) {
+      long count = std::min(kRecordsARead, ctx.SPOS[s] - r + 1);
+      std::string run = read_records(ctx, r, count);
+      for (const char* record = run.data(); record < run.data() + run.size();
+           record += RecordFile::kRecordLength) {
+        bool ends = record[kRecordText] == ' ';
+        if (ends && line.empty()) {
+          // A line of one record, without its trailing blanks.
+          line.assign(record, length_without_trailing_blanks(record, kRecordText));
+        } else {
+          line.append(record, kRecordText);
+          if (!ends) continue;
+          // The line without its trailing blanks.
+          line.resize(length_without_trailing_blanks(line.data(), line.size()));
+        }
+        out->write_line(line);
         line.clear();
       }
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/os_errors.h"
 
 namespace tolk {
 
@@ -38,9 +39,5 @@ class DiskFiles : public Files {
  private:
   std::string base_;
 };
-
-// The failure number that an errno value of a failed file operation stands
-// for.
-int failure_for_errno(int error);
 
 }  // namespace tolk

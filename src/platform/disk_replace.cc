@@ -76,6 +76,21 @@ int copy_file(const std::string& source, const std::string& beside) {
   return error;
 }
 
+// Puts the file `path` on the disk (fsync; a file system that cannot is
+// passed over); a failure is fatal.
+void sync_file(const std::string& path) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) fail_errno(path);
+  errno = 0;
+  int error = 0;
+  if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) error = errno;
+  ::close(fd);
+  if (error != 0) fail_on(path, error);
+}
+
 }  // namespace
 
 void DiskFiles::replace(const std::string& from, const std::string& to) {
@@ -85,6 +100,8 @@ void DiskFiles::replace(const std::string& from, const std::string& to) {
   std::string target = follow_links(resolve(to));
   refuse_folder(target);
   keep_mode(target, source);
+  // The new content is on the disk before it takes the old one's place.
+  sync_file(source);
   errno = 0;
   if (std::rename(source.c_str(), target.c_str()) == 0) return;
   if (errno != EXDEV) fail_errno(target);

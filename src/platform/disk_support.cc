@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/disk_files.h"
+#include "platform/os_errors.h"
 
 namespace tolk {
 namespace disk {

@@ -28,6 +28,8 @@ class TextReader {
   virtual bool has_line() = 0;
   // The next line; reading past the end is failure 62.
   virtual std::string next_line() = 0;
+  // The same into `line`, whose room is kept for the next one.
+  virtual void read_line(std::string& line) { line = next_line(); }
   // Whether the first line of the file ended in CR LF (known once it has
   // been read).
   virtual bool first_line_crlf() const = 0;
@@ -40,8 +42,8 @@ class TextWriter {
  public:
   virtual ~TextWriter() = default;
   virtual void write_line(const std::string& text) = 0;
-  // Flushes the file to the disk and closes it; a failure is fatal. Writing
-  // after the close is failure 52.
+  // Writes out what the writer holds and closes the file; a failure is
+  // fatal. Writing after the close is failure 52.
   virtual void close() = 0;
 };
 
@@ -53,13 +55,36 @@ class RecordFile {
   // Record `number` (from 1), kRecordLength bytes; a record beyond the end of
   // the file reads as zero bytes. A number below 1 is failure 63.
   virtual std::string read(long number) = 0;
+  // Records `first` to `first + count - 1`, one after the other (count x
+  // kRecordLength bytes), as read() gives each of them.
+  virtual std::string read_run(long first, long count);
   // Writes `data` (at most kRecordLength bytes, zero-filled) as record
   // `number`.
   virtual void write(long number, const std::string& data) = 0;
+  // Writes record `number` as the `length` characters at `text`, blanks up
+  // to `width` characters, then `flag` (width + 1 at most kRecordLength,
+  // the rest zero): what write() makes of that record, without a string
+  // built for it.
+  virtual void write_text(long number, const char* text, size_t length,
+                          size_t width, char flag);
   // Flushes and closes the file; a failure is fatal. Reading or writing
   // after the close is failure 52.
   virtual void close() = 0;
 };
+
+inline void RecordFile::write_text(long number, const char* text, size_t length,
+                                   size_t width, char flag) {
+  std::string record(text, length);
+  record.resize(width, ' ');
+  record.push_back(flag);
+  write(number, record);
+}
+
+inline std::string RecordFile::read_run(long first, long count) {
+  std::string run;
+  for (long r = first; r < first + count; r++) run += read(r);
+  return run;
+}
 
 // A folder held by one run alone (see Files::lock_folder) until the object
 // goes.
@@ -97,10 +122,10 @@ class Files {
   // Deletes `name` when it exists; reports nothing.
   virtual void remove_quietly(const std::string& name) = 0;
   // Puts the complete file `from` in the place of `to` so that at every
-  // moment either the old or the new `to` exists whole. `from` is gone
-  // afterwards; after a failure both are as they were. A `to` that is a
-  // symbolic link is replaced where the link points, and the replaced file
-  // keeps its permission bits.
+  // moment either the old or the new `to` exists whole: `from` is put on the
+  // disk first. `from` is gone afterwards; after a failure both are as they
+  // were. A `to` that is a symbolic link is replaced where the link points,
+  // and the replaced file keeps its permission bits.
   virtual void replace(const std::string& from, const std::string& to) = 0;
 
   // Fails (failure 70 and the system's reason) when `name` exists and this

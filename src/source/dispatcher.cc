@@ -3,11 +3,13 @@
 #include "common/cell_references.h"
 #include "common/diagnostics.h"
 #include "common/field_checks.h"
+#include "common/game_rules.h"
 #include "common/look_ups.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "core/messages.h"
 #include "library/number_text.h"
+#include "common/keyword_match.h"
 #include "source/source_reader.h"
 #include "statements/action_clause.h"
 #include "statements/cell_statement.h"
@@ -15,6 +17,7 @@
 #include "statements/placed_object.h"
 #include "statements/team_type.h"
 #include "statements/trigger_header.h"
+#include "library/text_helpers.h"
 
 namespace tolk {
 
@@ -41,19 +44,6 @@ constexpr long kLastColumnDefault = 30;
 // The categories that a statement of keyword 8 places.
 constexpr long kPlacedCategories = kStructureBit | kInfantryBit | kUnitBit | kShipBit;
 
-// KW(k) for the keyword indices that the language has; a text that matches
-// no column for any other index.
-bool is_keyword(const Context& ctx, long k, const std::string& text) {
-  return k >= kFirstKeyword && k <= kLastKeyword && ctx.KW[k] == text;
-}
-
-// The first keyword index whose KW(k) equals column 2, -1 when none does.
-long keyword_index(const Context& ctx) {
-  for (long k = kFirstKeyword; k <= kLastKeyword; k++)
-    if (ctx.KW[k] == ctx.FLD[2]) return k;
-  return -1;
-}
-
 // Definitions of this statement that the first pass had no room for.
 void report_refused(Context& ctx) {
   auto found = ctx.refused.equal_range(ctx.statement_number);
@@ -70,28 +60,24 @@ void compile_object(Context& ctx) {
     kObjectCompilers[category](ctx);
 }
 
-// Each keyword is compared on its own, in the order the language gives.
-void compile(Context& ctx) {
-  const std::string& kw = ctx.FLD[2];
-  const Table<std::string>& KW = ctx.KW;
-  if (kw == KW[kKwItem]) compile_object(ctx);
-  if (kw == KW[kKwCell]) compile_cell_statement(ctx);
-  if (kw == KW[kKwTrigger]) compile_trigger_header(ctx);
-  if (kw == KW[kKwEvent] || kw == KW[kKwAnd] || kw == KW[kKwOr])
-    compile_event_clause(ctx);
-  if (kw == KW[kKwAction]) compile_action_clause(ctx);
-  if (kw == KW[kKwTeam]) compile_team_type_header(ctx);
-  if (kw == KW[kKwMember]) compile_team_member(ctx);
-  if (kw == KW[kKwStep]) compile_team_step(ctx);
+// Each keyword is asked for on its own, in the order the language gives.
+void compile(Context& ctx, const KeywordMatch& kw) {
+  if (kw.is(kKwItem)) compile_object(ctx);
+  if (kw.is(kKwCell)) compile_cell_statement(ctx);
+  if (kw.is(kKwTrigger)) compile_trigger_header(ctx);
+  if (kw.is(kKwEvent) || kw.is(kKwAnd) || kw.is(kKwOr)) compile_event_clause(ctx);
+  if (kw.is(kKwAction)) compile_action_clause(ctx);
+  if (kw.is(kKwTeam)) compile_team_type_header(ctx);
+  if (kw.is(kKwMember)) compile_team_member(ctx);
+  if (kw.is(kKwStep)) compile_team_step(ctx);
 }
 
-}  // namespace
-
-void check_order(Context& ctx) {
+// The order check of column 2's keywords `kw`.
+void check_order(Context& ctx, const KeywordMatch& kw) {
   if (ctx.ORD <= 0) return;
   for (long i = 0; i <= kLastOrderRule; i++) {
     if (ctx.SEQST[i] > ctx.ORD) break;
-    if (ctx.SEQST[i] == ctx.ORD && is_keyword(ctx, ctx.SEQKW[i], ctx.FLD[2])) {
+    if (ctx.SEQST[i] == ctx.ORD && kw.is(ctx.SEQKW[i])) {
       ctx.ORD = ctx.SEQNX[i];
       return;
     }
@@ -100,26 +86,44 @@ void check_order(Context& ctx) {
   report_at(ctx, 2, kMsgOutOfOrder);
 }
 
-void apply_column_defaults(Context& ctx) {
-  long k = keyword_index(ctx);
-  if (k < 0) return;
+// The defaults for column 2's keywords `kw` (its first keyword index);
+// gives whether column 2 itself was filled.
+bool apply_column_defaults(Context& ctx, const KeywordMatch& kw) {
+  long k = kw.first();
+  if (k < 0) return false;
+  bool keyword_filled = false;
   for (long i = 0; i <= kLastColumnDefault && ctx.CDFCOL[i] != 0; i++) {
     long column = ctx.CDFCOL[i];
     if (ctx.CDFKW[i] != k || column < 1 || column > ctx.FLD.upper()) continue;
-    if (ctx.FLD[column].empty()) ctx.FLD[column] = ctx.CDFTXT[i];
+    if (!ctx.FLD[column].empty()) continue;
+    ctx.FLD[column] = ctx.CDFTXT[i];
+    if (column == 2) keyword_filled = true;
   }
+  return keyword_filled;
 }
 
+}  // namespace
+
+void check_order(Context& ctx) { check_order(ctx, KeywordMatch(ctx, ctx.FLD[2])); }
+
+void apply_column_defaults(Context& ctx) {
+  apply_column_defaults(ctx, KeywordMatch(ctx, ctx.FLD[2]));
+}
+
+// Column 2 is compared with the keywords once for the order check and the
+// defaults, and again only when a default filled it.
 void dispatch_statement(Context& ctx, const std::string& line,
-                        const std::string& trigger, bool at_end) {
+                        std::string_view trigger, bool at_end) {
+  begin_game_statement(ctx);
   cut_columns(ctx, line);
-  check_order(ctx);
-  apply_column_defaults(ctx);
+  KeywordMatch kw(ctx, ctx.FLD[2]);
+  check_order(ctx, kw);
+  if (apply_column_defaults(ctx, kw)) kw = KeywordMatch(ctx, ctx.FLD[2]);
   check_number(ctx, 6, -kOffsetLimit, kOffsetLimit);
   check_number(ctx, 7, -kOffsetLimit, kOffsetLimit);
   compute_nextkw(ctx, trigger, at_end);
   report_refused(ctx);
-  compile(ctx);
+  compile(ctx, kw);
 }
 
 }  // namespace tolk

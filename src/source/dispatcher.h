@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tolk {
 
@@ -13,7 +14,7 @@ struct Context;
 // Compiles the statement `line`; `trigger` and `at_end` as the reader hands
 // them on (for NEXTKW).
 void dispatch_statement(Context& ctx, const std::string& line,
-                        const std::string& trigger, bool at_end);
+                        std::string_view trigger, bool at_end);
 
 // The order check while ORD is above 0: the first row of library table 5 for
 // the state ORD and the keyword of column 2 gives the next state; no such row

@@ -1,6 +1,13 @@
 #include "source/first_pass.h"
 
 #include <algorithm>
+#include <functional>
+#include <queue>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "core/context.h"
 #include "core/library_rows.h"
@@ -9,8 +16,11 @@
 #include "library/number_text.h"
 #include "library/record_store.h"
 #include "common/cell_references.h"
+#include "source/game_notes.h"
+#include "common/keyword_match.h"
 #include "source/source_reader.h"
 #include "statements/trigger_line.h"
+#include "library/text_helpers.h"
 
 namespace tolk {
 
@@ -77,7 +87,7 @@ void define_cell(Context& ctx) {
   ctx.CPOS[n] = FLD[5];
   ctx.CNS[n] = to_single(text_value(FLD[6]));
   ctx.CWE[n] = to_single(text_value(FLD[7]));
-  bool explicit_waypoint = FLD[2] == ctx.KW[kKwCell] && !FLD[3].empty();
+  bool explicit_waypoint = same_text(FLD[2], ctx.KW[kKwCell]) && !FLD[3].empty();
   ctx.CPRO[n] = explicit_waypoint ? to_single(text_value(FLD[3])) : -1.0f;
   if (ctx.CPOS[n].empty()) ctx.CPOS[n] = "0";
   if (ctx.CPOS[n] == "^") {
@@ -112,56 +122,66 @@ void record_global(Context& ctx, int first_use) {
 // GPRO of the global that the statement names in column 4: 0 for the events
 // that test a global, 1 for the actions and the team mission that set or
 // clear one; -1 when the statement names no global.
-int global_use(const Context& ctx) {
-  const std::string& kw = ctx.FLD[2];
+int global_use(const Context& ctx, const KeywordMatch& kw) {
   const std::string& kind = ctx.FLD[3];
-  const Table<std::string>& KW = ctx.KW;
-  if ((kw == KW[kKwEvent] || kw == KW[kKwAnd] || kw == KW[kKwOr]) &&
-      (kind == ctx.ENAM[kEventGlobalSet] || kind == ctx.ENAM[kEventGlobalClear]))
+  if ((kw.is(kKwEvent) || kw.is(kKwAnd) || kw.is(kKwOr)) &&
+      (same_text(kind, ctx.ENAM[kEventGlobalSet]) ||
+       same_text(kind, ctx.ENAM[kEventGlobalClear])))
     return 0;
-  if (kw == KW[kKwAction] && (kind == ctx.ANAM[kActionSetGlobal] ||
-                              kind == ctx.ANAM[kActionClearGlobal]))
+  if (kw.is(kKwAction) && (same_text(kind, ctx.ANAM[kActionSetGlobal]) ||
+                           same_text(kind, ctx.ANAM[kActionClearGlobal])))
     return 1;
-  if (kw == KW[kKwStep] && kind == ctx.TMNAM[kTeamMissionSetGlobal]) return 1;
+  if (kw.is(kKwStep) && same_text(kind, ctx.TMNAM[kTeamMissionSetGlobal])) return 1;
   return -1;
 }
 
+// The column of a cell's name; the columns after it are read only of the
+// statements that name a cell there and of actions (whose team the game's
+// notes keep): most statements name nothing.
+constexpr long kCellNameColumn = 4;
+
 // The names that a statement of "[TOLK]" defines.
 void collect_names(Context& ctx, const std::string& line,
-                   const std::string& trigger, bool at_end) {
-  cut_columns(ctx, line);
+                   std::string_view trigger, bool at_end) {
+  cut_columns(ctx, line, kCellNameColumn);
   compute_nextkw(ctx, trigger, at_end);
   const Table<std::string>& FLD = ctx.FLD;
   const Table<std::string>& KW = ctx.KW;
-  const std::string& kw = FLD[2];
+  KeywordMatch kw(ctx, FLD[2]);
+  if (!FLD[kCellNameColumn].empty() || kw.is(kKwAction))
+    cut_later_columns(ctx, line, kCellNameColumn + 1);
+  long last_trigger = ctx.NTRIG;
 
   // A header opens a trigger only when an event of keyword 1 or an action
   // follows; the third and every further action takes one more number.
-  if (kw == KW[kKwTrigger] &&
-      (ctx.NEXTKW == KW[kKwEvent] || ctx.NEXTKW == KW[kKwAction])) {
+  if (kw.is(kKwTrigger) &&
+      (same_text(ctx.NEXTKW, KW[kKwEvent]) || same_text(ctx.NEXTKW, KW[kKwAction]))) {
     count_trigger(ctx, FLD[3], 3);
     ctx.NACT = 0;
   }
-  if (kw == KW[kKwAction] && ++ctx.NACT > 2) count_trigger(ctx, "", 2);
-  if (kw == KW[kKwTeam]) count_team_type(ctx);
+  if (kw.is(kKwAction) && ++ctx.NACT > 2) count_trigger(ctx, "", 2);
+  if (kw.is(kKwTeam)) count_team_type(ctx);
 
-  bool located = !FLD[5].empty() || !FLD[6].empty() || !FLD[7].empty() ||
-                 kw == KW[kKwItem] || kw == KW[kKwCell];
-  if (located && kw != KW[kKwTrigger] && kw != KW[kKwMember] && !FLD[4].empty())
-    define_cell(ctx);
+  if (!FLD[kCellNameColumn].empty()) {
+    bool located = !FLD[5].empty() || !FLD[6].empty() || !FLD[7].empty() ||
+                   kw.is(kKwItem) || kw.is(kKwCell);
+    if (located && !kw.is(kKwTrigger) && !kw.is(kKwMember)) define_cell(ctx);
+  }
 
-  int use = global_use(ctx);
+  int use = global_use(ctx, kw);
   if (use >= 0) record_global(ctx, use);
+  note_statement(ctx, last_trigger, kw);
 }
 
 // A section header sets SECIDX; a section the library does not name goes to
 // section 0 as an empty line and its own header. Sections 0 to 21 and 35 are
 // passed through, 22 to 34 are made by the compiler, 36 holds statements.
 void handle_line(Context& ctx, const std::string& line,
-                 const std::string& trigger, bool at_end) {
+                 std::string_view trigger, bool at_end) {
   ctx.statement_number++;
   if (!line.empty() && line[0] == '[') {
     ctx.SECIDX = find_section(ctx, line);
+    note_header(ctx, line);
     if (ctx.SECIDX == kUnknownSection) {
       file_line(ctx, "");
       file_line(ctx, line);
@@ -169,33 +189,47 @@ void handle_line(Context& ctx, const std::string& line,
     return;
   }
   long s = ctx.SECIDX;
-  if ((s >= kUnknownSection && s <= kLastPassedSection) || s == kBriefingSection)
+  if ((s >= kUnknownSection && s <= kLastPassedSection) || s == kBriefingSection) {
     file_line(ctx, line);
-  else if (s == kOwnSection)
+    note_passed_line(ctx, line);
+  } else if (s == kOwnSection)
     collect_names(ctx, line, trigger, at_end);
 }
 
-// The lowest-numbered cell that is resolved and not yet propagated, 0 when
-// none is.
-long waiting_cell(const Context& ctx) {
-  for (long j = 1; j <= ctx.NCELL; j++)
-    if (ctx.CWP[j] == kCellWaiting && ctx.CRES[j] >= 0) return j;
-  return 0;
+// Whether cell `j` is resolved and not yet propagated.
+bool waiting(const Context& ctx, long j) {
+  return ctx.CWP[j] == kCellWaiting && ctx.CRES[j] >= 0;
 }
 
 }  // namespace
 
+// The cells are taken in the order of the rule "the lowest-numbered cell
+// that is resolved and not yet propagated, until none is left": a heap of
+// the waiting cells holds that order, and the cells based on each name are
+// found by an index, so that no step scans the table.
 void resolve_cells(Context& ctx) {
+  long cells = ctx.NCELL;
   // A later definition of a name is never waiting, so marking once is enough.
-  for (long j = 1; j <= ctx.NCELL; j++)
-    for (long k = j + 1; k <= ctx.NCELL; k++)
-      if (ctx.CNAM[k] == ctx.CNAM[j]) ctx.CWP[k] = kCellRepeated;
-  while (long j = waiting_cell(ctx)) {
+  std::unordered_set<std::string> named;
+  for (long k = 1; k <= cells; k++)
+    if (!named.insert(ctx.CNAM[k]).second) ctx.CWP[k] = kCellRepeated;
+  std::unordered_map<std::string, std::vector<long>> based_on;
+  for (long k = 1; k <= cells; k++) based_on[ctx.CPOS[k]].push_back(k);
+
+  std::priority_queue<long, std::vector<long>, std::greater<long>> ready;
+  for (long j = 1; j <= cells; j++)
+    if (waiting(ctx, j)) ready.push(j);
+  while (!ready.empty()) {
+    long j = ready.top();
+    ready.pop();
     ctx.CWP[j] = kCellDone;
     if (ctx.CNAM[j].empty()) continue;
-    for (long k = 1; k <= ctx.NCELL; k++) {
-      if (k == j || ctx.CPOS[k] != ctx.CNAM[j] || ctx.CRES[k] >= 0) continue;
+    auto based = based_on.find(ctx.CNAM[j]);
+    if (based == based_on.end()) continue;
+    for (long k : based->second) {
+      if (k == j || ctx.CRES[k] >= 0) continue;
       ctx.CRES[k] = ctx.CRES[j] + ctx.CNS[k] * static_cast<float>(kMapColumns) + ctx.CWE[k];
+      if (waiting(ctx, k)) ready.push(k);
     }
   }
 }
@@ -208,7 +242,7 @@ void first_pass(Context& ctx) {
   open_record_store(ctx);  // the store and the reader each name their file
   read_source(
       ctx,
-      [&ctx](const std::string& line, const std::string& trigger,
+      [&ctx](const std::string& line, std::string_view trigger,
              bool at_end) { handle_line(ctx, line, trigger, at_end); },
       CopyStep());
   resolve_cells(ctx);

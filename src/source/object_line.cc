@@ -1,5 +1,8 @@
 #include "source/object_line.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/context.h"
 #include "library/line_splitter.h"
 #include "library/number_text.h"
@@ -31,8 +34,8 @@ void set_order(Context& ctx, const std::string& order) {
 
 }  // namespace
 
-bool is_object_line(const std::string& line) {
-  return line.substr(0, 5).find('=') != std::string::npos;
+bool is_object_line(std::string_view line) {
+  return std::memchr(line.data(), '=', std::min<size_t>(line.size(), 5)) != nullptr;
 }
 
 // key=owner,type,percentage,cell,... in the game's form; the category of the

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tolk {
 
@@ -14,7 +15,7 @@ struct Context;
 inline const char kObjectKeyword[] = "ITEM";
 
 // True when "=" stands among the first five characters of `line`.
-bool is_object_line(const std::string& line);
+bool is_object_line(std::string_view line);
 
 // Fills FLD(1..11) from the key/value line (fields as produced, not trimmed
 // or upper-cased). HIT stays as it was.

@@ -1,5 +1,8 @@
 #include "source/second_pass.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "core/context.h"
 #include "core/messages.h"
 #include "core/sections.h"
@@ -8,6 +11,7 @@
 #include "common/diagnostics.h"
 #include "source/dispatcher.h"
 #include "source/object_line.h"
+#include "source/passed_checks.h"
 #include "source/source_reader.h"
 
 namespace tolk {
@@ -28,24 +32,32 @@ void report_cut_line(Context& ctx) {
 // A section header sets the section of the pass; the statements of "[TOLK]"
 // are compiled, those of every other section were passed through already.
 void handle_statement(Context& ctx, const std::string& line,
-                      const std::string& trigger, bool at_end) {
+                      std::string_view trigger, bool at_end) {
   ctx.statement_number++;
   report_cut_line(ctx);
   if (!line.empty() && line[0] == '[') {
     ctx.pass_section = find_section(ctx, line);
+    check_section_header(ctx, line, ctx.pass_section);
     return;
   }
-  if (ctx.pass_section == kOwnSection)
+  long s = ctx.pass_section;
+  if (s == kOwnSection)
     dispatch_statement(ctx, line, trigger, at_end);
+  else if ((s >= kUnknownSection && s <= kLastPassedSection) || s == kBriefingSection)
+    check_passed_line(ctx, line, s);
 }
 
 // A pasted object line of "[TOLK]": a statement line (not empty once
 // cleaned, outside a block comment, no header) of the compiler's section
 // with "=" among its first five characters.
 bool is_pasted_object_line(const Context& ctx, const std::string& physical) {
-  std::string cleaned = clean_line(physical);
-  return !cleaned.empty() && !ctx.block_comment && cleaned[0] != '[' &&
-         ctx.pass_section == kOwnSection && is_object_line(cleaned);
+  if (ctx.block_comment || ctx.pass_section != kOwnSection) return false;
+  // The cleaned line is the start of the physical one: up to its first ";"
+  // and without the blanks before it.
+  size_t end = std::min(physical.find(';'), physical.size());
+  while (end > 0 && physical[end - 1] == ' ') end--;
+  return end > 0 && physical[0] != '[' &&
+         is_object_line(std::string_view(physical.data(), end));
 }
 
 // Every physical line goes to the new source except the annotation lines of
@@ -60,6 +72,7 @@ void copy_line(Context& ctx, const std::string& physical) {
     write_new_source_line(ctx, rewritten_object_line(ctx, clean_line(physical), physical));
   else
     write_new_source_line(ctx, physical);
+  check_text_line(ctx, physical);
 }
 
 // The new source keeps the line ending of the source: CR LF when its first
@@ -99,10 +112,11 @@ void second_pass(Context& ctx) {
   ctx.CURFILE = work_file(ctx, kNewSourceFile);
   ctx.new_source = ctx.files.create_new(ctx.CURFILE, crlf);
   ctx.new_source_lines = 0;
+  begin_passed_checks(ctx);
   open_record_store(ctx);  // the store and the reader each name their file
   read_source(
       ctx,
-      [&ctx](const std::string& line, const std::string& trigger,
+      [&ctx](const std::string& line, std::string_view trigger,
              bool at_end) { handle_statement(ctx, line, trigger, at_end); },
       [&ctx](const std::string& physical) { copy_line(ctx, physical); });
   check_end_of_source(ctx);

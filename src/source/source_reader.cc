@@ -1,6 +1,11 @@
 #include "source/source_reader.h"
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 #include "core/context.h"
+#include "platform/failure.h"
 #include "library/number_text.h"
 #include "library/text_helpers.h"
 #include "source/object_line.h"
@@ -9,15 +14,40 @@
 namespace tolk {
 
 std::string clean_line(const std::string& physical) {
-  return trim_trailing(physical.substr(0, physical.find(';')));
+  return physical.substr(0, cleaned_length(physical));
 }
+
+size_t cleaned_length(std::string_view physical) {
+  const void* semicolon = std::memchr(physical.data(), ';', physical.size());
+  size_t end = semicolon ? static_cast<size_t>(static_cast<const char*>(semicolon) -
+                                               physical.data())
+                         : physical.size();
+  while (end > 0 && physical[end - 1] == ' ') end--;
+  return end;
+}
+
+namespace {
+
+// Whether `text` begins with the two characters `a` and `b`.
+bool starts_with(std::string_view text, char a, char b) {
+  return text.size() >= 2 && text[0] == a && text[1] == b;
+}
+
+}  // namespace
 
 void read_source(Context& ctx, const StatementHandler& handle,
                  const CopyStep& copy) {
   bool first_pass = ctx.PASS < 2;
   ctx.CURFILE = ctx.source_file;
   std::unique_ptr<TextReader> file = ctx.files.open_read(ctx.source_file);
-  std::string pending = " ";
+  // The lines are read into the same strings each time, so that a line
+  // costs no allocation of its own. The cleaned line is the start of the
+  // physical one, handed on in place: a physical line that becomes the
+  // pending one is cut to its cleaned length once the copy step has it,
+  // and the two trade places by their pointers.
+  std::string lines[2] = {" ", ""};
+  std::string* pending = &lines[0];
+  std::string* physical = &lines[1];
   // Where the pending line stands in the source and in the new source.
   long pending_line = 0, pending_new_line = 0;
   ctx.block_comment = false;
@@ -28,80 +58,162 @@ void read_source(Context& ctx, const StatementHandler& handle,
   ctx.memory_col1.clear();
   ctx.memory_col2.clear();
   ctx.HIT = 0;
+  ctx.owner_found = false;
 
   while (file->has_line()) {
-    std::string physical = file->next_line();
+    file->read_line(*physical);
     ctx.source_line++;
     if (first_pass) {
       ctx.NLINES++;
-      capture_text(ctx, physical);
+      capture_text(ctx, *physical);
     }
-    if (physical.compare(0, 2, "//") == 0) ctx.block_comment = true;
-    std::string cleaned = clean_line(physical);
+    if (starts_with(*physical, '/', '/')) ctx.block_comment = true;
+    std::string_view cleaned(physical->data(), cleaned_length(*physical));
     // A statement is handed on one line late, so that its compiler sees the
     // keyword of the statement after it.
     bool becomes_pending = !cleaned.empty() && !ctx.block_comment;
+    bool closes_block = starts_with(cleaned, '\\', '\\');
     if (becomes_pending) {
       ctx.statement_source_line = pending_line;
       ctx.statement_new_line = pending_new_line;
-      handle(pending, cleaned, false);
-      pending = cleaned;
+      handle(*pending, cleaned, false);
       pending_line = ctx.source_line;
     }
-    if (!first_pass && copy) copy(physical);
-    // A statement line is always copied: it is the new source's last line.
-    if (becomes_pending) pending_new_line = ctx.new_source_lines;
-    if (cleaned.compare(0, 2, "\\\\") == 0) ctx.block_comment = false;
+    if (!first_pass && copy) copy(*physical);
+    if (becomes_pending) {
+      // A statement line is always copied: it is the new source's last line.
+      pending_new_line = ctx.new_source_lines;
+      physical->resize(cleaned.size());
+      std::swap(pending, physical);
+    }
+    if (closes_block) ctx.block_comment = false;
   }
   ctx.statement_source_line = pending_line;
   ctx.statement_new_line = pending_new_line;
-  handle(pending, std::string(), true);
+  handle(*pending, std::string_view(), true);
+  // The lines go with the pass: no statement is handled any more.
+  ctx.statement_line = std::string_view();
+}
+
+bool backquoted_text(const Context& ctx, const std::string& physical,
+                     long& number, std::string& text) {
+  size_t open = physical.find('`');
+  if (open == std::string::npos) return false;
+  size_t close = physical.find('`', open + 1);
+  if (close == std::string::npos) return false;
+  number = round_whole(to_single(text_value(cut(physical, ctx.COLS[4], ctx.COLW[4]))));
+  text = physical.substr(open + 1, close - open - 1);
+  return true;
 }
 
 // `text` in backquotes, numbered by column 4 of the same line.
 void capture_text(Context& ctx, const std::string& physical) {
-  size_t open = physical.find('`');
-  if (open == std::string::npos) return;
-  size_t close = physical.find('`', open + 1);
-  if (close == std::string::npos) return;
-  double number = to_single(text_value(cut(physical, ctx.COLS[4], ctx.COLW[4])));
-  long n = round_whole(number);
+  long n = 0;
+  std::string text;
+  if (!backquoted_text(ctx, physical, n, text)) return;
   // A number outside the text table has no place: the text is left out.
   if (!ctx.TXT.holds(n)) return;
-  ctx.TXT[n] = physical.substr(open + 1, close - open - 1);
+  ctx.TXT[n] = text;
   if (n > ctx.MAXTXT) ctx.MAXTXT = n;
 }
 
-void cut_columns(Context& ctx, const std::string& line) {
+namespace {
+
+// Whether a column continues the statement line before it: blank or "^".
+bool continues(std::string_view field) {
+  return field.empty() || (field.size() == 1 && field[0] == '^');
+}
+
+// Column 1 or 2 of a statement line, `text` cut from the line: the text, or
+// the column memory when the text continues the line before. Either way
+// the memory holds the field afterwards.
+void cut_remembered(std::string& field, std::string& memory, std::string_view text) {
+  if (continues(text)) {
+    if (!same_text(field, memory)) field = memory;
+    return;
+  }
+  set_upper(field, text.data(), text.size());
+  if (!same_text(memory, field)) memory = field;
+}
+
+// Columns `first` (3 or above) to `last` of a statement line that is no
+// object line.
+void cut_plain_columns(Context& ctx, const std::string& line, long first, long last) {
+  // The tables are checked to hold the last column, so that the columns
+  // before it are read in a row without a check each.
+  if (ctx.COLS.upper() < last || ctx.COLW.upper() < last || ctx.FLD.upper() < last)
+    fail(kSubscriptOutOfRange);
+  const long* starts = &ctx.COLS[0];
+  const long* widths = &ctx.COLW[0];
+  std::string* fields = &ctx.FLD[0];
+  for (long k = first; k <= last; k++) {
+    size_t from = 0, length = 0;
+    column_span(line, starts[k], widths[k], from, length);
+    set_upper(fields[k], line.data() + from, length);
+  }
+}
+
+}  // namespace
+
+void cut_columns(Context& ctx, const std::string& line, long last) {
   ctx.statement_line = line;
   if (is_object_line(line)) {
     // The look-ups see a pasted line as the rewritten source holds it, so
     // that the next run reports the same findings on its column form.
-    ctx.statement_line = rewritten_object_line(ctx, line, line);
+    ctx.statement_column_form = rewritten_object_line(ctx, line, line);
+    ctx.statement_line = ctx.statement_column_form;
     for (long k = 1; k <= kLastColumn; k++) ctx.FLD[k] = to_upper(trim(ctx.FLD[k]));
+    // A blank or "^" column 1 or 2 continues the statement line before it.
+    if (continues(ctx.FLD[1])) ctx.FLD[1] = ctx.memory_col1;
+    if (continues(ctx.FLD[2])) ctx.FLD[2] = ctx.memory_col2;
+    ctx.memory_col1 = ctx.FLD[1];
+    ctx.memory_col2 = ctx.FLD[2];
   } else {
-    for (long k = 1; k <= kLastColumn; k++)
-      ctx.FLD[k] = to_upper(trim(cut(line, ctx.COLS[k], ctx.COLW[k])));
+    // Columns 1 and 2 keep the column memory as they are cut.
+    size_t from = 0, length = 0;
+    column_span(line, ctx.COLS[1], ctx.COLW[1], from, length);
+    cut_remembered(ctx.FLD[1], ctx.memory_col1, std::string_view(line.data() + from, length));
+    column_span(line, ctx.COLS[2], ctx.COLW[2], from, length);
+    cut_remembered(ctx.FLD[2], ctx.memory_col2, std::string_view(line.data() + from, length));
+    cut_plain_columns(ctx, line, 3, last);
   }
-  // A blank or "^" column 1 or 2 continues the statement line before it.
-  if (ctx.FLD[1].empty() || ctx.FLD[1] == "^") ctx.FLD[1] = ctx.memory_col1;
-  if (ctx.FLD[2].empty() || ctx.FLD[2] == "^") ctx.FLD[2] = ctx.memory_col2;
 
-  Translation owner = find_owner(ctx, ctx.FLD[1], 1);
-  ctx.C1NAME = owner.text;
-  ctx.C1IDX = whole_text(owner.row);
+  // The owner of column 1 is looked up again only when it changed: the
+  // same name finds the same row (HIT) and so the same C1NAME and C1IDX.
+  if (ctx.owner_found && same_text(ctx.FLD[1], ctx.owner_name)) {
+    ctx.HIT = ctx.owner_row;
+  } else {
+    Translation owner = find_owner(ctx, ctx.FLD[1], 1);
+    ctx.C1NAME = owner.text;
+    ctx.C1IDX = whole_text(owner.row);
+    ctx.owner_found = owner.found;
+    ctx.owner_name = ctx.FLD[1];
+    ctx.owner_row = owner.row;
+  }
+}
 
-  ctx.memory_col1 = ctx.FLD[1];
-  ctx.memory_col2 = ctx.FLD[2];
+void cut_columns(Context& ctx, const std::string& line) {
+  cut_columns(ctx, line, kLastColumn);
+}
+
+void cut_later_columns(Context& ctx, const std::string& line, long first) {
+  if (!is_object_line(line)) cut_plain_columns(ctx, line, first, kLastColumn);
 }
 
 // The rules in order, a later one overriding an earlier one.
-void compute_nextkw(Context& ctx, const std::string& trigger, bool at_end) {
-  std::string next = to_upper(trim(cut(trigger, ctx.COLS[2], ctx.COLW[2])));
-  if (next.empty() || next == "^") next = ctx.FLD[2];
-  if (is_object_line(trigger)) next = kObjectKeyword;
-  if (at_end) next.clear();
-  ctx.NEXTKW = next;
+// (Cut straight into NEXTKW, which nothing reads meanwhile.)
+void compute_nextkw(Context& ctx, std::string_view trigger, bool at_end) {
+  std::string& next = ctx.NEXTKW;
+  if (at_end) {
+    next.clear();
+    return;
+  }
+  if (is_object_line(trigger)) {
+    next = kObjectKeyword;
+    return;
+  }
+  cut_field(trigger, ctx.COLS[2], ctx.COLW[2], next);
+  if (continues(next)) next = ctx.FLD[2];
 }
 
 }  // namespace tolk

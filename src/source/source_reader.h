@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace tolk {
 
@@ -12,12 +13,14 @@ struct Context;
 
 // The physical line cut before its first ";" and stripped of trailing blanks.
 std::string clean_line(const std::string& physical);
+// The length of the cleaned line: the physical line's start that it keeps.
+size_t cleaned_length(std::string_view physical);
 
 // Called with the pending statement line, the cleaned line that triggered its
-// handling, and whether it is handled at the end of the file (then the
-// trigger is empty).
+// handling (the start of the physical line, valid during the call), and
+// whether it is handled at the end of the file (then the trigger is empty).
 using StatementHandler = std::function<void(
-    const std::string& pending, const std::string& trigger, bool at_end)>;
+    const std::string& pending, std::string_view trigger, bool at_end)>;
 // Called with every physical line in the second pass, after the handling.
 using CopyStep = std::function<void(const std::string& physical)>;
 
@@ -36,6 +39,11 @@ using CopyStep = std::function<void(const std::string& physical)>;
 void read_source(Context& ctx, const StatementHandler& handle,
                  const CopyStep& copy);
 
+// The first backquoted text of `physical` and the number N of column 4 of
+// the line (rounded); false when the line holds no two backquotes.
+bool backquoted_text(const Context& ctx, const std::string& physical,
+                     long& number, std::string& text);
+
 // Captures the first backquoted text of `physical` into TXT(N), N from
 // column 4; a number outside 0 to 200 has no place and is ignored.
 void capture_text(Context& ctx, const std::string& physical);
@@ -43,12 +51,22 @@ void capture_text(Context& ctx, const std::string& physical);
 // Cuts the statement line into FLD(1..11) (through the object line
 // conversion when "=" stands among its first five characters), applies the
 // column memory, looks column 1 up (C1NAME, C1IDX) and remembers columns 1
-// and 2. The line is kept as ctx.statement_line for the look-ups (a pasted
-// object line in its column form).
+// and 2. The line is kept as ctx.statement_line for the look-ups (a view of
+// `line`, which must stay while the statement is handled; a pasted object
+// line in its column form).
 void cut_columns(Context& ctx, const std::string& line);
+
+// The same up to column `last` (2 or above): the columns after it keep what
+// they held until cut_later_columns cuts them (an object line is converted
+// whole all the same). The first pass reads them of few statements.
+void cut_columns(Context& ctx, const std::string& line, long last);
+
+// Columns `first` (3 or above) to 11 of the line that cut_columns has cut
+// up to the column before `first`.
+void cut_later_columns(Context& ctx, const std::string& line, long first);
 
 // NEXTKW from the cleaned line that triggered the handling (after the cut of
 // the current statement).
-void compute_nextkw(Context& ctx, const std::string& trigger, bool at_end);
+void compute_nextkw(Context& ctx, std::string_view trigger, bool at_end);
 
 }  // namespace tolk

@@ -1,16 +1,22 @@
 #include "statements/action_clause.h"
 
 #include <array>
+#include <vector>
 
 #include "common/field_checks.h"
+#include "common/game_rules.h"
+#include "common/game_texts.h"
 #include "common/look_ups.h"
 #include "core/context.h"
 #include "core/library_rows.h"
+#include "core/messages.h"
 #include "core/sections.h"
+#include "library/game_table.h"
 #include "library/number_text.h"
 #include "library/record_store.h"
 #include "statements/clause_arguments.h"
 #include "statements/trigger_line.h"
+#include "library/text_helpers.h"
 
 namespace tolk {
 
@@ -80,6 +86,34 @@ const ArgumentReader kActionArguments[] = {
     number,               // 15
 };
 
+// The kinds whose data is a place (columns 5 to 7), and the kind whose team
+// type is written across columns 8 to 11.
+constexpr long kPlaceKind = 3;
+constexpr long kPlaceAndTeamKind = 10;
+
+// The fields of an action that the game reads, each told at the column its
+// value came from: the team type, the trigger and the data.
+std::vector<GameField> action_fields(const Context& ctx, long row) {
+  long kind = ctx.AKND.holds(row) ? ctx.AKND[row] : -1;
+  bool place = kind == kPlaceKind || kind == kPlaceAndTeamKind;
+  return {{kActionTeam, kGameActionTeam, kind == kPlaceAndTeamKind ? 8 : 4},
+          {kActionTrigger, kGameActionTrigger, 4},
+          {kActionData, kGameActionData, place ? 5 : 4}};
+}
+
+// An action that shows a text (row kGameTextActions) needs its text in the
+// game's TUTORIAL.INI.
+void check_text(Context& ctx, long row, const SlotValues& values) {
+  if (!game_row(ctx, kGameTextActions) || statement_has_error(ctx) ||
+      !in_game_range(ctx, kGameTextActions, static_cast<double>(row)))
+    return;
+  for (const SlotValue& value : values) {
+    if (value.offset != kActionData) continue;
+    if (!game_has_text(ctx, round_whole(text_value(value.text))))
+      report_at(ctx, 4, kMsgGameNoText);
+  }
+}
+
 // Both action slots of the open line are taken: the line ends with the
 // hand-over to the next trigger number and is filed; the next line starts
 // with no flags and no events, takes over the trigger house and the second
@@ -88,7 +122,7 @@ const ArgumentReader kActionArguments[] = {
 // caller drops the clause's action.
 bool hand_over(Context& ctx) {
   if (ctx.TRIGNO >= ctx.NTRIG) return false;
-  Table<std::string>& OUTV = ctx.OUTV;
+  ValueList& OUTV = ctx.OUTV;
   std::string house = OUTV[kHouseValue];
   std::array<std::string, kActionSlotSize> second;
   for (long i = 0; i < kActionSlotSize; i++) second[i] = OUTV[kSecondActionSlot + i];
@@ -101,6 +135,7 @@ bool hand_over(Context& ctx) {
   file_key_line(ctx, kTriggerSection);
 
   ctx.TRIGNO++;
+  check_game_count(ctx, 2, static_cast<double>(ctx.TRIGNO), kGameTriggers);
   open_trigger_line(ctx, ctx.TRIGNO);
   OUTV[kHouseValue] = house;
   OUTV[kActionLinkValue] = kActionsBoth;
@@ -120,7 +155,9 @@ void set_action_link(Context& ctx) {
 // is complete.
 void file_when_complete(Context& ctx) {
   if (!ctx.trigger_open) return;
-  if (ctx.NEXTKW == ctx.KW[kKwAction] || ctx.NEXTKW == ctx.KW[kKwEvent]) return;
+  if (same_text(ctx.NEXTKW, ctx.KW[kKwAction]) ||
+      same_text(ctx.NEXTKW, ctx.KW[kKwEvent]))
+    return;
   file_key_line(ctx, kTriggerSection);
   ctx.trigger_open = false;
 }
@@ -137,9 +174,12 @@ void compile_action_clause(Context& ctx) {
     ctx.ACTPOS += kActionSlotSize;
     ctx.OUTV[kHouseValue] = ctx.C1IDX;
     if (ctx.ACTPOS > kFirstActionSlot) set_action_link(ctx);
+    check_house_column(ctx);
   }
   long row = find_action(ctx, ctx.FLD[3], 3);
   SlotValues values = read_argument(ctx, ctx.AKND, row, kActionArguments);
+  if (check_slot_values(ctx, row, values, action_fields(ctx, row)))
+    check_text(ctx, row, values);
   if (kept) {
     ctx.OUTV[ctx.ACTPOS] = numtxt_single(row);
     put_slot_values(ctx, ctx.ACTPOS, values);

@@ -4,6 +4,7 @@
 
 #include "common/cell_references.h"
 #include "common/field_checks.h"
+#include "common/game_places.h"
 #include "core/context.h"
 #include "core/sections.h"
 #include "library/number_text.h"
@@ -28,10 +29,20 @@ long area_size(const std::string& column) {
 // trigger. A column past 127 runs on into the next row's cell numbers. The
 // number is formed in double precision, so that even a location far beyond
 // the map cannot overflow it.
-void file_cell(Context& ctx, double y, double x) {
-  ctx.OUTV[0] = numtxt_double(y * kMapColumns + x);
-  ctx.OUTV[1] = ctx.TRIGSYM;
-  file_key_line(ctx, kCellTriggerSection);
+void file_cell(Context& ctx, double y, double x, AreaFindings& told) {
+  std::string& cell = ctx.OUTV[0];
+  numtxt_double(y * kMapColumns + x, cell);
+  check_area_cell(ctx, cell, ctx.TRIGSYM, told);
+  if (!ctx.OUTV.empty_from(1)) {
+    ctx.OUTV[1] = ctx.TRIGSYM;
+    file_key_line(ctx, kCellTriggerSection);
+    return;
+  }
+  // No other value is held: the key line is OUTV(0) "=" TRIGSYM, joined
+  // without going through OUTV(1).
+  std::string& line = ctx.line_buffer;
+  line.assign(cell).append(1, '=').append(ctx.TRIGSYM);
+  store_line(ctx, kCellTriggerSection, line);
 }
 
 // The rows y0 .. y0 + H - 1, each from column x0 to x0 + W - 1, row by row
@@ -42,15 +53,16 @@ void file_cell(Context& ctx, double y, double x) {
 void file_area(Context& ctx, double cell, long rows, long columns, bool full) {
   double y0 = std::floor(cell / kMapColumns);
   double x0 = cell - y0 * kMapColumns;
+  AreaFindings told;
   for (long r = 0; r < rows; r++) {
     if (full || r == 0 || r == rows - 1) {
       for (long c = 0; c < columns; c++)
-        file_cell(ctx, y0 + static_cast<double>(r), x0 + static_cast<double>(c));
+        file_cell(ctx, y0 + static_cast<double>(r), x0 + static_cast<double>(c), told);
       continue;
     }
     double y = y0 + static_cast<double>(r);
-    file_cell(ctx, y, x0);
-    if (columns > 1) file_cell(ctx, y, x0 + static_cast<double>(columns - 1));
+    file_cell(ctx, y, x0, told);
+    if (columns > 1) file_cell(ctx, y, x0 + static_cast<double>(columns - 1), told);
   }
 }
 

@@ -2,8 +2,11 @@
 
 #include "common/cell_references.h"
 #include "common/field_checks.h"
+#include "common/game_rules.h"
 #include "common/look_ups.h"
 #include "core/context.h"
+#include "core/library_rows.h"
+#include "library/game_table.h"
 #include "library/number_text.h"
 
 namespace tolk {
@@ -38,7 +41,9 @@ std::string trigger_argument(Context& ctx) {
 }
 
 std::string global_argument(Context& ctx) {
-  return numtxt_single(find_global(ctx, ctx.FLD[4]));
+  long number = find_global(ctx, ctx.FLD[4]);
+  check_global(ctx, number);
+  return numtxt_single(number);
 }
 
 std::string special_weapon_argument(Context& ctx) {
@@ -53,6 +58,23 @@ std::string waypoint_argument(Context& ctx) {
   resolve_location(ctx);
   waypoint_for_cell(ctx);
   return ctx.WPNO;
+}
+
+bool check_slot_values(Context& ctx, long row, const SlotValues& values,
+                       const std::vector<GameField>& fields) {
+  bool passed = true;
+  if (row < 0 || row >= kGameRowsPerBlock) return passed;
+  for (const GameField& field : fields) {
+    long game_row_number = field.block + row;
+    const SlotValue* written = nullptr;
+    for (const SlotValue& value : values)
+      if (value.offset == field.offset) written = &value;
+    if (written)
+      passed &= check_game_value(ctx, field.column, written->text, game_row_number);
+    else if (game_row(ctx, game_row_number))
+      passed &= check_game_value(ctx, 3, "-1", game_row_number);
+  }
+  return passed;
 }
 
 }  // namespace tolk

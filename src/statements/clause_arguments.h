@@ -56,6 +56,24 @@ std::string target_kind_argument(Context& ctx);
 // (WAYPOINT_FOR_CELL): WPNO, "-1" without a location.
 std::string waypoint_argument(Context& ctx);
 
+// A field of a clause's slot that the game reads: its place behind the start
+// of the slot, the block of rows of library table 17 that give its range by
+// the event or action number, and the column that a value the clause wrote
+// there came from.
+struct GameField {
+  long offset;
+  long block;
+  long column;
+};
+
+// The game's checks of a clause of event or action row `row`: each field
+// of `fields` holds the value that the clause wrote (`values`) or the "-1"
+// of an open line; it must be a whole number within the field's row
+// (messages 39 and 42), told at the field's column, or at column 3 when
+// the clause wrote nothing there. Gives whether every field passed.
+bool check_slot_values(Context& ctx, long row, const SlotValues& values,
+                       const std::vector<GameField>& fields);
+
 // A clause's argument reader, giving the values of its slot.
 using ArgumentReader = SlotValues (*)(Context&);
 

@@ -1,11 +1,13 @@
 #include "statements/event_clause.h"
 
+#include "common/game_rules.h"
 #include "common/look_ups.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "library/number_text.h"
 #include "statements/clause_arguments.h"
 #include "statements/trigger_line.h"
+#include "library/text_helpers.h"
 
 namespace tolk {
 
@@ -59,11 +61,18 @@ const ArgumentReader kEventArguments[] = {
 // EVENT fires each action by its own event, AND needs both, OR either.
 void set_event_link(Context& ctx) {
   const std::string& keyword = ctx.FLD[2];
-  if (keyword == ctx.KW[kKwEvent] && ctx.EVPOS == kSecondEventSlot)
+  if (same_text(keyword, ctx.KW[kKwEvent]) && ctx.EVPOS == kSecondEventSlot)
     ctx.OUTV[kEventLinkValue] = kEventsLinked;
-  if (keyword == ctx.KW[kKwAnd]) ctx.OUTV[kEventLinkValue] = kEventsBoth;
-  if (keyword == ctx.KW[kKwOr]) ctx.OUTV[kEventLinkValue] = kEventsEither;
+  if (same_text(keyword, ctx.KW[kKwAnd])) ctx.OUTV[kEventLinkValue] = kEventsBoth;
+  if (same_text(keyword, ctx.KW[kKwOr])) ctx.OUTV[kEventLinkValue] = kEventsEither;
 }
+
+// The fields of an event that the game reads: the team type (event 23) and
+// the data, both from column 4.
+const std::vector<GameField> kEventFields = {
+    {kEventTeam, kGameEventTeam, 4},
+    {kEventData, kGameEventData, 4},
+};
 
 }  // namespace
 
@@ -78,8 +87,10 @@ void compile_event_clause(Context& ctx) {
     ctx.OUTV[kHouseValue] = ctx.C1IDX;
     set_event_link(ctx);
   }
+  if (kept) check_house_column(ctx);
   long row = find_event(ctx, ctx.FLD[3], 3);
   SlotValues values = read_argument(ctx, ctx.EKND, row, kEventArguments);
+  check_slot_values(ctx, row, values, kEventFields);
   if (!kept) return;
   ctx.OUTV[ctx.EVPOS] = numtxt_single(row);
   put_slot_values(ctx, ctx.EVPOS, values);

@@ -2,12 +2,18 @@
 
 #include "common/cell_references.h"
 #include "common/field_checks.h"
+#include "common/game_places.h"
+#include "common/game_rules.h"
 #include "common/look_ups.h"
 #include "core/context.h"
+#include "core/library_rows.h"
+#include "core/messages.h"
 #include "core/sections.h"
+#include "library/game_table.h"
 #include "library/number_text.h"
 #include "library/record_store.h"
 #include "statements/base_list.h"
+#include "statements/clause_arguments.h"
 
 namespace tolk {
 
@@ -43,9 +49,14 @@ void locate(Context& ctx) {
   ctx.OUTV[kCellPosition] = ctx.CELL;
 }
 
+// The rows of table 17 that hold the objects the game keeps, by counter.
+constexpr long kObjectLimits[] = {kGameStructures, kGameInfantry, kGameUnits,
+                                  kGameShips};
+
 // The next object of `counter` as the key, its owner and its type.
 void number_object(Context& ctx, ObjectCounter counter) {
   long number = ++ctx.OBJNO[counter];
+  check_game_count(ctx, 3, static_cast<double>(number), kObjectLimits[counter]);
   ctx.OUTV[0] = whole_text(number);
   ctx.OUTV[kOwnerPosition] = ctx.C1NAME;
   ctx.OUTV[kTypePosition] = ctx.TYNAM[ctx.TYPEIDX];
@@ -79,9 +90,19 @@ bool holds(const std::string& text, char letter) {
   return text.find(letter) != std::string::npos;
 }
 
+// A wall (a structure number of row kGameWalls) placed as a structure: the
+// game turns it into overlay and may crash doing so.
+void check_wall(Context& ctx) {
+  if (game_row(ctx, kGameWalls) &&
+      in_game_range(ctx, kGameWalls, static_cast<double>(ctx.TYPEIDX % kRowsPerClass)))
+    report_at(ctx, 3, kMsgGameWall);
+}
+
 // Units and ships: strength, direction, order, trigger at 3, 5, 6, 7.
 void compile_vehicle(Context& ctx, ObjectCounter counter, long section) {
   locate(ctx);
+  check_house_column(ctx);
+  check_object_place(ctx, true, -1);
   number_object(ctx, counter);
   ctx.OUTV[kStrengthPosition] = strength(ctx);
   ctx.OUTV[5] = direction(ctx);
@@ -99,12 +120,16 @@ void compile_structure(Context& ctx) {
   locate(ctx);
   check_chars(ctx, 11, " R+-");
   bool listed_only = holds(FLD[11], '-');
+  check_house_column(ctx);
+  check_object_place(ctx, !listed_only, -1);
   if (!listed_only) {
     number_object(ctx, kStructureCounter);
+    check_wall(ctx);
     ctx.OUTV[kStrengthPosition] = strength(ctx);
     ctx.OUTV[5] = direction(ctx);
     ctx.OUTV[6] = trigger(ctx);
     ctx.OUTV[7] = FLD[10];
+    if (!FLD[10].empty()) check_game_value(ctx, 10, FLD[10], kGameSellable);
     ctx.OUTV[8] = holds(FLD[11], 'R') ? "1" : "0";
     file_key_line(ctx, kStructureSection);
   }
@@ -116,10 +141,13 @@ void compile_structure(Context& ctx) {
 void compile_infantry(Context& ctx) {
   const Table<std::string>& FLD = ctx.FLD;
   locate(ctx);
+  check_house_column(ctx);
+  check_object_place(ctx, true, round_whole(text_value(FLD[10])));
   number_object(ctx, kInfantryCounter);
   ctx.OUTV[kStrengthPosition] = strength(ctx);
   check_number(ctx, 10, 0, 4);
   ctx.OUTV[5] = FLD[10].empty() ? "0" : FLD[10];
+  check_game_value(ctx, 10, ctx.OUTV[5], 0);
   ctx.OUTV[7] = direction(ctx);
   ctx.OUTV[6] = order(ctx);
   ctx.OUTV[8] = trigger(ctx);

@@ -4,6 +4,7 @@
 
 #include "common/cell_references.h"
 #include "common/field_checks.h"
+#include "common/game_rules.h"
 #include "common/look_ups.h"
 #include "core/context.h"
 #include "library/number_text.h"
@@ -73,7 +74,9 @@ void order_argument(Context& ctx, long slot) {
 // Kind 8: column 4 a global (never reported: an absent name writes the row
 // the last look-up left).
 void global_argument(Context& ctx, long slot) {
-  put_step(ctx, slot, whole_text(find_global(ctx, ctx.FLD[4])));
+  long number = find_global(ctx, ctx.FLD[4]);
+  check_global(ctx, number);
+  put_step(ctx, slot, whole_text(number));
 }
 
 // Kind 9: column 4 a target kind (its row in table 10).

@@ -5,14 +5,17 @@
 #include "common/cell_references.h"
 #include "common/diagnostics.h"
 #include "common/field_checks.h"
+#include "common/game_rules.h"
 #include "common/look_ups.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "core/messages.h"
 #include "core/sections.h"
+#include "library/game_table.h"
 #include "library/number_text.h"
 #include "library/record_store.h"
 #include "statements/team_step.h"
+#include "library/text_helpers.h"
 
 namespace tolk {
 
@@ -34,6 +37,12 @@ const struct {
   char letter;
   long bit;
 } kFlagLetters[] = {{'R', 16}, {'S', 8}, {'A', 4}, {'D', 2}, {'E', 1}};
+
+// The kinds of step that take a place (columns 5 to 7): a waypoint or a
+// cell, and the kind of the loop marker, which takes no slot.
+constexpr long kPlaceStep = 2;
+constexpr long kCellStep = 4;
+constexpr long kLoopMarker = 6;
 
 // The symbol of a team type: "t" and its number in three digits.
 constexpr long kSymbolDigits = 3;
@@ -83,6 +92,38 @@ long step_slot(const Context& ctx) {
   return kMemberCountPosition + 1 + ctx.MEMBERS + ctx.STEPS;
 }
 
+// A team type that nothing names (no event or action of the source, as the
+// first pass saw them) and that the computer does not form by itself (the
+// autocreate bit of its flags, row kGameAutocreate) is never used.
+void warn_when_unused(Context& ctx, long flags) {
+  if (!game_checks_on(ctx)) return;
+  if (ctx.game.team_refs.count(ctx.FLD[3]) > 0) return;
+  if (game_row(ctx, kGameAutocreate) &&
+      (flags & round_whole(ctx.GAMELO[kGameAutocreate])) != 0)
+    return;
+  report_warning_at(ctx, 3, kMsgWarnTeamUnused);
+}
+
+// The values that the header writes from columns 8 to 10, as the game reads
+// them.
+void check_header_values(Context& ctx) {
+  const Table<std::string>& FLD = ctx.FLD;
+  check_game_value(ctx, 8, or_zero(FLD[8]), kGameTeamPriority);
+  check_game_value(ctx, 9, or_zero(FLD[9]), kGameTeamMaximum);
+  check_game_value(ctx, 10, or_zero(FLD[10]), kGameTeamInitial);
+}
+
+// The argument of the step just compiled at `slot` (the text after its
+// prefix), told at column 5 for a step of a place, else at column 4.
+void check_step_argument(Context& ctx, long name, long kind, long slot) {
+  if (!team_type_kept(ctx) || !ctx.OUTV.holds(slot)) return;
+  const std::string& value = ctx.OUTV[slot];
+  if (value.compare(0, ctx.STEPPFX.size(), ctx.STEPPFX) != 0) return;
+  bool place = kind == kPlaceStep || kind == kCellStep;
+  long row = name >= 0 && name < kGameRowsPerBlock ? kGameStepArgument + name : 0;
+  check_game_value(ctx, place ? 5 : 4, value.substr(ctx.STEPPFX.size()), row);
+}
+
 }  // namespace
 
 bool team_type_kept(const Context& ctx) {
@@ -102,8 +143,11 @@ void compile_team_type_header(Context& ctx) {
   ctx.MEMBERS = 0;
   ctx.STEPS = 0;
   ctx.LOOPTO = -1;
-  if (team_type_kept(ctx))
+  if (team_type_kept(ctx)) {
     ctx.OUTV[0] = "t" + zero_pad(whole_text(ctx.TTNO), kSymbolDigits);
+    check_game_count(ctx, 3, static_cast<double>(ctx.TTNO), kGameTeamTypes);
+    check_house_column(ctx);
+  }
 
   resolve_location(ctx);
   waypoint_for_cell(ctx);
@@ -112,6 +156,7 @@ void compile_team_type_header(Context& ctx) {
 
   check_chars(ctx, 11, " RSADE");
   put_team_value(ctx, kFlagsPosition, whole_text(flag_value(FLD[11])));
+  if (team_type_kept(ctx)) warn_when_unused(ctx, flag_value(FLD[11]));
 
   put_team_value(ctx, kInitialPosition, "0");
   if (!FLD[10].empty()) {
@@ -123,6 +168,7 @@ void compile_team_type_header(Context& ctx) {
   check_number(ctx, 9, -1, 15);
   put_team_value(ctx, kMaximumPosition, or_zero(FLD[9]));
   put_team_value(ctx, kTriggerPosition, trigger_number(ctx));
+  if (team_type_kept(ctx)) check_header_values(ctx);
 
   // The game reads a member count and a step count on every team type
   // line: without members the count is 0, never an empty field.
@@ -137,9 +183,11 @@ void compile_team_member(Context& ctx) {
                                kInfantryBit | kUnitBit | kAircraftBit | kShipBit);
   if (FLD[4].empty()) FLD[4] = "1";
   check_number(ctx, 4, 1, 31);
+  check_game_count(ctx, 3, static_cast<double>(ctx.MEMBERS), kGameMembers);
+  check_game_value(ctx, 4, FLD[4], 0);
   put_team_value(ctx, kMemberCountPosition + ctx.MEMBERS,
                  ctx.TYNAM[type] + ":" + FLD[4]);
-  if (ctx.NEXTKW != ctx.KW[kKwMember])
+  if (!same_text(ctx.NEXTKW, ctx.KW[kKwMember]))
     put_team_value(ctx, kMemberCountPosition, whole_text(ctx.MEMBERS));
 }
 
@@ -152,16 +200,26 @@ void compile_team_step(Context& ctx) {
   // outside table 14: it then has no kind and puts nothing.
   long kind = ctx.TMKND.holds(name) ? ctx.TMKND[name] : -1;
   compile_step_kind(ctx, kind, step_slot(ctx));
-  if (ctx.NEXTKW == ctx.KW[kKwStep]) return;
+  if (kind != kLoopMarker) {
+    check_game_count(ctx, 3, static_cast<double>(ctx.STEPS), kGameSteps);
+    check_step_argument(ctx, name, kind, step_slot(ctx));
+  }
+  if (same_text(ctx.NEXTKW, ctx.KW[kKwStep])) return;
 
   // The last step of the run: the jump back to the loop, the step count,
   // and the line is filed.
   if (ctx.LOOPTO >= 0) {
+    // The jump is told only when the steps before it fitted.
+    bool fitted = !game_row(ctx, kGameSteps) ||
+                  in_game_range(ctx, kGameSteps, static_cast<double>(ctx.STEPS));
     ctx.STEPS++;
     put_team_value(ctx, step_slot(ctx), kJumpStep + whole_text(ctx.LOOPTO));
+    if (fitted) check_game_count(ctx, 3, static_cast<double>(ctx.STEPS), kGameSteps);
   }
   put_team_value(ctx, kMemberCountPosition + 1 + ctx.MEMBERS, whole_text(ctx.STEPS));
-  if (team_type_kept(ctx)) file_key_line(ctx, kTeamTypeSection);
+  if (!team_type_kept(ctx)) return;
+  check_line_length(ctx, 3, key_line_length(ctx));
+  file_key_line(ctx, kTeamTypeSection);
 }
 
 }  // namespace tolk

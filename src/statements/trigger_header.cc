@@ -2,10 +2,13 @@
 
 #include "common/diagnostics.h"
 #include "common/field_checks.h"
+#include "common/game_rules.h"
+#include "library/game_table.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "core/messages.h"
 #include "statements/trigger_line.h"
+#include "library/text_helpers.h"
 
 namespace tolk {
 
@@ -23,7 +26,8 @@ constexpr char kPersistent[] = "2";
 
 // A header opens a trigger only when an EVENT or an action follows it.
 bool opens_trigger(const Context& ctx) {
-  return ctx.NEXTKW == ctx.KW[kKwEvent] || ctx.NEXTKW == ctx.KW[kKwAction];
+  return same_text(ctx.NEXTKW, ctx.KW[kKwEvent]) ||
+         same_text(ctx.NEXTKW, ctx.KW[kKwAction]);
 }
 
 // Message 18 when a trigger opened earlier in this pass has the name of
@@ -53,6 +57,19 @@ std::string flag_code(Context& ctx) {
   return kOnce;
 }
 
+// A trigger that springs for nothing: it watches no map, house or game
+// state by itself, nothing carries it and no action names it (what the
+// first pass saw).
+void warn_when_unused(Context& ctx) {
+  const GameCheckState& game = ctx.game;
+  if (!game_checks_on(ctx) || game.self_watching.count(ctx.TRIGNO) > 0 ||
+      game.attached.count(ctx.TRIGNO) > 0)
+    return;
+  const std::string& name = ctx.FLD[3];
+  if (!name.empty() && game.trigger_refs.count(name) > 0) return;
+  report_warning_at(ctx, 3, kMsgWarnTriggerUnused);
+}
+
 }  // namespace
 
 // Column 1 the trigger house, column 3 the trigger's name, columns 4 to 11
@@ -77,6 +94,9 @@ void compile_trigger_header(Context& ctx) {
     ctx.TRIGSYM.clear();
     return;
   }
+  check_game_count(ctx, 3, static_cast<double>(ctx.TRIGNO), kGameTriggers);
+  check_house_column(ctx);
+  warn_when_unused(ctx);
   ctx.TRIGSYM = trigger_symbol(ctx.TRIGNO);
   open_trigger_line(ctx, ctx.TRIGNO);
   ctx.OUTV[kFlagValue] = flags;

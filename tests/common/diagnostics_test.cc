@@ -93,3 +93,45 @@ TEST_F(Report, CountsWithoutANewSourceFile) {
 
 }  // namespace
 }  // namespace tolk
+
+namespace tolk {
+namespace {
+
+TEST_F(Annotation, AWarningStartsWithItsMark) {
+  // Column 3: the "!" takes the blank after the ";".
+  EXPECT_EQ(warning_line(annotation_line(ctx, 3, "Outside")),
+            ";!" + blanks(9) + marks(8) + "  Outside");
+  // Column 6: likewise, in front of the message.
+  EXPECT_EQ(warning_line(annotation_line(ctx, 6, "Outside")),
+            ";!" + blanks(28) + "Outside  ????");
+  // Column 1: the "!" takes the second "?" of the run; a run of two keeps a
+  // "?" by putting the "!" in.
+  EXPECT_EQ(warning_line(annotation_line(ctx, 1, "Outside")), ";!" + marks(4) + "  Outside");
+  ctx.COLW[1] = 2;
+  EXPECT_EQ(warning_line(annotation_line(ctx, 1, "Outside")), ";!?  Outside");
+  // A message that starts at the second position keeps its first letters.
+  std::string longest(36, 'm');
+  EXPECT_EQ(warning_line(annotation_line(ctx, 6, longest)), ";!" + longest + "  ????");
+}
+
+TEST_F(Report, AWarningCountsApartAndKeepsItsSwitch) {
+  ctx.new_source = ctx.files.create(kNewSourceFile);
+  report_warning_at(ctx, 3, 8);
+  report_at(ctx, 3, 8, Severity::kWarning);
+  ctx.MSGON[8] = 0;
+  report_warning_at(ctx, 3, 8);
+  EXPECT_EQ(ctx.NWARN, 2);
+  EXPECT_EQ(ctx.NERR, 0);
+  std::string line = warning_line(annotation_line(ctx, 3, "Unknown event")) + "\n";
+  EXPECT_EQ(written(), line + line);
+}
+
+TEST_F(Report, ALengthenedReportRestoresTheText) {
+  ctx.new_source = ctx.files.create(kNewSourceFile);
+  report_lengthened(ctx, 3, 8, " [0,19]", Severity::kWarning);
+  EXPECT_EQ(ctx.MSG[8], "Unknown event");
+  EXPECT_EQ(written(), warning_line(annotation_line(ctx, 3, "Unknown event [0,19]")) + "\n");
+}
+
+}  // namespace
+}  // namespace tolk

@@ -33,11 +33,14 @@ const Find kSearchObjectType = [](Context& ctx, const std::string& word, long) {
 
 // Reports are counted (PASS 2) and their message numbers kept; the
 // annotation lines themselves belong to the diagnostic report's tests.
+// A statement line without a blank column.
+const std::string kNoBlankColumn(80, 'X');
+
 class LookUp : public ::testing::Test {
  protected:
   void SetUp() override {
     ctx.PASS = 2;
-    ctx.statement_line = std::string(80, 'X');  // no raw column is blank
+    ctx.statement_line = kNoBlankColumn;
   }
   // Runs `find` on `word` at `column` with HIT at `before`; gives the
   // message reported (0 for none). The row given is HIT afterwards.

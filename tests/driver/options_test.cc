@@ -57,12 +57,104 @@ TEST(Options, ArgumentsAndTheirMeaning) {
   }
 }
 
+TEST(Options, TheMapCommand) {
+  using A = Options;
+  static const struct {
+    std::vector<std::string> args;
+    Options::Action action;
+    const char* output;
+    std::vector<std::string> missions;
+    const char* error;
+  } cases[] = {
+      {{"map", "m/SCEN.INI"}, A::kMap, "", {"m/SCEN.INI"}, ""},
+      {{"map", "-o", "x.svg", "m/SCEN"}, A::kMap, "x.svg", {"m/SCEN"}, ""},
+      {{"map", "-ox.svg", "a"}, A::kMap, "x.svg", {"a"}, ""},
+      {{"map", "a", "--output", "x.svg"}, A::kMap, "x.svg", {"a"}, ""},
+      {{"map", "--out=x.svg", "a"}, A::kMap, "x.svg", {"a"}, ""},
+      {{"map", "-o", "-", "a"}, A::kMap, "-", {"a"}, ""},
+      {{"map", "--", "-o"}, A::kMap, "", {"-o"}, ""},
+      {{"map", "-h"}, A::kHelp, "", {}, ""},
+      {{"map", "a", "--he"}, A::kHelp, "", {}, ""},
+      {{"map"}, A::kUsageError, "", {}, "map: no mission file given"},
+      {{"map", "-o"}, A::kUsageError, "", {}, "map: option '-o' requires an argument"},
+      {{"map", "-o", ""}, A::kUsageError, "", {}, "map: option '-o' needs a file name"},
+      {{"map", "--lib", "x", "a"}, A::kUsageError, "", {}, "map: unrecognized option '--lib'"},
+      // Only as the first argument is "map" the command: elsewhere it is a
+      // mission's name, as before.
+      {{"--check", "map"}, A::kBatch, "", {"map"}, ""},
+      {{"--", "map"}, A::kBatch, "", {"map"}, ""},
+      {{"./map"}, A::kBatch, "", {"./map"}, ""},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const std::string& arg : c.args) shown += " " + arg;
+    SCOPED_TRACE(shown);
+    Options options = parse_options(c.args);
+    EXPECT_EQ(options.action, c.action);
+    EXPECT_EQ(options.error, c.error);
+    if (c.action == A::kUsageError) {
+      EXPECT_STREQ(options.usage, c.args[0] == "map" ? kMapUsageLine : kUsageLine);
+    }
+    if (c.action != A::kMap && c.action != A::kBatch) continue;
+    EXPECT_EQ(options.output, c.output);
+    EXPECT_EQ(options.missions, c.missions);
+  }
+}
+
 TEST(Options, HelpStartsWithTheUsageLineAndNamesEveryOption) {
   std::string help = help_text();
   EXPECT_EQ(help.rfind("Usage: tolk [--check] [--lib FILE] MISSION...\n", 0), 0u);
-  for (const char* option : {"--check", "--lib FILE", "-h, --help", "--version"})
+  for (const char* option : {"--check", "--lib FILE", "-h, --help", "--version",
+                             "tolk map [-o FILE.svg] MISSION.INI"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
   EXPECT_EQ(version_line(), "tolk 1.1");
+}
+
+}  // namespace
+}  // namespace tolk
+
+namespace tolk {
+namespace {
+
+TEST(Options, TheImportsArguments) {
+  using A = Options;
+  static const struct {
+    std::vector<std::string> args;
+    Options::Action action;
+    const char* library;
+    const char* out_folder;
+    bool force;
+    const char* error;
+  } cases[] = {
+      {{"import", "m/SCEN.INI"}, A::kImport, "", "", false, ""},
+      {{"import", "--lib", "x.lib", "-o", "out", "--force", "a.INI"}, A::kImport, "x.lib", "out",
+       true, ""},
+      {{"import", "--lib=x.lib", "--output=out", "a.INI"}, A::kImport, "x.lib", "out", false, ""},
+      {{"import", "-oout", "--fo", "--out", "there", "a.INI"}, A::kImport, "", "there", true, ""},
+      {{"import", "--", "--force"}, A::kImport, "", "", false, ""},
+      {{"import", "-h", "a.INI"}, A::kHelp, "", "", false, ""},
+      {{"import", "--check", "a.INI"}, A::kUsageError, "", "", false,
+       "unrecognized option '--check'"},
+      {{"import", "-x", "a.INI"}, A::kUsageError, "", "", false, "invalid option -- 'x'"},
+      {{"import", "--force=1", "a.INI"}, A::kUsageError, "", "", false,
+       "option '--force' doesn't allow an argument"},
+      {{"import", "a.INI", "-o"}, A::kUsageError, "", "", false,
+       "option '--output' requires an argument"},
+      {{"import"}, A::kUsageError, "", "", false, "no mission file given"},
+      {{"import", "a", "b"}, A::kUsageError, "", "", false, "one mission file at a time"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    Options options = parse_options(c.args);
+    EXPECT_EQ(options.action, c.action);
+    EXPECT_TRUE(options.import);
+    EXPECT_EQ(options.library, c.library);
+    EXPECT_EQ(options.out_folder, c.out_folder);
+    EXPECT_EQ(options.force, c.force);
+    EXPECT_EQ(options.error, c.error);
+  }
+  // "import" after other arguments is a mission's name.
+  EXPECT_EQ(parse_options({"--check", "import"}).action, A::kBatch);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The example mission examples/DEMO.* compiled by the real program with the
-// shipped library, the way a designer runs it: TOLK.LIB in the current
-// folder, the mission's files in the folder answered at the first prompt.
+// The example missions examples/DEMO.* and examples/MISTAKES.* compiled by
+// the real program with the shipped library, the way a designer runs it:
+// TOLK.LIB in the current folder, the mission's files in the folder
+// answered at the first prompt.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +37,29 @@ TEST(Example, CompilesWithoutErrorsIntoTheExpectedFiles) {
   EXPECT_FALSE(folder.exists("TMP1.$"));
   EXPECT_FALSE(folder.exists("TMP2.$"));
   EXPECT_FALSE(folder.exists("TMP3.$"));
+}
+
+// The example of typical mistakes: every one annotated where it stands,
+// errors and warnings counted apart, no mission file; compiled once more,
+// the annotated source comes back the same.
+TEST(Example, TheMistakesAreAnnotatedWhereTheyStand) {
+  testing::TempFolder folder;
+  folder.write("TOLK.LIB", testing::source_tree_file("lib/TOLK.LIB"));
+  for (const char* name : {"MISTAKES.DEF", "MISTAKES.MPR", "TUTORIAL.INI"})
+    folder.write(name, example(name));
+
+  for (int run_number = 1; run_number <= 2; run_number++) {
+    SCOPED_TRACE(run_number);
+    testing::ProgramRun run =
+        testing::run_program(folder.path(), folder.path() + "\nMISTAKES\n");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_TRUE(testing::ends_with(run.output,
+                                   "Compilation failed!    13 error(s) detected.\n"
+                                   "5 warning(s) annotated in the source.\n"))
+        << run.output;
+    EXPECT_EQ(folder.read("MISTAKES.DEF"), example("expected/MISTAKES.DEF"));
+    EXPECT_FALSE(folder.exists("MISTAKES.INI"));
+  }
 }
 
 }  // namespace

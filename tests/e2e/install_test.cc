@@ -45,6 +45,7 @@ TEST(Install, PutsEachFileInItsPlace) {
       {"share/tolk/TOLK.LIB", "lib/TOLK.LIB"},
       {"share/doc/tolk/language.md", "docs/language.md"},
       {"share/doc/tolk/command_line.md", "docs/command_line.md"},
+      {"share/doc/tolk/DEMO-map.png", "docs/DEMO-map.png"},  // shown by language.md
       {"share/man/man1/tolk.1", "docs/tolk.1"},
   };
   for (const auto& f : files)
@@ -88,7 +89,8 @@ TEST(Install, TheManualPageRendersAndCarriesTheVersion) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");  // no warning of the formatter
   for (const char* part : {"NAME", "SYNOPSIS", "OPTIONS", "EXIT STATUS", "--check",
-                           "--lib FILE", "missions/SCEN.DEF:57:16: error:"})
+                           "--lib FILE", "missions/SCEN.DEF:57:16: error:",
+                           "tolk map [-o FILE.svg] MISSION.INI"})
     EXPECT_NE(run.out.find(part), std::string::npos) << part;
 
   testing::CommandRun version = testing::run_with_args(folder.path(), {"--version"});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -231,6 +232,49 @@ TEST(LibraryFile, ColumnsAndSectionsOutOfOrderOrLeftOutEndTheRun) {
               kSubscriptOutOfRange);
     EXPECT_EQ(detail, "TOLK.LIB line " + std::to_string(c.line) + ": " + c.detail);
   }
+}
+
+}  // namespace
+}  // namespace tolk
+
+namespace tolk {
+namespace {
+
+TEST(LibraryFile, TheGameChecksFollowTheSixteenthTable) {
+  static const struct {
+    const char* after;  // the text behind the sixteenth "***"
+    bool checks;
+  } cases[] = {
+      {"", false},                            // a library of sixteen tables
+      {"; only a remark\n\n", false},         // a table 17 without a row
+      {"***\n", false},
+      {"2=0,79\n9=0,16383\n***\n", true},
+      {"2=0,79\n9=0,16383\n", true},          // the file may end the table
+      {"2=0,79\n***\nignored\n", true},     // nothing is read after it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.after);
+    testing::Rig rig("");
+    ASSERT_EQ(load_failure(rig, library({}) + c.after), 0);
+    EXPECT_EQ(rig.ctx.game_checks, c.checks);
+    EXPECT_EQ(rig.ctx.GAMEON[2], c.checks ? 1 : 0);
+  }
+  testing::Rig rig("");
+  ASSERT_EQ(load_failure(rig, library({}) + "2=0,79\n20=-2147483648,2147483647\n701=1\n"), 0);
+  EXPECT_EQ(rig.ctx.GAMEHI[2], 79);
+  // Kept in double precision: the bounds of a 32-bit number stay exact.
+  EXPECT_EQ(rig.ctx.GAMELO[20], -2147483648.0);
+  EXPECT_EQ(rig.ctx.GAMEHI[20], 2147483647.0);
+  EXPECT_EQ(rig.ctx.GAMEON[701], 1);
+  EXPECT_EQ(rig.ctx.GAMEON[700], 0);
+
+  std::string detail;
+  std::string tables = library({});
+  // The line after the sixteen tables.
+  long line = static_cast<long>(std::count(tables.begin(), tables.end(), '\n')) + 1;
+  EXPECT_EQ(load_failure(rig, tables + "800=1,2\n", &detail), kSubscriptOutOfRange);
+  EXPECT_EQ(detail, "TOLK.LIB line " + std::to_string(line) +
+                        ": index 800 is outside table 17 (0 to 799)");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 
 #include "platform/failure.h"
 #include "test_support.h"
@@ -25,6 +26,10 @@ TEST(NumberText, StandardTextOfSingleAndDoublePrecision) {
       {2.559999942779541, false, " 2.559999942779541"},
       {65279, false, " 65279"}, {1234567890123, false, " 1234567890123"},
       {-0.25, false, "-.25"},
+      // Whole numbers are plain digits up to the last one of their precision.
+      {9999999, true, " 9999999"}, {-1e7, true, "-1E+07"},
+      {9999999999999998.0, false, " 9999999999999998"}, {1e16, false, " 1E+16"},
+      {-65279, false, "-65279"},
   };
   for (const auto& c : cases) {
     std::string text = c.single ? standard_text_single(static_cast<float>(c.value))
@@ -40,6 +45,22 @@ TEST(NumberText, NumtxtDropsTheSignPosition) {
   EXPECT_EQ(numtxt_single(-3), "3");
   EXPECT_EQ(numtxt(" 7"), "7");
   testing::expect_failure(kIllegalFunctionCall, [] { numtxt(""); });
+
+  static const struct {
+    double value;
+    const char* single;
+    const char* twice;  // double precision
+  } cases[] = {
+      {-128, "128", "128"},         {16383, "16383", "16383"},
+      {1e7, "1E+07", "10000000"},   {16777217, "1.677722E+07", "16777217"},
+      {1e16, "1E+16", "1E+16"},     {0.75, ".75", ".75"},
+      {-2.5, "2.5", "2.5"},         {123456789012345, "1.234568E+14", "123456789012345"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(numtxt_single(c.value), c.single);
+    EXPECT_EQ(numtxt_double(c.value), c.twice);
+  }
 }
 
 TEST(NumberText, Zeropad) {
@@ -59,8 +80,23 @@ TEST(NumberText, ValueOfATextIsTheNumberItBeginsWith) {
       {"1E+", 1},    {"abc", 0},       {"", 0},     {"-", 0},
       {".", 0},      {"0x10", 0},      {"inf", 0},  {"nan", 0},
       {"1e999", 1.7976931348623157e308},
+      // Whole numbers, which are read on their own up to 15 digits: the
+      // same values as the general reading gives, to the last digit.
+      {"007", 7},    {"\t9", 9},      {"12 34", 12}, {"-12,5", -12},
+      {"999999999999999", 999999999999999.0},
+      {"1234567890123456", 1234567890123456.0},
+      {"9007199254740993", 9007199254740992.0},  // 2^53 + 1 rounds to even
+      {"123456789012345678901", 123456789012345678901.0},
+      {"100000000000000.5", 100000000000000.5},
+      {"12345678901234567e-2", 123456789012345.67},
   };
   for (const auto& c : cases) EXPECT_EQ(text_value(c.text), c.value) << c.text;
+  // A minus sign before digits keeps its sign even for zero; before no
+  // number it gives plain 0.
+  EXPECT_TRUE(std::signbit(text_value("-0")));
+  EXPECT_TRUE(std::signbit(text_value("-000")));
+  EXPECT_FALSE(std::signbit(text_value("-")));
+  EXPECT_FALSE(std::signbit(text_value("-x")));
 }
 
 TEST(NumberText, TheCallersLocaleChangesNoDecimalPoint) {

@@ -142,11 +142,14 @@ std::vector<std::string> line_values(const std::string& line) {
 
 // Statements that leave every column they may leave empty still write
 // every value the game reads: the objects of each section and a team type.
+// (An object's place is not among them: the game needs a cell.)
 TEST(ShippedLibrary, EmptyColumnsStillGiveCompleteLines) {
   testing::CompiledMission m(testing::source_tree_file("lib/TOLK.LIB"));
+  m.head = "[Basic]\nNewINIFormat=3\n";
   std::string source;
+  long cell = 1000;
   for (const char* type : {"CONYARD", "RIFLEMAN", "LIGHTTANK", "GUNBOAT"})
-    source += m.st({"GREECE", "ITEM", type});
+    source += m.st({"GREECE", "ITEM", type, "", std::to_string(cell++)});
   source += m.st({"GREECE", "TEAM", "T"}) + m.st({"", "MEMBER", "APC"}) +
             m.st({"", "STEP", "DEPLOY"});
   m.compile(source);
@@ -445,6 +448,115 @@ TEST_F(Shipped, MessagesFitInFrontOfTheirColumns) {
   for (const auto& r : reports) {
     long length = static_cast<long>(c.MSG[r.message].size() + std::string(r.appended).size());
     EXPECT_LE(length, c.COLS[r.column] - 3)
+        << "message " << r.message << " at column " << r.column;
+  }
+}
+
+}  // namespace
+}  // namespace tolk
+
+namespace tolk {
+namespace {
+
+// Table 17 holds the game's limits and ranges (rows 1 to 25), the range of
+// every event's, action's and team mission's value that the game reads with
+// a fixed range (a house, a type, a global, a waypoint, a sound ...), and
+// the events that spring only for what carries their trigger.
+TEST_F(Shipped, GameChecksHoldTheGamesValues) {
+  EXPECT_TRUE(c.game_checks);
+  static const struct {
+    long row;
+    double low, high;
+  } limits[] = {
+      {1, 0, 127},     {2, 0, 79},      {3, 0, 59},    {4, 0, 5},
+      {5, 0, 20},      {6, 0, 100},     {7, 98, 100},  {8, 0, 19},
+      {9, 0, 16383},   {10, 1, 126},    {11, 0, 499},  {12, 0, 99},
+      {13, 0, 499},    {14, 0, 499},    {15, 0, 499},  {16, 0, 224},
+      {17, 11, 11},    {18, 37, 42},    {19, 3, 3},    {20, -2147483648.0, 2147483647.0},
+      {21, 0, 15},     {22, 0, 255},    {23, 0, 255},  {24, 0, 1},
+      {25, 4, 4},
+  };
+  for (const auto& l : limits) {
+    EXPECT_EQ(c.GAMEON[l.row], 1) << "row " << l.row;
+    EXPECT_EQ(c.GAMELO[l.row], l.low) << "row " << l.row;
+    EXPECT_EQ(c.GAMEHI[l.row], l.high) << "row " << l.row;
+  }
+  for (long row = 26; row < 100; row++) EXPECT_EQ(c.GAMEON[row], 0) << "row " << row;
+
+  // The values with a fixed range, by the game's number: events (data, and
+  // the team type of event 23), actions (data, team type, trigger), team
+  // missions.
+  struct Range {
+    long number;
+    double low, high;
+  };
+  auto block = [&](long base, const std::vector<Range>& ranges) {
+    for (long n = 0; n < 100; n++) {
+      auto it = std::find_if(ranges.begin(), ranges.end(),
+                             [n](const Range& r) { return r.number == n; });
+      long row = base + n;
+      if (it == ranges.end()) {
+        EXPECT_EQ(c.GAMEON[row], 0) << "row " << row;
+        continue;
+      }
+      EXPECT_EQ(c.GAMEON[row], 1) << "row " << row;
+      EXPECT_EQ(c.GAMELO[row], it->low) << "row " << row;
+      EXPECT_EQ(c.GAMEHI[row], it->high) << "row " << row;
+    }
+  };
+  block(100, {{1, 0, 19}, {3, 0, 19}, {5, 0, 19}, {9, 0, 19}, {10, 0, 19},
+              {11, 0, 19}, {19, 0, 86}, {20, 0, 21}, {21, 0, 25}, {22, 0, 6},
+              {24, 0, 19}, {25, 0, 19}, {26, 0, 19}, {27, 0, 29}, {28, 0, 29},
+              {30, 0, 19}, {32, 0, 31}});
+  block(200, {{23, 0, 59}});
+  block(300, {{1, 0, 19}, {2, 0, 19}, {3, 0, 19}, {6, 0, 19}, {8, 0, 100},
+              {9, 0, 19}, {10, 0, 123}, {11, 0, 224}, {13, 0, 19}, {17, 0, 100},
+              {18, 0, 100}, {19, 0, 165}, {20, 253, 38}, {21, 0, 115},
+              {28, 0, 29}, {29, 0, 29}, {33, 0, 7}, {34, 0, 7}, {35, 0, 11}});
+  block(400, {{4, 0, 59}, {5, 0, 59}, {7, 0, 59}});
+  block(500, {{12, 0, 79}, {22, 0, 79}});
+  block(600, {{0, 0, 11}, {1, 0, 100}, {2, 0, 8}, {3, 0, 100}, {4, 0, 16383},
+              {11, 0, 22}, {12, 0, 29}, {15, 0, 100}, {16, 0, 100}});
+  // Events 0, 1, 2, 4, 6, 7 and 24 to 26 spring only for a cell or object.
+  std::set<long> attached = {0, 1, 2, 4, 6, 7, 24, 25, 26};
+  for (long e = 0; e < 100; e++)
+    EXPECT_EQ(c.GAMEON[700 + e], attached.count(e) ? 1 : 0) << "event " << e;
+
+  // Every event and action whose kind names a house has the houses' range.
+  for (long e = 0; e <= 32; e++) {
+    if (c.EKND[e] != 1) continue;
+    EXPECT_EQ(c.GAMEHI[100 + e], 19) << "event " << e;
+  }
+  for (long a = 0; a <= 36; a++) {
+    if (c.AKND[a] != 1) continue;
+    EXPECT_EQ(c.GAMEHI[300 + a], 19) << "action " << a;
+  }
+}
+
+TEST_F(Shipped, GameCheckMessagesFitInFrontOfTheirColumns) {
+  for (long n = 29; n <= 55; n++) {
+    EXPECT_EQ(c.MSGON[n], 1) << n;
+    EXPECT_FALSE(c.MSG[n].empty()) << n;
+  }
+  // In front of columns 5 to 11 an error's message keeps its first letter
+  // (s - 4 characters), a warning's after its ";!" (s - 5).
+  static const struct {
+    long message;
+    long column;
+    const char* appended;
+    bool warning;
+  } reports[] = {
+      {38, 5, "", false},          {39, 5, "", false},
+      {39, 8, "", false},          {39, 9, "", false},
+      {39, 10, "", false},         {42, 5, " [0,16383]", false},
+      {42, 8, " [0,15]", false},   {42, 9, " [0,255]", false},
+      {42, 10, " [0,1]", false},   {46, 5, "", false},
+      {47, 5, "", false},          {53, 5, "", true},
+      {54, 5, "", true},           {55, 5, "", true},
+  };
+  for (const auto& r : reports) {
+    long length = static_cast<long>(c.MSG[r.message].size() + std::string(r.appended).size());
+    EXPECT_LE(length, c.COLS[r.column] - (r.warning ? 5 : 4))
         << "message " << r.message << " at column " << r.column;
   }
 }

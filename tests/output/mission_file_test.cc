@@ -13,7 +13,8 @@ namespace {
 
 // A rig with a prepared and opened record store and the mission file M.INI.
 struct Mission {
-  Mission() {
+  explicit Mission(const std::string& library = testing::small_library())
+      : rig(library) {
     ctx.mission_file = "M.INI";
     prepare_record_store(ctx);
     open_record_store(ctx);
@@ -81,6 +82,26 @@ TEST(MissionFile, TheCountLineLandsOnThePlaceholderOfTheBaseList) {
   m.ctx.OUTV[1] = "left over";
   EXPECT_EQ(m.written(), "\n[Base]\nPlayer=Greece\nCount=012\n" + entries);
   EXPECT_EQ(m.ctx.SPOS[33], spos);
+}
+
+TEST(MissionFile, ASectionOfMoreRecordsThanOneReadComesOutWhole) {
+  // Row 0 with room for 1200 records: the writer reads 512 at a time.
+  std::string library = testing::small_library();
+  library.replace(library.find("\n0=,40\n"), 7, "\n0=,1200\n");
+  Mission m(library);
+  std::string expected;
+  auto file = [&](const std::string& line) {
+    m.file(0, line);
+    expected += line + "\n";
+  };
+  for (long n = 1; n <= 511; n++) file("k" + std::to_string(n) + "=1");
+  // A line of two records on records 512 and 513: the last of the first
+  // read and the first of the second.
+  file(std::string(79, 'a') + "tail");
+  for (long n = 514; n <= 1100; n++) file("k" + std::to_string(n) + "=2");
+  EXPECT_EQ(m.ctx.SPOS[0], 1100);
+  m.file(1, "Name=after");
+  EXPECT_EQ(m.written(), expected + "\n[Basic]\nName=after\n");
 }
 
 TEST(MissionFile, AnEmptyBaseListGetsNoCountLine) {

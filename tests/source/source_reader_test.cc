@@ -26,8 +26,8 @@ class Reader : public ::testing::Test {
     std::vector<Handled> handled;
     read_source(
         ctx,
-        [&](const std::string& p, const std::string& t, bool end) {
-          handled.push_back({p, t, end});
+        [&](const std::string& p, std::string_view t, bool end) {
+          handled.push_back({p, std::string(t), end});
         },
         [&](const std::string& physical) { copied.push_back(physical); });
     return handled;
@@ -84,7 +84,7 @@ TEST_F(Reader, EmptySource) {
 TEST_F(Reader, MissingSourceIsFatal) {
   ctx.source_file = "MISSING.DEF";
   testing::expect_failure(kFileNotFound, [&] {
-    read_source(ctx, [](const std::string&, const std::string&, bool) {}, nullptr);
+    read_source(ctx, [](const std::string&, std::string_view, bool) {}, nullptr);
   });
   EXPECT_EQ(ctx.CURFILE, "MISSING.DEF");
 }
@@ -114,7 +114,8 @@ TEST_F(Reader, CapturesBackquotedTexts) {
 }
 
 TEST_F(Reader, CutsColumns) {
-  cut_columns(ctx, "spain trig  name      x");
+  const std::string line = "spain trig  name      x";
+  cut_columns(ctx, line);
   EXPECT_EQ(ctx.FLD[1], "SPAIN");
   EXPECT_EQ(ctx.FLD[2], "TRIG");
   EXPECT_EQ(ctx.FLD[3], "NAME");
@@ -172,7 +173,7 @@ TEST_F(Reader, EachPassStartsWithoutColumnMemoryOrLookUp) {
   ctx.PASS = 2;
   read_source(
       ctx,
-      [&](const std::string& pending, const std::string&, bool) {
+      [&](const std::string& pending, std::string_view, bool) {
         if (seen.empty()) {
           EXPECT_EQ(ctx.HIT, 0);
         }
@@ -207,7 +208,7 @@ TEST_F(Reader, EachStatementSeesTheNextKeyword) {
   std::vector<std::string> seen;
   read_source(
       ctx,
-      [&](const std::string& pending, const std::string& trigger, bool end) {
+      [&](const std::string& pending, std::string_view trigger, bool end) {
         cut_columns(ctx, pending);
         compute_nextkw(ctx, trigger, end);
         seen.push_back(ctx.FLD[2] + ">" + ctx.NEXTKW);

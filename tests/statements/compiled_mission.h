@@ -45,12 +45,13 @@ class CompiledMission {
     return annotation_line(ctx, column, ctx.MSG[message] + suffix) + "\n";
   }
 
-  // Compiles the source "[TOLK]" + `statements` as a run does. The trigger
-  // statements keep the current trigger in TRIGSYM; here `trigger` stands
-  // for it through the whole second pass. Gives the rewritten source.
+  // Compiles the source `head` + "[TOLK]" + `statements` as a run does. The
+  // trigger statements keep the current trigger in TRIGSYM; here `trigger`
+  // stands for it through the whole second pass. Gives the rewritten source
+  // after its first line.
   std::string compile(const std::string& statements,
                       const std::string& trigger = "") {
-    rig.folder.write("SCEN.DEF", "[TOLK]\n" + statements);
+    rig.folder.write("SCEN.DEF", head + "[TOLK]\n" + statements);
     prepare_record_store(ctx);
     ctx.PASS = 1;
     first_pass(ctx);
@@ -65,7 +66,8 @@ class CompiledMission {
     write_mission_file(ctx);
     place_mission_file(ctx, true);
     mission = rig.folder.read("SCEN.INI");
-    return rig.folder.read("TMP2.$").substr(7);  // without "[TOLK]\n"
+    std::string copy = rig.folder.read("TMP2.$");
+    return copy.substr(head.size() + 7);  // without `head` and "[TOLK]\n"
   }
 
   // The lines of the mission file's section `header` (none when absent).
@@ -84,6 +86,7 @@ class CompiledMission {
 
   Rig rig;
   Context& ctx = rig.ctx;
+  std::string head;     // source lines before "[TOLK]"
   std::string mission;  // the mission file of the last compile
 };
 

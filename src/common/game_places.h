@@ -1,0 +1,43 @@
+// The game's checks of places: a place must be a cell of the map, should
+// lie inside the map frame of "[Map]", and two placed objects should not
+// share a cell (infantry: a cell and its sub-cell).
+#pragma once
+
+#include <string>
+
+namespace tolk {
+
+struct Context;
+
+// The cell text `cell` that a statement writes for its place: message 38 at
+// `column` when it is no whole cell number within row kGameCells (no place
+// at all, "-1", is none either). Gives the cell, -1 when it is no map cell
+// or when the check is off or the statement has an error already.
+long check_map_cell(Context& ctx, const std::string& cell, long column);
+
+// A warning (message 54 at column 5) when the map cell `cell` lies outside
+// the map frame MAPX, MAPY, MAPW, MAPH; none while no frame was read.
+void check_in_frame(Context& ctx, long cell);
+
+// The place CELL of a placed object: a map cell (message 38), inside the
+// frame (warning 54) and, when the object is `placed` on the map, on a cell
+// that no earlier object holds (warning 55): infantry at its sub-cell
+// `sub_cell`, every other object (`sub_cell` below 0) on the whole cell.
+void check_object_place(Context& ctx, bool placed, long sub_cell);
+
+// The findings that a cell trigger area has had: each is told once per
+// statement.
+struct AreaFindings {
+  bool no_cell = false;
+  bool outside = false;
+  bool taken = false;
+};
+
+// The cell `cell` (as filed, `text`) of a cell trigger area carrying
+// `trigger`: a map cell (message 38 at column 5), inside the frame (warning
+// 54), and not a cell that an earlier statement gave another trigger
+// (message 46 at column 5; the game keeps one trigger per cell).
+void check_area_cell(Context& ctx, const std::string& text,
+                     const std::string& trigger, AreaFindings& told);
+
+}  // namespace tolk

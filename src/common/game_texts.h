@@ -1,0 +1,21 @@
+// The texts that the game will find for an action that shows one: those of
+// the section "[Tutorial]" of the folder's TUTORIAL.INI, which the game reads
+// when it starts, and the source's own texts, which the run merges into
+// that file.
+#pragma once
+
+namespace tolk {
+
+struct Context;
+
+// Reads the numbers of the texts of "[Tutorial]" in the folder's
+// TUTORIAL.INI as the game reads them (keys in plain decimal without
+// leading zeros, a text after the "="); nothing when the file cannot be
+// opened. CURFILE names the file while it is read.
+void read_tutorial_texts(Context& ctx);
+
+// Whether the game finds text `n`: TUTORIAL.INI holds "[Tutorial]" and
+// either the section or the source gives text n.
+bool game_has_text(const Context& ctx, long n);
+
+}  // namespace tolk

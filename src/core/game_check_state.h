@@ -1,0 +1,75 @@
+// What the game's checks (library table 17) note about a mission while it
+// is compiled: the uses the first pass sees, the keys and places the second
+// pass has met, the texts of TUTORIAL.INI and the findings of the map
+// import. Part of the compilation context.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/cell_claims.h"
+#include "core/game_entry.h"
+#include "core/key_index.h"
+#include "core/table.h"
+
+namespace tolk {
+
+// The uses of a global (bits of GameCheckState::global_use).
+enum GlobalUse : int {
+  kGlobalTested = 1,   // an event tests it
+  kGlobalSet = 2,      // an action or a step sets it
+  kGlobalCleared = 4,  // an action clears it
+};
+
+// A finding of the map import, reported in the second pass at the top of
+// the source: its message, the line of the map file and a text appended.
+struct MapFinding {
+  long message;
+  long line;
+  std::string suffix;
+};
+
+struct GameCheckState {
+  // NERR when the current statement began: a value that a statement derives
+  // after an error of its own is not checked again.
+  long errors_before = 0;
+
+  // ---- noted by the first pass ----
+  std::set<std::string> team_refs;     // team type names that statements name
+  std::set<std::string> trigger_refs;  // trigger names that actions name
+  std::set<long> attached;       // trigger numbers objects, teams or cells carry
+  std::set<long> self_watching;  // trigger numbers with an event of their own
+  long current_trigger = -1;     // the trigger current in the first pass
+  Table<int> global_use{60, 0};  // GlobalUse bits by global number
+  bool basic_seen = false;       // a section the game reads as [Basic]
+  bool basic_format_seen = false;  // with a NewINIFormat line
+  bool in_basic = false;
+
+  // ---- met by the second pass ----
+  Table<int> global_told{60, 0};  // a warning of the global was given
+  std::string section_name;  // the game's name of the current section
+  // Keys of the sections passed through, by the game's index of a name:
+  // per row of table 2, the unknown sections (row 0) per section.
+  std::map<long, KeyIndex> keys;
+  std::map<std::uint32_t, std::string> section_names;  // headers of row 0
+  std::set<long> occupied;                    // cells of placed objects
+  std::set<std::pair<long, long>> infantry;   // cells and sub-cells
+  CellClaims cell_triggers;                   // cell and its trigger
+
+  // ---- TUTORIAL.INI, read at the start of the second pass ----
+  bool tutorial_section = false;  // the file holds [Tutorial]
+  std::set<long> tutorial_texts;  // the numbers of its texts
+
+  // The entry line read last by the checks of passed lines and map lines,
+  // kept so that reading one allocates nothing.
+  GameEntry entry;
+
+  // ---- the map import ----
+  std::vector<MapFinding> map_findings;
+};
+
+}  // namespace tolk

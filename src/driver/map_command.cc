@@ -1,0 +1,117 @@
+#include "driver/map_command.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "driver/batch_run.h"
+#include "library/game_ini.h"
+#include "picture/listing_names.h"
+#include "picture/mission_content.h"
+#include "picture/mission_picture.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+
+namespace tolk {
+
+namespace {
+
+// The exit status of a failure (as a batch run's fatal failure).
+constexpr int kMapFailed = 2;
+// The name the picture is written under before it is complete.
+const char kBesideSuffix[] = ".$";
+const char kToStandardOutput[] = "-";
+
+// The text of `name`, or nothing when it cannot be read (the map file and
+// the listing are optional).
+bool read_optional(Files& files, const std::string& name, std::string& text) {
+  std::unique_ptr<TextReader> file = files.try_open_read(name);
+  if (!file) return false;
+  while (file->has_line()) text += file->next_line() + "\n";
+  return true;
+}
+
+bool same_place(const std::string& a, const std::string& b) {
+  return std::filesystem::path(a).lexically_normal() ==
+         std::filesystem::path(b).lexically_normal();
+}
+
+void write_picture(Files& files, const std::string& name, const std::string& svg) {
+  std::string beside = name + kBesideSuffix;
+  bool created = false;
+  try {
+    std::unique_ptr<TextWriter> file = files.create(beside);
+    created = true;
+    size_t start = 0;
+    while (start < svg.size()) {
+      size_t end = svg.find('\n', start);
+      if (end == std::string::npos) end = svg.size();
+      file->write_line(svg.substr(start, end - start));
+      start = end + 1;
+    }
+    file->close();
+    files.replace(beside, name);
+  } catch (...) {
+    if (created) files.remove_quietly(beside);
+    throw;
+  }
+}
+
+std::string counted(size_t count, const char* what) {
+  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+MapFiles map_file_names(const std::string& path, const std::string& output) {
+  size_t slash = path.rfind('/');
+  size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+  size_t dot = path.find('.', name_start);
+  std::string base = path.substr(0, dot);
+  MapFiles names;
+  names.mission = dot == std::string::npos ? path + ".INI" : path;
+  names.map = base + ".MPR";
+  names.listing = base + ".XRF";
+  names.picture = output.empty() ? base + ".svg" : output;
+  return names;
+}
+
+int run_map(const std::string& path, const std::string& output, Files& files,
+            std::ostream& out, std::ostream& err) {
+  MapFiles names = map_file_names(path, output);
+  for (const std::string& own : {names.mission, names.map, names.listing}) {
+    if (names.picture != kToStandardOutput && same_place(names.picture, own)) {
+      err << "tolk: error: " << names.picture
+          << ": the picture would replace a file of the mission\n";
+      return kMapFailed;
+    }
+  }
+  std::string current = names.mission;
+  try {
+    GameIni mission = read_game_ini(files, names.mission);
+    std::string map_text, listing_text;
+    bool has_map = read_optional(files, names.map, map_text);
+    bool has_listing = read_optional(files, names.listing, listing_text);
+    GameIni map = parse_game_ini(map_text);
+    ListingNames listing = parse_listing_names(listing_text);
+    MissionContent content = read_mission_content(mission, has_map ? &map : nullptr, listing);
+    PictureSources sources{names.mission, has_listing ? names.listing : std::string()};
+    std::string svg = draw_mission_picture(content, listing, sources);
+    if (names.picture == kToStandardOutput) {
+      out << svg;
+      return out ? 0 : kMapFailed;
+    }
+    current = names.picture;
+    write_picture(files, names.picture, svg);
+    size_t outside = marks_outside_frame(content), off = marks_off_map(content);
+    out << "Picture " << names.picture << " drawn";
+    if (outside) out << ", " << counted(outside, "mark") << " outside the map frame";
+    if (off) out << ", " << counted(off, "line") << " with no cell of the map";
+    out << ".\n";
+    return 0;
+  } catch (const FatalError& failure) {
+    err << fatal_line(current, failure) << "\n";
+    return kMapFailed;
+  }
+}
+
+}  // namespace tolk

@@ -1,0 +1,35 @@
+#include "import/map_file.h"
+
+#include "core/context.h"
+#include "core/sections.h"
+#include "import/mission_reader.h"
+#include "library/text_helpers.h"
+
+namespace tolk {
+
+namespace {
+
+const long kMapSectionRows[] = {kMapSection, kMapPackSection, kTerrainSection, kOverlayPackSection};
+
+}  // namespace
+
+std::vector<std::string> map_file_lines(const Context& ctx, const Mission& mission,
+                                        const std::string& title) {
+  std::vector<std::string> lines{"; " + title};
+  for (long row : kMapSectionRows) {
+    const GameIniSection* section = mission.section(ctx, row);
+    if (!section) continue;
+    lines.push_back("");
+    lines.push_back(ctx.SNAM[row]);
+    // Blank and comment lines are the map import's to skip; the game reads
+    // every other line trimmed, so its own line stays as it is.
+    for (const std::string& raw : section->lines) {
+      std::string text = trim(raw);
+      if (text.empty() || text[0] == ';') continue;
+      lines.push_back(text);
+    }
+  }
+  return lines;
+}
+
+}  // namespace tolk

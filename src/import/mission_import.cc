@@ -1,0 +1,101 @@
+#include "import/mission_import.h"
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+
+#include "core/context.h"
+#include "core/sections.h"
+#include "import/import_plan.h"
+#include "import/map_file.h"
+#include "import/mission_reader.h"
+#include "import/source_writer.h"
+#include "library/text_helpers.h"
+
+namespace tolk {
+
+namespace {
+
+// The mission file's name without its folder and its extension.
+std::string base_name(const std::string& mission) {
+  size_t slash = mission.rfind('/');
+  std::string name = slash == std::string::npos ? mission : mission.substr(slash + 1);
+  size_t dot = name.rfind('.');
+  return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+// `folder` ending in "/" (empty for the current folder).
+std::string folder_prefix(const std::string& folder) {
+  if (folder.empty() || folder.back() == '/') return folder;
+  return folder + "/";
+}
+
+}  // namespace
+
+std::string imported_source_name(const ImportSettings& settings) {
+  return folder_prefix(settings.out_folder) + base_name(settings.mission) + ".DEF";
+}
+
+std::string imported_map_name(const ImportSettings& settings) {
+  return folder_prefix(settings.out_folder) + base_name(settings.mission) + ".MPR";
+}
+
+
+ImportResult import_mission(Context& ctx, const ImportSettings& settings) {
+  ctx.CURFILE = settings.mission;
+  Mission mission{read_game_ini(ctx.files, settings.mission)};
+  ImportPlan plan = plan_units(ctx, mission, mission.lines(ctx, kTriggerSection),
+                               mission.lines(ctx, kTeamTypeSection, ",:"));
+
+  SourceBuilder source(ctx, settings.mission);
+  std::string name = base_name(settings.mission);
+  source.comment(name + ".DEF: the source of the mission file " + settings.mission +
+                 ", made by tolk import");
+  for (const std::string& raw : mission.ini.preamble)
+    if (!trim(raw).empty()) source.comment(raw);
+  write_passed_sections(ctx, mission, source);
+  write_statements(ctx, plan, source);
+
+  ImportResult result;
+  result.source = source.lines;
+  result.map = map_file_lines(ctx, mission,
+                              name + ".MPR: the map of the mission file " + settings.mission +
+                                  ", made by tolk import");
+  std::vector<Warning> warnings = source.warnings;
+  std::stable_sort(warnings.begin(), warnings.end(),
+                   [](const Warning& a, const Warning& b) { return a.line < b.line; });
+  for (const Warning& w : warnings) result.warnings.push_back(warning_line(settings.mission, w));
+  return result;
+}
+
+namespace {
+
+// The file `name` with `lines`, replacing one that exists.
+void write_file(Context& ctx, const std::string& name, const std::vector<std::string>& lines) {
+  ctx.CURFILE = name;
+  std::unique_ptr<TextWriter> file = ctx.files.create(name);
+  for (const std::string& line : lines) file->write_line(line);
+  file->close();
+}
+
+}  // namespace
+
+int run_import(Context& ctx, const ImportSettings& settings, std::ostream& err) {
+  std::string source = imported_source_name(settings);
+  std::string map = imported_map_name(settings);
+  if (!settings.force) {
+    for (const std::string& name : {source, map}) {
+      if (!ctx.files.exists(name)) continue;
+      err << "tolk: error: " << name << " exists (--force replaces it)\n";
+      return 2;
+    }
+  }
+  ImportResult result = import_mission(ctx, settings);
+  write_file(ctx, source, result.source);
+  write_file(ctx, map, result.map);
+  for (const std::string& line : result.warnings) err << line << "\n";
+  err << std::flush;
+  return result.warnings.empty() ? 0 : 1;
+}
+
+}  // namespace tolk

@@ -1,0 +1,49 @@
+// tolk import: a mission file of the game turned into a TOLK source
+// <name>.DEF and its map <name>.MPR that compile into the same mission.
+// The source holds the mission's sections that the compiler does not build
+// as they stand, then the compiler's section with, in this order: the
+// waypoints; the objects and the base list that carry no trigger; each
+// trigger (its chain joined) followed by the objects, team types and cell
+// trigger areas that carry it; the team types that carry none.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace tolk {
+
+class Files;
+struct Context;
+
+struct ImportSettings {
+  std::string mission;     // the mission file, as given
+  std::string out_folder;  // where the source and the map go ("" here)
+  bool force = false;      // replace a source or map that exists
+};
+
+// What an import makes: the lines of the source and of the map, and the
+// warnings as standard error shows them.
+struct ImportResult {
+  std::vector<std::string> source;
+  std::vector<std::string> map;
+  std::vector<std::string> warnings;
+};
+
+// The import of the mission file `settings.mission` read on `ctx.files`
+// with the library loaded into `ctx`. Failures of the files are fatal.
+ImportResult import_mission(Context& ctx, const ImportSettings& settings);
+
+// The names of the source and the map that the import of `settings` writes.
+std::string imported_source_name(const ImportSettings& settings);
+std::string imported_map_name(const ImportSettings& settings);
+
+// The whole import: reads the mission, writes the source and the map
+// (neither when one of them exists and `settings.force` is off), shows the
+// warnings on `err`; gives 0 when everything was expressed, 1 when some
+// lines were not, 2 when the files could not be written. The library must
+// be loaded into `ctx`; a failure of the files is fatal (a FatalError with
+// ctx.CURFILE naming the file).
+int run_import(Context& ctx, const ImportSettings& settings, std::ostream& err);
+
+}  // namespace tolk

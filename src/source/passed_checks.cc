@@ -1,0 +1,126 @@
+#include "source/passed_checks.h"
+
+#include "common/diagnostics.h"
+#include "common/game_rules.h"
+#include "common/game_texts.h"
+#include "core/context.h"
+#include "core/library_rows.h"
+#include "core/messages.h"
+#include "core/sections.h"
+#include "library/game_ini.h"
+#include "library/game_numbers.h"
+#include "library/game_table.h"
+#include "library/number_text.h"
+#include "source/source_reader.h"
+
+namespace tolk {
+
+namespace {
+
+// Every finding of these checks names the whole line: column 1.
+constexpr long kLineColumn = 1;
+
+// The file's name without its folder.
+std::string file_name(const std::string& path) {
+  size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Whether `house` names a house of the game (row kGameHouses of table 17
+// over the owners' texts of library table 7), in any case.
+bool game_house(const Context& ctx, const std::string& house) {
+  if (!game_row(ctx, kGameHouses)) return true;
+  for (long i = 0; i <= ctx.HTXT.upper(); i++)
+    if (in_game_range(ctx, kGameHouses, static_cast<double>(i)) &&
+        !ctx.HTXT[i].empty() && equal_ignoring_case(ctx.HTXT[i], house))
+      return true;
+  return false;
+}
+
+// The values of "[Basic]" that the game needs right.
+void check_basic_entry(Context& ctx, const GameEntry& entry) {
+  if (entry.key == kGamePlayerKey && !game_house(ctx, entry.value))
+    report_at(ctx, kLineColumn, kMsgGamePlayer);
+  if (entry.key == kGameFormatKey && game_row(ctx, kGameIniFormat) &&
+      !in_game_range(ctx, kGameIniFormat,
+                     static_cast<double>(game_integer(entry.value))))
+    report_at(ctx, kLineColumn, kMsgGameIniFormat);
+}
+
+// A header of row 0 whose name the game reads like a section of the
+// library's (in another case, or spelled with blanks that the game drops):
+// TOLK does not take it for that section.
+bool misspelled_library_section(const Context& ctx, const std::string& name) {
+  for (long s = kFirstPassedSection; s <= kLastNamedSection; s++) {
+    std::string library_name;
+    if (game_section_name(ctx.SNAM[s], library_name) &&
+        equal_ignoring_case(library_name, name))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void begin_passed_checks(Context& ctx) {
+  if (!game_checks_on(ctx)) return;
+  for (const MapFinding& finding : ctx.game.map_findings)
+    report_lengthened(ctx, kLineColumn, finding.message,
+                      finding.suffix + " [" + file_name(ctx.map_file) + " line " +
+                          whole_text(finding.line) + "]");
+  if (!ctx.game.basic_seen) report_at(ctx, kLineColumn, kMsgGameNoBasic);
+  if (game_row(ctx, kGameTextActions)) read_tutorial_texts(ctx);
+}
+
+void check_section_header(Context& ctx, const std::string& line, long section) {
+  if (!game_checks_on(ctx)) return;
+  GameCheckState& game = ctx.game;
+  std::string name;
+  bool header = game_section_name(line, name);
+  game.section_name = header ? name : std::string();
+  if (section == kUnknownSection) game.keys[kUnknownSection].clear();
+  if (!header) {
+    report_at(ctx, kLineColumn, kMsgGameHeaderSpelling);
+    return;
+  }
+  if (name == kGameDigestSection) {
+    report_at(ctx, kLineColumn, kMsgGameDigest);
+    return;
+  }
+  if (section == kUnknownSection) {
+    if (misspelled_library_section(ctx, name)) {
+      report_at(ctx, kLineColumn, kMsgGameHeaderSpelling);
+      return;
+    }
+    if (!game.section_names.emplace(game_name_index(name), name).second)
+      report_at(ctx, kLineColumn, kMsgGameSectionTwice);
+  }
+  if (name == kGameBasicSection && !game.basic_format_seen)
+    report_at(ctx, kLineColumn, kMsgGameIniFormat);
+}
+
+void check_passed_line(Context& ctx, const std::string& line, long section) {
+  if (!game_checks_on(ctx)) return;
+  check_line_length(ctx, kLineColumn, static_cast<long>(line.size()));
+  GameEntry& entry = ctx.game.entry;
+  game_entry(line, entry);
+  if (!entry.is_entry) return;
+  KeyIndex& keys = ctx.game.keys[section];
+  if (const std::string* known = keys.insert(game_name_index(entry.key), entry.key))
+    report_at(ctx, kLineColumn,
+              *known == entry.key ? kMsgGameKeyTwice : kMsgGameKeyHidden);
+  if (ctx.game.section_name == kGameBasicSection) check_basic_entry(ctx, entry);
+}
+
+void check_text_line(Context& ctx, const std::string& physical) {
+  if (!game_checks_on(ctx)) return;
+  long n = 0;
+  std::string text;
+  // A text that the table has no place for is never written.
+  if (!backquoted_text(ctx, physical, n, text) || !ctx.TXT.holds(n)) return;
+  if (text.find(';') != std::string::npos)
+    report_at(ctx, 4, kMsgGameTextSemicolon);
+  check_line_length(ctx, 4, static_cast<long>(whole_text(n).size() + 1 + text.size()));
+}
+
+}  // namespace tolk

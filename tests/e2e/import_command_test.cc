@@ -1,0 +1,128 @@
+// tolk import through the real program: the files it writes and where, an
+// existing source or map left untouched without --force and replaced with
+// it, exit statuses 0, 1 and 2, usage errors and the import's help; and
+// the imported example compiled by the program again (beside the game's
+// TUTORIAL.INI, which the import does not make).
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace tolk {
+namespace {
+
+using testing::CommandRun;
+using testing::TempFolder;
+
+const char kImportUsage[] = "Usage: tolk import [--lib FILE] [-o OUTDIR] [--force] MISSION.INI\n";
+
+struct Folder {
+  Folder() {
+    folder.write("TOLK.LIB", testing::source_tree_file("lib/TOLK.LIB"));
+    folder.make_folder("orig");
+    folder.write("orig/DEMO.INI", testing::source_tree_file("examples/expected/DEMO.INI"));
+  }
+  CommandRun run(const std::vector<std::string>& args) {
+    return testing::run_with_args(folder.path(), args);
+  }
+  TempFolder folder;
+};
+
+TEST(ImportCommand, WritesTheSourceAndTheMapThatCompileAgain) {
+  Folder top;
+  // The game's TUTORIAL.INI beside the mission, with the texts that the
+  // example's TEXT actions show: the mission file names them by number
+  // only, and the game's checks want each one there.
+  top.folder.write("TUTORIAL.INI", testing::source_tree_file("examples/expected/TUTORIAL.INI"));
+  CommandRun run = top.run({"import", "orig/DEMO.INI"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+  ASSERT_TRUE(top.folder.exists("DEMO.DEF"));
+  ASSERT_TRUE(top.folder.exists("DEMO.MPR"));
+  EXPECT_EQ(top.folder.read("DEMO.MPR").rfind("; DEMO.MPR: the map of the mission file", 0), 0u);
+  CommandRun compiled = top.run({"DEMO"});
+  EXPECT_EQ(compiled.status, 0) << compiled.err;
+  EXPECT_TRUE(top.folder.exists("DEMO.INI"));
+}
+
+TEST(ImportCommand, LeavesAnExistingSourceOrMapAloneWithoutForce) {
+  for (const char* existing : {"DEMO.DEF", "DEMO.MPR"}) {
+    SCOPED_TRACE(existing);
+    Folder top;
+    top.folder.write(existing, "mine\n");
+    CommandRun run = top.run({"import", "orig/DEMO.INI"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, std::string("tolk: error: ") + existing + " exists (--force replaces it)\n");
+    EXPECT_EQ(top.folder.read(existing), "mine\n");
+    EXPECT_EQ(testing::files_in(top.folder.path()),
+              (std::set<std::string>{"TOLK.LIB", "orig", existing}));
+
+    CommandRun forced = top.run({"import", "--force", "orig/DEMO.INI"});
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_NE(top.folder.read(existing), "mine\n");
+  }
+}
+
+TEST(ImportCommand, WritesIntoTheOutputFolder) {
+  Folder top;
+  top.folder.make_folder("out");
+  CommandRun run = top.run({"import", "-o", "out", "--lib", "TOLK.LIB", "orig/DEMO.INI"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(top.folder.exists("out/DEMO.DEF"));
+  EXPECT_TRUE(top.folder.exists("out/DEMO.MPR"));
+  EXPECT_FALSE(top.folder.exists("DEMO.DEF"));
+}
+
+TEST(ImportCommand, ExitsWithOneWhenALineCouldNotBeExpressed) {
+  Folder top;
+  top.folder.write("orig/ODD.INI",
+                   "[Basic]\nNewINIFormat=3\n[UNITS]\n0=USSR,3TNK,256,500,40,Guard,None\n");
+  CommandRun run = top.run({"import", "orig/ODD.INI"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "orig/ODD.INI:4: warning: the facing 40 lies between two directions\n");
+  EXPECT_NE(top.folder.read("ODD.DEF").find(
+                "; orig/ODD.INI:4: warning: the facing 40 lies between two directions\n"
+                "; 0=USSR,3TNK,256,500,40,Guard,None\n"),
+            std::string::npos);
+}
+
+TEST(ImportCommand, FailuresAndUsage) {
+  Folder top;
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{"import", "orig/NONE.INI"}, 2,
+       "tolk: error: orig/NONE.INI: File Not Found (failure 53): " +
+           top.folder.file("orig/NONE.INI") + ": No such file or directory\n"},
+      {{"import"}, 2, "tolk: no mission file given\n" + std::string(kImportUsage)},
+      {{"import", "a.INI", "b.INI"}, 2, "tolk: one mission file at a time\n" + std::string(kImportUsage)},
+      {{"import", "--frobnicate", "a.INI"}, 2,
+       "tolk: unrecognized option '--frobnicate'\n" + std::string(kImportUsage)},
+      {{"import", "-o"}, 2, "tolk: option '--output' requires an argument\n" + std::string(kImportUsage)},
+      {{"import", "--lib", "NO.LIB", "orig/DEMO.INI"}, 2,
+       "ERROR: File TOLK.LIB missing - unable to continue\nSearched for the library: NO.LIB\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    CommandRun run = top.run(c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+  }
+  EXPECT_FALSE(top.folder.exists("DEMO.DEF"));
+}
+
+TEST(ImportCommand, HelpNamesTheImport) {
+  Folder top;
+  CommandRun help = top.run({"--help"});
+  EXPECT_NE(help.out.find("or: tolk import [--lib FILE] [-o OUTDIR] [--force] MISSION.INI"),
+            std::string::npos);
+  CommandRun import_help = top.run({"import", "--help"});
+  EXPECT_EQ(import_help.status, 0);
+  EXPECT_EQ(import_help.out.rfind(kImportUsage, 0), 0u);
+  EXPECT_NE(import_help.out.find("--force"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tolk

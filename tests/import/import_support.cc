@@ -1,0 +1,58 @@
+#include "import/import_support.h"
+
+#include <sstream>
+
+#include "core/context.h"
+#include "driver/batch_run.h"
+#include "import/mission_import.h"
+#include "library/library_file.h"
+#include "platform/memory_files.h"
+
+namespace tolk {
+namespace testing {
+
+ImportRun import_and_compile(const std::string& library, const std::string& mission,
+                             const std::optional<std::string>& tutorial, bool compile) {
+  MemoryFiles files;
+  files.put("TOLK.LIB", library);
+  files.put("orig/GEN.INI", mission);
+  ImportRun run;
+  {
+    std::ostringstream out, err;
+    std::istringstream in;
+    std::unique_ptr<Console> console = make_console(out, in, false);
+    Context ctx(*console, files);
+    if (!load_library(ctx)) return run;
+    ImportSettings settings;
+    settings.mission = "orig/GEN.INI";
+    run.import_status = run_import(ctx, settings, err);
+    run.warnings = err.str();
+  }
+  run.source = files.content("GEN.DEF");
+  run.map = files.content("GEN.MPR");
+  if (!compile) return run;
+  if (tutorial) files.put("TUTORIAL.INI", *tutorial);
+  BatchSettings batch;
+  batch.missions = {"GEN"};
+  batch.library_places = {"TOLK.LIB"};
+  batch.work_folder = "work/";
+  std::ostringstream out, err;
+  run.compile_status = run_batch(batch, files, out, err);
+  run.diagnostics = err.str();
+  run.mission = files.content("GEN.INI");
+  return run;
+}
+
+std::vector<std::string> error_messages(const std::string& diagnostics) {
+  const std::string kError = ": error: ";
+  std::vector<std::string> messages;
+  std::istringstream lines(diagnostics);
+  for (std::string line; std::getline(lines, line);) {
+    size_t at = line.find(kError);
+    if (at != std::string::npos) messages.push_back(line.substr(at + kError.size()));
+  }
+  return messages;
+}
+
+}  // namespace testing
+}  // namespace tolk

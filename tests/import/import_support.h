@@ -1,0 +1,36 @@
+// The import of a mission file and the compilation of the source it makes,
+// both on a file system in memory with a library of the test's choosing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolk {
+namespace testing {
+
+struct ImportRun {
+  int import_status = -1;
+  std::string warnings;  // standard error of the import
+  std::string source;    // <name>.DEF
+  std::string map;       // <name>.MPR
+  int compile_status = -1;
+  std::string diagnostics;  // standard error of the compilation
+  std::string mission;      // the compiled <name>.INI
+};
+
+// Imports `mission` (the text of GEN.INI) with `library` (the text of a
+// TOLK.LIB) and, when `compile` is set, compiles the source it made, with
+// `tutorial` as the TUTORIAL.INI beside it when one is given (the game's
+// texts, which the mission names by number only and the import does not
+// capture).
+ImportRun import_and_compile(const std::string& library, const std::string& mission,
+                             const std::optional<std::string>& tutorial = std::nullopt,
+                             bool compile = true);
+
+// The messages of the error lines of `diagnostics` (the text after
+// "error: "), in their order.
+std::vector<std::string> error_messages(const std::string& diagnostics);
+
+}  // namespace testing
+}  // namespace tolk

@@ -1,0 +1,47 @@
+// The names of a listing: trigger symbols and named cells.
+#include "picture/listing_names.h"
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace tolk {
+namespace {
+
+TEST(ListingNames, TheExamplesListing) {
+  ListingNames names =
+      parse_listing_names(testing::source_tree_file("examples/expected/DEMO.XRF"));
+  EXPECT_EQ(names.trigger_name("g020"), "AMBUSH");
+  EXPECT_EQ(names.trigger_name("G016"), "RADARDOWN");
+  EXPECT_EQ(names.trigger_name("g001"), "");  // <none>
+  EXPECT_EQ(names.trigger_name("t000"), "");  // a team type's symbol
+  EXPECT_EQ(names.triggers.size(), 15u);      // 23 triggers, 8 without a name
+  ASSERT_EQ(names.cells.size(), 7u);
+  EXPECT_EQ(names.cells[0].cell, 10160);
+  EXPECT_EQ(names.cells[0].name, "HOME");
+  EXPECT_EQ(names.cells[6].cell, 8280);
+  EXPECT_EQ(names.cells[6].name, "EXIT");
+}
+
+TEST(ListingNames, UnresolvedCellsAndTextThatIsNoListing) {
+  ListingNames names = parse_listing_names(
+      "Cell#      Cell Name      Formula                   Waypoint\r\n"
+      "-----      ---------      --------------------      --------\r\n"
+      "   -1      LOST           NOWHERE      +0   +0      <none>\r\n"
+      "  650      A_LONG_NAME_       520      +1   +2        4\r\n"
+      "\r\n"
+      "Symbol     Trigger Name\r\n"
+      "------     ------------\r\n"
+      "g000       ALARM\r\n");
+  ASSERT_EQ(names.cells.size(), 1u);
+  EXPECT_EQ(names.cells[0].cell, 650);
+  EXPECT_EQ(names.cells[0].name, "A_LONG_NAME_");
+  EXPECT_EQ(names.trigger_name("g000"), "ALARM");
+
+  names = parse_listing_names("[Basic]\nName=x\n");
+  EXPECT_TRUE(names.cells.empty());
+  EXPECT_TRUE(names.triggers.empty());
+}
+
+}  // namespace
+}  // namespace tolk
