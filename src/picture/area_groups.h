@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/context.h"
+
 namespace tolk {
 
-// The map is 128 by 128 cells: cell = row * 128 + column.
-constexpr long kMapSide = 128;
+// The map is square (128 by 128 cells): cell = row * kMapSide + column.
+static_assert(kMapColumns == kMapRows, "the picture draws a square map");
+constexpr long kMapSide = kMapColumns;
 constexpr long kMapCells = kMapSide * kMapSide;
 
 // One line of [CellTriggers] whose cell is a cell of the map.
