@@ -116,7 +116,13 @@ std::string rewritten_object_line(Context& ctx, const std::string& line,
     std::string read_back = to_upper(trim(cut(form, ctx.COLS[k], ctx.COLW[k])));
     if (read_back != to_upper(trim(ctx.FLD[k]))) return physical;
   }
-  return form;
+  // The designer's ";" remark goes with the line. A remark holding a
+  // backquote may hold a text, which is numbered by column 4 of its line:
+  // the column form would give it another number, so such a line is kept.
+  size_t remark = physical.find(';');
+  if (remark == std::string::npos) return form;
+  if (physical.find('`', remark) != std::string::npos) return physical;
+  return form + " " + physical.substr(remark);
 }
 
 }  // namespace tolk

@@ -27,10 +27,11 @@ std::string column_form(Context& ctx, const std::string& line);
 
 // The line that the rewritten source holds for the pasted line `line` (its
 // text before any ";" remark), read as `physical`: the column form of `line`
-// when that reads back as the same columns and as no pasted line, else (a
-// value wider than its column would run into the next one or be lost)
-// `physical` as it stands, which the next run converts again. FLD holds the
-// conversion.
+// followed by the remark of `physical`, when that form reads back as the
+// same columns and as no pasted line; else (a value wider than its column
+// would run into the next one or be lost, a remark holding a backquoted
+// text would be numbered otherwise) `physical` as it stands, which the next
+// run converts again. FLD holds the conversion.
 std::string rewritten_object_line(Context& ctx, const std::string& line,
                                   const std::string& physical);
 

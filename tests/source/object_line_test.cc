@@ -120,12 +120,26 @@ TEST_F(ObjectLine, TheRewrittenSourceKeepsALineWhoseColumnFormReadsOtherwise) {
   ctx.HNAM[1] = "GR=CE";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    std::string physical = std::string(c.line) + " ; a remark";
+    std::string physical = c.line;
     std::string form = column_form(ctx, c.line);
     EXPECT_EQ(rewritten_object_line(ctx, c.line, physical),
               c.converted ? form : physical);
     EXPECT_EQ(ctx.FLD[2], "ITEM");  // the conversion stays in FLD
   }
+}
+
+TEST_F(ObjectLine, TheRemarkOfAPastedLineStaysWithIt) {
+  const std::string line = "0=Spain,1TNK,256,1234,64,Guard";
+  const std::string form = column_form(ctx, line);
+  // The remark follows the column form after one blank.
+  EXPECT_EQ(rewritten_object_line(ctx, line, line + "   ; the tank; at the bridge"),
+            form + " ; the tank; at the bridge");
+  // A backquoted text is numbered by column 4 of its line, which the column
+  // form changes: the line is kept as it stands.
+  const std::string texted = line + " ; `Hold the bridge`";
+  EXPECT_EQ(rewritten_object_line(ctx, line, texted), texted);
+  const std::string cut = "0=Spain,1TNK,256,1234,64,Guard`a;b`";
+  EXPECT_EQ(rewritten_object_line(ctx, "0=Spain,1TNK,256,1234,64,Guard`a", cut), cut);
 }
 
 }  // namespace
