@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/context.h"
+#include "library/game_ini.h"
 #include "library/number_text.h"
 #include "library/text_helpers.h"
 
@@ -15,9 +16,13 @@ namespace {
 constexpr long kFirstInsertedText = 1;
 
 // A key line, after its trailing blanks are gone: not empty, not a ";"
-// comment, and holding "=".
+// comment, holding "=", and no section header as the game reads one. (A
+// header with "=" behind it, in a remark say, would otherwise be key 0 and
+// give way to text 0: the game would then find none of the file's texts.)
 bool is_key_line(const std::string& line) {
-  return !line.empty() && line[0] != ';' && line.find('=') != std::string::npos;
+  std::string section;
+  return !line.empty() && line[0] != ';' && line.find('=') != std::string::npos &&
+         !game_section_name(line, section);
 }
 
 // The number of a key line: the value of the text before its first "=",
