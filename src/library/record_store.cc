@@ -114,8 +114,8 @@ StoredRecord read_record(Context& ctx, long number) {
   return {data.substr(0, kTextWidth), data[kTextWidth]};
 }
 
-std::string read_records(Context& ctx, long first, long count) {
-  return store(ctx).read_run(first, count);
+void read_records(Context& ctx, long first, long count, char* out) {
+  store(ctx).read_run_into(first, count, out);
 }
 
 }  // namespace tolk

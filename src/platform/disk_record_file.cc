@@ -47,7 +47,7 @@ class DiskRecordFile : public RecordFile {
   DiskRecordFile& operator=(const DiskRecordFile&) = delete;
 
   std::string read(long number) override;
-  std::string read_run(long first, long count) override;
+  void read_run_into(long first, long count, char* out) override;
   void write(long number, const std::string& data) override;
   void write_text(long number, const char* text, size_t length, size_t width,
                   char flag) override;
@@ -196,13 +196,12 @@ std::string DiskRecordFile::read(long number) {
   return read_run(number, 1);
 }
 
-std::string DiskRecordFile::read_run(long first, long count) {
-  if (count <= 0) return std::string();
+void DiskRecordFile::read_run_into(long first, long count, char* out) {
+  if (count <= 0) return;
   offset(first + count - 1);  // the last record must be one too
   off_t at = offset(first);
   off_t stop = at + static_cast<off_t>(count) * kLength;
-  std::string run(static_cast<size_t>(stop - at), '\0');
-  for (char* out = &run[0]; at < stop;) {
+  while (at < stop) {
     size_t b = static_cast<size_t>(at / kBlockBytes);
     off_t take = std::min(kBlockBytes - at % kBlockBytes, stop - at);
     // A block in memory gives its records; the blocks that are not are read
@@ -220,7 +219,6 @@ std::string DiskRecordFile::read_run(long first, long count) {
     out += take;
     at += take;
   }
-  return run;
 }
 
 void DiskRecordFile::write(long number, const std::string& data) {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -19,7 +20,7 @@ namespace {
 class DiskTextReader : public TextReader {
  public:
   DiskTextReader(int fd, std::string path)
-      : fd_(fd), path_(std::move(path)), buffer_(kTextBlockBytes, '\0') {}
+      : fd_(fd), path_(std::move(path)), buffer_(new char[kTextBlockBytes]) {}
   ~DiskTextReader() override { ::close(fd_); }
   DiskTextReader(const DiskTextReader&) = delete;
   DiskTextReader& operator=(const DiskTextReader&) = delete;
@@ -35,7 +36,7 @@ class DiskTextReader : public TextReader {
 
   int fd_;
   std::string path_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;  // unset until a block is read into it
   size_t at_ = 0;      // the next byte of the buffer
   size_t length_ = 0;  // the bytes that the buffer holds
   bool at_end_ = false;
@@ -47,7 +48,7 @@ void DiskTextReader::fill() {
   at_ = length_ = 0;
   for (;;) {
     errno = 0;
-    ssize_t got = ::read(fd_, &buffer_[0], buffer_.size());
+    ssize_t got = ::read(fd_, buffer_.get(), kTextBlockBytes);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) disk::fail_errno(path_);
     length_ = static_cast<size_t>(got);
@@ -74,7 +75,7 @@ void DiskTextReader::read_line(std::string& line) {
   line.clear();
   bool ended = false;
   while (has_line()) {
-    const char* from = buffer_.data() + at_;
+    const char* from = buffer_.get() + at_;
     size_t left = length_ - at_;
     const void* end = std::memchr(from, '\n', left);
     size_t taken = end ? static_cast<size_t>(static_cast<const char*>(end) - from) : left;

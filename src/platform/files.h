@@ -57,7 +57,10 @@ class RecordFile {
   virtual std::string read(long number) = 0;
   // Records `first` to `first + count - 1`, one after the other (count x
   // kRecordLength bytes), as read() gives each of them.
-  virtual std::string read_run(long first, long count);
+  std::string read_run(long first, long count);
+  // The same into the count x kRecordLength bytes at `out`: a caller that
+  // reads the file a run at a time keeps one piece of memory for the runs.
+  virtual void read_run_into(long first, long count, char* out);
   // Writes `data` (at most kRecordLength bytes, zero-filled) as record
   // `number`.
   virtual void write(long number, const std::string& data) = 0;
@@ -81,9 +84,15 @@ inline void RecordFile::write_text(long number, const char* text, size_t length,
 }
 
 inline std::string RecordFile::read_run(long first, long count) {
-  std::string run;
-  for (long r = first; r < first + count; r++) run += read(r);
+  if (count <= 0) return std::string();
+  std::string run(static_cast<size_t>(count) * kRecordLength, '\0');
+  read_run_into(first, count, &run[0]);
   return run;
+}
+
+inline void RecordFile::read_run_into(long first, long count, char* out) {
+  for (long r = first; r < first + count; r++, out += kRecordLength)
+    read(r).copy(out, kRecordLength);
 }
 
 // A folder held by one run alone (see Files::lock_folder) until the object
