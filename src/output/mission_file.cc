@@ -64,7 +64,7 @@ void write_mission_file(Context& ctx) {
         bool ends = record[kRecordText] == ' ';
         if (ends && line.empty()) {
           // A line of one record, without its trailing blanks.
-          line.assign(record, length_without_trailing_blanks(record, kRecordText));
+          set_text(line, record, length_without_trailing_blanks(record, kRecordText));
         } else {
           line.append(record, kRecordText);
           if (!ends) continue;
