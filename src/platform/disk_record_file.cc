@@ -49,6 +49,7 @@ class DiskRecordFile : public RecordFile {
   std::string read(long number) override;
   void read_run_into(long first, long count, char* out) override;
   void write(long number, const std::string& data) override;
+  void write_zeros(long first, long count) override;
   void write_text(long number, const char* text, size_t length, size_t width,
                   char flag) override;
   void close() override;
@@ -237,6 +238,22 @@ void DiskRecordFile::write(long number, const std::string& data) {
   settle(b);
 }
 
+void DiskRecordFile::write_zeros(long first, long count) {
+  if (count <= 0) return;
+  off_t stop = offset(first + count - 1) + kLength;
+  off_t at = offset(first);
+  // Zero records beyond the file's old end, in no block held, need no
+  // block: the file grows by zero bytes at the close.
+  bool none_held = true;
+  for (off_t b = at / kBlockBytes; b <= (stop - 1) / kBlockBytes && none_held; b++)
+    none_held = !held(static_cast<size_t>(b));
+  if (at >= size_ && none_held) {
+    end_ = std::max(end_, stop);
+    return;
+  }
+  RecordFile::write_zeros(first, count);
+}
+
 void DiskRecordFile::write_text(long number, const char* text, size_t length,
                                 size_t width, char flag) {
   if (width >= kRecordLength) {
@@ -265,7 +282,10 @@ off_t DiskRecordFile::write_back() {
   long r = 0;
   while (r < total) {
     if (!is_written(r)) {
-      r++;
+      // A block that holds no record written is passed over whole.
+      const Block& block = blocks_[static_cast<size_t>(r / kRecordBlock)];
+      bool none = !block.data || block.count == 0;
+      r = none ? (r / kRecordBlock + 1) * kRecordBlock : r + 1;
       continue;
     }
     long last = r;

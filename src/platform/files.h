@@ -64,6 +64,9 @@ class RecordFile {
   // Writes `data` (at most kRecordLength bytes, zero-filled) as record
   // `number`.
   virtual void write(long number, const std::string& data) = 0;
+  // Writes records `first` to `first + count - 1` as zero bytes, as write()
+  // of an empty text makes each of them.
+  virtual void write_zeros(long first, long count);
   // Writes record `number` as the `length` characters at `text`, blanks up
   // to `width` characters, then `flag` (width + 1 at most kRecordLength,
   // the rest zero): what write() makes of that record, without a string
@@ -81,6 +84,10 @@ inline void RecordFile::write_text(long number, const char* text, size_t length,
   record.resize(width, ' ');
   record.push_back(flag);
   write(number, record);
+}
+
+inline void RecordFile::write_zeros(long first, long count) {
+  for (long r = first; r < first + count; r++) write(r, std::string());
 }
 
 inline std::string RecordFile::read_run(long first, long count) {
