@@ -20,6 +20,8 @@ namespace {
 
 constexpr off_t kLength = static_cast<off_t>(RecordFile::kRecordLength);
 constexpr off_t kBlockBytes = kRecordBlock * kLength;
+// The last record number less one whose end an offset still holds.
+constexpr off_t kLastOffsetRecord = std::numeric_limits<off_t>::max() / kLength - 1;
 // Blocks that one write of a run takes at most (4 MiB).
 constexpr int kBlocksAWrite = 64;
 
@@ -66,12 +68,20 @@ class DiskRecordFile : public RecordFile {
   };
 
   // The byte offset of record `number`, which must be 1 or above, in a file
-  // still open.
-  off_t offset(long number) const;
+  // still open. (Inline: every record written asks for it.)
+  off_t offset(long number) const {
+    if (fd_ < 0 || number < 1 || number - 1 > kLastOffsetRecord) refuse(number);
+    return static_cast<off_t>(number - 1) * kLength;
+  }
+  // The failure of offset() for `number`.
+  [[noreturn]] void refuse(long number) const;
   // Whether block `b` is in memory.
   bool held(size_t b) const { return b < blocks_.size() && blocks_[b].data; }
   // Block `b` in memory, to write records into: nothing is read for it.
-  Block& hold(size_t b);
+  // (The block in memory already, the common case, is found inline.)
+  Block& hold(size_t b) { return held(b) ? blocks_[b] : hold_new(b); }
+  // The same for a block not in memory yet.
+  Block& hold_new(size_t b);
   // The `bytes` of the file from `start` into `out`: what the file holds,
   // zero beyond its end.
   void read_file(off_t start, char* out, off_t bytes);
@@ -111,14 +121,13 @@ DiskRecordFile::DiskRecordFile(int fd, std::string path) : fd_(fd), path_(std::m
   size_ = end_ = size;
 }
 
-off_t DiskRecordFile::offset(long number) const {
+void DiskRecordFile::refuse(long number) const {
   if (fd_ < 0) fail(kFileNotOpen);
   if (number < 1) fail(kBadRecordNumber);
-  if (number - 1 > std::numeric_limits<off_t>::max() / kLength - 1) fail(kOverflow);
-  return static_cast<off_t>(number - 1) * kLength;
+  fail(kOverflow);
 }
 
-DiskRecordFile::Block& DiskRecordFile::hold(size_t b) {
+DiskRecordFile::Block& DiskRecordFile::hold_new(size_t b) {
   if (b >= blocks_.size()) blocks_.resize(b + 1);
   Block& block = blocks_[b];
   if (!block.data) {
