@@ -72,7 +72,7 @@ constexpr size_t kExactDigits = 15;
 
 }  // namespace
 
-double text_value(const std::string& text) {
+double written_value(const std::string& text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) i++;
   bool negative = false;

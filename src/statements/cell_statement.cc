@@ -43,7 +43,8 @@ void file_cell(Context& ctx, double y, double x, AreaFindings& told) {
   // without going through OUTV(1).
   std::string& line = ctx.line_buffer;
   set_text(line, cell.data(), cell.size());
-  line.append(1, '=').append(ctx.TRIGSYM);
+  line.push_back('=');
+  line.append(ctx.TRIGSYM);
   store_line(ctx, kCellTriggerSection, line);
 }
 
