@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "core/context.h"
 #include "core/sections.h"
@@ -63,14 +64,16 @@ void write_mission_file(Context& ctx) {
            record += RecordFile::kRecordLength) {
         bool ends = record[kRecordText] == ' ';
         if (ends && line.empty()) {
-          // A line of one record, without its trailing blanks.
-          set_text(line, record, length_without_trailing_blanks(record, kRecordText));
-        } else {
-          line.append(record, kRecordText);
-          if (!ends) continue;
-          // The line without its trailing blanks.
-          line.resize(length_without_trailing_blanks(line.data(), line.size()));
+          // A line of one record, without its trailing blanks, written from
+          // the record itself.
+          out->write_line(std::string_view(
+              record, length_without_trailing_blanks(record, kRecordText)));
+          continue;
         }
+        line.append(record, kRecordText);
+        if (!ends) continue;
+        // The line without its trailing blanks.
+        line.resize(length_without_trailing_blanks(line.data(), line.size()));
         out->write_line(line);
         line.clear();
       }

@@ -110,7 +110,7 @@ class DiskTextWriter : public TextWriter {
   DiskTextWriter(const DiskTextWriter&) = delete;
   DiskTextWriter& operator=(const DiskTextWriter&) = delete;
 
-  void write_line(const std::string& text) override;
+  void write_line(std::string_view text) override;
   void close() override;
 
  private:
@@ -137,9 +137,9 @@ void DiskTextWriter::flush() {
   buffer_.clear();
 }
 
-void DiskTextWriter::write_line(const std::string& text) {
+void DiskTextWriter::write_line(std::string_view text) {
   if (fd_ < 0) fail(kFileNotOpen);
-  buffer_.append(text);
+  buffer_.append(text.data(), text.size());
   // The ending's one or two characters added one by one (no call). A line
   // that itself ends in CR gets CR LF, or reading it back would take its CR
   // for part of the line end.

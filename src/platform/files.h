@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace tolk {
 
@@ -41,7 +42,9 @@ class TextReader {
 class TextWriter {
  public:
   virtual ~TextWriter() = default;
-  virtual void write_line(const std::string& text) = 0;
+  // (A view, so that a line can be written from where it stands, without a
+  // string of its own.)
+  virtual void write_line(std::string_view text) = 0;
   // Writes out what the writer holds and closes the file; a failure is
   // fatal. Writing after the close is failure 52.
   virtual void close() = 0;
