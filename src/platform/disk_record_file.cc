@@ -39,7 +39,7 @@ bool all_zero(const std::string& data) {
 // A block whose every record has been written goes to the file at once and
 // its memory serves the next block, so that filing a long section keeps
 // little memory.
-class DiskRecordFile : public RecordFile {
+class DiskRecordFile final : public RecordFile {
  public:
   DiskRecordFile(int fd, std::string path);
   ~DiskRecordFile() override {

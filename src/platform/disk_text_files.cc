@@ -17,7 +17,7 @@ namespace {
 // ---------------------------------------------------------------- TextReader
 
 // Lines cut out of a buffer that holds the next block of the file.
-class DiskTextReader : public TextReader {
+class DiskTextReader final : public TextReader {
  public:
   DiskTextReader(int fd, std::string path)
       : fd_(fd), path_(std::move(path)), buffer_(new char[kTextBlockBytes]) {}
@@ -98,7 +98,7 @@ void DiskTextReader::read_line(std::string& line) {
 // ---------------------------------------------------------------- TextWriter
 
 // Lines gathered in a buffer that goes to the file when it holds a block.
-class DiskTextWriter : public TextWriter {
+class DiskTextWriter final : public TextWriter {
  public:
   DiskTextWriter(int fd, std::string path, bool crlf)
       : fd_(fd), path_(std::move(path)), end_length_(crlf ? 2 : 1) {
