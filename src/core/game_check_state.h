@@ -42,6 +42,7 @@ struct GameCheckState {
   std::set<std::string> team_refs;     // team type names that statements name
   std::set<std::string> trigger_refs;  // trigger names that actions name
   std::set<long> attached;       // trigger numbers objects, teams or cells carry
+  long last_attached = -1;       // the number put into attached last
   std::set<long> self_watching;  // trigger numbers with an event of their own
   long current_trigger = -1;     // the trigger current in the first pass
   Table<int> global_use{60, 0};  // GlobalUse bits by global number

@@ -42,9 +42,12 @@ class KeyIndex {
   };
 
   // The index's bits mixed, so that neighbouring indices spread over the
-  // table.
+  // table: the high half of a 64-bit product, whose low bits (those the
+  // table's mask keeps) depend on every bit of the index. (The low bits of
+  // a product depend only on the low bits of the index, and the indices
+  // of names that begin alike share those.)
   static size_t spread(std::uint32_t index) {
-    return static_cast<size_t>(index * 2654435761u);
+    return static_cast<size_t>((index * 0x9E3779B97F4A7C15ull) >> 32);
   }
 
   void grow() {

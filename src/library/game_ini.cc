@@ -47,7 +47,7 @@ void assign_trimmed(const std::string& text, size_t first, size_t last,
                     std::string& out) {
   while (first < last && game_white_space(text[first])) first++;
   while (last > first && game_white_space(text[last - 1])) last--;
-  out.assign(text, first, last - first);
+  set_text(out, text.data() + first, last - first);
 }
 
 }  // namespace

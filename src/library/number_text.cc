@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/failure.h"
+#include "library/text_helpers.h"
 
 namespace tolk {
 
@@ -23,21 +24,17 @@ void decimal_form(double value, int digits, std::string& out) {
     return;
   }
   // A whole number below 10^digits is written as its plain digits: the
-  // same text as the general form below gives, found without it (digit
-  // by digit: the most common number text of a compile).
+  // same text as the general form below gives, found without it (the
+  // whole number's own conversion: the most common number text of a
+  // compile).
   double magnitude = std::fabs(value);
   double limit = digits == 7 ? 1e7 : digits == 16 ? 1e16 : std::pow(10.0, digits);
   if (magnitude < limit) {
     auto whole = static_cast<unsigned long long>(magnitude);
     if (static_cast<double>(whole) == magnitude) {
       char buffer[24];
-      char* end = buffer + sizeof buffer;
-      char* first = end;
-      do {
-        *--first = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-      } while (whole != 0);
-      out.assign(first, static_cast<size_t>(end - first));
+      char* end = std::to_chars(buffer, buffer + sizeof buffer, whole).ptr;
+      set_text(out, buffer, static_cast<size_t>(end - buffer));
       return;
     }
   }
@@ -51,7 +48,7 @@ void decimal_form(double value, int digits, std::string& out) {
   for (char* c = buffer; c < end.ptr; c++)
     if (*c == 'e') *c = 'E';
   if (end.ptr - buffer > 1 && buffer[0] == '0' && buffer[1] == '.') first++;
-  out.assign(first, static_cast<size_t>(end.ptr - first));
+  set_text(out, first, static_cast<size_t>(end.ptr - first));
 }
 
 std::string decimal_form(double value, int digits) {
@@ -75,7 +72,7 @@ constexpr size_t kExactDigits = 15;
 
 }  // namespace
 
-double text_value(const std::string& text) {
+double written_value(const std::string& text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) i++;
   bool negative = false;

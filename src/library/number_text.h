@@ -11,8 +11,16 @@ namespace tolk {
 // optional sign, digits with an optional decimal point and fraction, and an
 // optional exponent ("E" or "e", optional sign, digits). 0 when the text
 // begins with no number. Values beyond the range of a double are held at the
-// largest double of that sign.
-double text_value(const std::string& text);
+// largest double of that sign. (Inline for an empty text, the most common
+// one: most columns of a statement are blank.)
+inline double text_value(const std::string& text);
+
+// text_value of a text that is not empty (any text reads the same there).
+double written_value(const std::string& text);
+
+inline double text_value(const std::string& text) {
+  return text.empty() ? 0 : written_value(text);
+}
 
 // `value` rounded to single precision; values beyond the float range are held
 // at the largest float of that sign.

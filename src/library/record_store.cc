@@ -54,7 +54,7 @@ void prepare_record_store(Context& ctx) {
   ctx.CURFILE = work_file(ctx, kRecordFile);
   std::unique_ptr<RecordFile> file = ctx.files.create_records(ctx.CURFILE);
   // Zero-filled records: 79 characters and a flag of code 0.
-  for (long r = 1; r <= ctx.SPOS[kOwnSection]; r++) file->write(r, std::string());
+  file->write_zeros(1, ctx.SPOS[kOwnSection]);
   file->close();
 }
 
@@ -114,8 +114,8 @@ StoredRecord read_record(Context& ctx, long number) {
   return {data.substr(0, kTextWidth), data[kTextWidth]};
 }
 
-std::string read_records(Context& ctx, long first, long count) {
-  return store(ctx).read_run(first, count);
+void read_records(Context& ctx, long first, long count, char* out) {
+  store(ctx).read_run_into(first, count, out);
 }
 
 }  // namespace tolk

@@ -58,9 +58,9 @@ struct StoredRecord {
 };
 StoredRecord read_record(Context& ctx, long number);
 
-// Records `first` to `first + count - 1` as read back in one piece,
-// RecordFile::kRecordLength bytes each: a record's 79 text characters at
-// its start, its flag after them.
-std::string read_records(Context& ctx, long first, long count);
+// Records `first` to `first + count - 1` as read back in one piece into the
+// count x RecordFile::kRecordLength bytes at `out`: a record's 79 text
+// characters at its start, its flag after them.
+void read_records(Context& ctx, long first, long count, char* out);
 
 }  // namespace tolk

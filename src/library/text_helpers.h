@@ -73,6 +73,14 @@ inline void column_span(std::string_view text, long start, long width,
   length = length_without_trailing_blanks(data + first, end - first);
 }
 
+// `out` := the `length` characters at `text`, in the room `out` has: the
+// emptied string is appended to, which costs the library less than an
+// assignment.
+inline void set_text(std::string& out, const char* text, size_t length) {
+  out.clear();
+  out.append(text, length);
+}
+
 // `out` := to_upper of the `length` characters at `text`, written only when
 // `out` does not hold them already (a string's change costs a call of the
 // library, a comparison none).
@@ -82,10 +90,7 @@ inline void set_upper(std::string& out, const char* text, size_t length) {
     while (i < length && out[i] == upper_letter(text[i])) i++;
     if (i == length) return;
   }
-  // Appended to the emptied string, which keeps its room (cheaper than an
-  // assignment in the library's strings).
-  out.clear();
-  out.append(text, length);
+  set_text(out, text, length);
   for (char& c : out) c = upper_letter(c);
 }
 

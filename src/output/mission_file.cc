@@ -1,6 +1,8 @@
 #include "output/mission_file.h"
 
 #include <algorithm>
+#include <memory>
+#include <string_view>
 
 #include "core/context.h"
 #include "core/sections.h"
@@ -43,30 +45,35 @@ void file_final_lines(Context& ctx) {
   overwrite_record(ctx, kBaseSection, placeholder, "Count=" + count);
 }
 
-// The records of a section are read a run at a time, so that reading the
-// store costs no call for each record.
+// The records of a section are read a run at a time into one piece of
+// memory, so that reading the store costs no call for each record.
 void write_mission_file(Context& ctx) {
   close_all_files(ctx);
   ctx.CURFILE = ctx.mission_file;
   std::unique_ptr<TextWriter> out = ctx.files.create_new(beside(ctx.mission_file));
   open_record_store(ctx);
+  // Its bytes are unset until a run is read into them.
+  std::unique_ptr<char[]> run(new char[kRecordsARead * RecordFile::kRecordLength]);
   std::string line;
   for (long s = kUnknownSection; s <= kLastWrittenSection; s++) {
     for (long r = ctx.SBEG[s]; r <= ctx.SPOS[s]; r += kRecordsARead) {
       long count = std::min(kRecordsARead, ctx.SPOS[s] - r + 1);
-      std::string run = read_records(ctx, r, count);
-      for (const char* record = run.data(); record < run.data() + run.size();
+      read_records(ctx, r, count, run.get());
+      const char* end = run.get() + count * static_cast<long>(RecordFile::kRecordLength);
+      for (const char* record = run.get(); record < end;
            record += RecordFile::kRecordLength) {
         bool ends = record[kRecordText] == ' ';
         if (ends && line.empty()) {
-          // A line of one record, without its trailing blanks.
-          line.assign(record, length_without_trailing_blanks(record, kRecordText));
-        } else {
-          line.append(record, kRecordText);
-          if (!ends) continue;
-          // The line without its trailing blanks.
-          line.resize(length_without_trailing_blanks(line.data(), line.size()));
+          // A line of one record, without its trailing blanks, written from
+          // the record itself.
+          out->write_line(std::string_view(
+              record, length_without_trailing_blanks(record, kRecordText)));
+          continue;
         }
+        line.append(record, kRecordText);
+        if (!ends) continue;
+        // The line without its trailing blanks.
+        line.resize(length_without_trailing_blanks(line.data(), line.size()));
         out->write_line(line);
         line.clear();
       }

@@ -20,6 +20,8 @@ namespace {
 
 constexpr off_t kLength = static_cast<off_t>(RecordFile::kRecordLength);
 constexpr off_t kBlockBytes = kRecordBlock * kLength;
+// The last record number less one whose end an offset still holds.
+constexpr off_t kLastOffsetRecord = std::numeric_limits<off_t>::max() / kLength - 1;
 // Blocks that one write of a run takes at most (4 MiB).
 constexpr int kBlocksAWrite = 64;
 
@@ -37,7 +39,7 @@ bool all_zero(const std::string& data) {
 // A block whose every record has been written goes to the file at once and
 // its memory serves the next block, so that filing a long section keeps
 // little memory.
-class DiskRecordFile : public RecordFile {
+class DiskRecordFile final : public RecordFile {
  public:
   DiskRecordFile(int fd, std::string path);
   ~DiskRecordFile() override {
@@ -47,8 +49,9 @@ class DiskRecordFile : public RecordFile {
   DiskRecordFile& operator=(const DiskRecordFile&) = delete;
 
   std::string read(long number) override;
-  std::string read_run(long first, long count) override;
+  void read_run_into(long first, long count, char* out) override;
   void write(long number, const std::string& data) override;
+  void write_zeros(long first, long count) override;
   void write_text(long number, const char* text, size_t length, size_t width,
                   char flag) override;
   void close() override;
@@ -65,12 +68,20 @@ class DiskRecordFile : public RecordFile {
   };
 
   // The byte offset of record `number`, which must be 1 or above, in a file
-  // still open.
-  off_t offset(long number) const;
+  // still open. (Inline: every record written asks for it.)
+  off_t offset(long number) const {
+    if (fd_ < 0 || number < 1 || number - 1 > kLastOffsetRecord) refuse(number);
+    return static_cast<off_t>(number - 1) * kLength;
+  }
+  // The failure of offset() for `number`.
+  [[noreturn]] void refuse(long number) const;
   // Whether block `b` is in memory.
   bool held(size_t b) const { return b < blocks_.size() && blocks_[b].data; }
   // Block `b` in memory, to write records into: nothing is read for it.
-  Block& hold(size_t b);
+  // (The block in memory already, the common case, is found inline.)
+  Block& hold(size_t b) { return held(b) ? blocks_[b] : hold_new(b); }
+  // The same for a block not in memory yet.
+  Block& hold_new(size_t b);
   // The `bytes` of the file from `start` into `out`: what the file holds,
   // zero beyond its end.
   void read_file(off_t start, char* out, off_t bytes);
@@ -110,14 +121,13 @@ DiskRecordFile::DiskRecordFile(int fd, std::string path) : fd_(fd), path_(std::m
   size_ = end_ = size;
 }
 
-off_t DiskRecordFile::offset(long number) const {
+void DiskRecordFile::refuse(long number) const {
   if (fd_ < 0) fail(kFileNotOpen);
   if (number < 1) fail(kBadRecordNumber);
-  if (number - 1 > std::numeric_limits<off_t>::max() / kLength - 1) fail(kOverflow);
-  return static_cast<off_t>(number - 1) * kLength;
+  fail(kOverflow);
 }
 
-DiskRecordFile::Block& DiskRecordFile::hold(size_t b) {
+DiskRecordFile::Block& DiskRecordFile::hold_new(size_t b) {
   if (b >= blocks_.size()) blocks_.resize(b + 1);
   Block& block = blocks_[b];
   if (!block.data) {
@@ -196,13 +206,12 @@ std::string DiskRecordFile::read(long number) {
   return read_run(number, 1);
 }
 
-std::string DiskRecordFile::read_run(long first, long count) {
-  if (count <= 0) return std::string();
+void DiskRecordFile::read_run_into(long first, long count, char* out) {
+  if (count <= 0) return;
   offset(first + count - 1);  // the last record must be one too
   off_t at = offset(first);
   off_t stop = at + static_cast<off_t>(count) * kLength;
-  std::string run(static_cast<size_t>(stop - at), '\0');
-  for (char* out = &run[0]; at < stop;) {
+  while (at < stop) {
     size_t b = static_cast<size_t>(at / kBlockBytes);
     off_t take = std::min(kBlockBytes - at % kBlockBytes, stop - at);
     // A block in memory gives its records; the blocks that are not are read
@@ -220,7 +229,6 @@ std::string DiskRecordFile::read_run(long first, long count) {
     out += take;
     at += take;
   }
-  return run;
 }
 
 void DiskRecordFile::write(long number, const std::string& data) {
@@ -237,6 +245,22 @@ void DiskRecordFile::write(long number, const std::string& data) {
   std::memcpy(record, data.data(), length);
   std::memset(record + length, 0, kRecordLength - length);
   settle(b);
+}
+
+void DiskRecordFile::write_zeros(long first, long count) {
+  if (count <= 0) return;
+  off_t stop = offset(first + count - 1) + kLength;
+  off_t at = offset(first);
+  // Zero records beyond the file's old end, in no block held, need no
+  // block: the file grows by zero bytes at the close.
+  bool none_held = true;
+  for (off_t b = at / kBlockBytes; b <= (stop - 1) / kBlockBytes && none_held; b++)
+    none_held = !held(static_cast<size_t>(b));
+  if (at >= size_ && none_held) {
+    end_ = std::max(end_, stop);
+    return;
+  }
+  RecordFile::write_zeros(first, count);
 }
 
 void DiskRecordFile::write_text(long number, const char* text, size_t length,
@@ -267,7 +291,10 @@ off_t DiskRecordFile::write_back() {
   long r = 0;
   while (r < total) {
     if (!is_written(r)) {
-      r++;
+      // A block that holds no record written is passed over whole.
+      const Block& block = blocks_[static_cast<size_t>(r / kRecordBlock)];
+      bool none = !block.data || block.count == 0;
+      r = none ? (r / kRecordBlock + 1) * kRecordBlock : r + 1;
       continue;
     }
     long last = r;

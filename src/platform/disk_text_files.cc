@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -16,10 +17,10 @@ namespace {
 // ---------------------------------------------------------------- TextReader
 
 // Lines cut out of a buffer that holds the next block of the file.
-class DiskTextReader : public TextReader {
+class DiskTextReader final : public TextReader {
  public:
   DiskTextReader(int fd, std::string path)
-      : fd_(fd), path_(std::move(path)), buffer_(kTextBlockBytes, '\0') {}
+      : fd_(fd), path_(std::move(path)), buffer_(new char[kTextBlockBytes]) {}
   ~DiskTextReader() override { ::close(fd_); }
   DiskTextReader(const DiskTextReader&) = delete;
   DiskTextReader& operator=(const DiskTextReader&) = delete;
@@ -35,7 +36,7 @@ class DiskTextReader : public TextReader {
 
   int fd_;
   std::string path_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;  // unset until a block is read into it
   size_t at_ = 0;      // the next byte of the buffer
   size_t length_ = 0;  // the bytes that the buffer holds
   bool at_end_ = false;
@@ -47,7 +48,7 @@ void DiskTextReader::fill() {
   at_ = length_ = 0;
   for (;;) {
     errno = 0;
-    ssize_t got = ::read(fd_, &buffer_[0], buffer_.size());
+    ssize_t got = ::read(fd_, buffer_.get(), kTextBlockBytes);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) disk::fail_errno(path_);
     length_ = static_cast<size_t>(got);
@@ -74,7 +75,7 @@ void DiskTextReader::read_line(std::string& line) {
   line.clear();
   bool ended = false;
   while (has_line()) {
-    const char* from = buffer_.data() + at_;
+    const char* from = buffer_.get() + at_;
     size_t left = length_ - at_;
     const void* end = std::memchr(from, '\n', left);
     size_t taken = end ? static_cast<size_t>(static_cast<const char*>(end) - from) : left;
@@ -97,7 +98,7 @@ void DiskTextReader::read_line(std::string& line) {
 // ---------------------------------------------------------------- TextWriter
 
 // Lines gathered in a buffer that goes to the file when it holds a block.
-class DiskTextWriter : public TextWriter {
+class DiskTextWriter final : public TextWriter {
  public:
   DiskTextWriter(int fd, std::string path, bool crlf)
       : fd_(fd), path_(std::move(path)), end_length_(crlf ? 2 : 1) {
@@ -109,7 +110,7 @@ class DiskTextWriter : public TextWriter {
   DiskTextWriter(const DiskTextWriter&) = delete;
   DiskTextWriter& operator=(const DiskTextWriter&) = delete;
 
-  void write_line(const std::string& text) override;
+  void write_line(std::string_view text) override;
   void close() override;
 
  private:
@@ -136,9 +137,9 @@ void DiskTextWriter::flush() {
   buffer_.clear();
 }
 
-void DiskTextWriter::write_line(const std::string& text) {
+void DiskTextWriter::write_line(std::string_view text) {
   if (fd_ < 0) fail(kFileNotOpen);
-  buffer_.append(text);
+  buffer_.append(text.data(), text.size());
   // The ending's one or two characters added one by one (no call). A line
   // that itself ends in CR gets CR LF, or reading it back would take its CR
   // for part of the line end.

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace tolk {
 
@@ -41,7 +42,9 @@ class TextReader {
 class TextWriter {
  public:
   virtual ~TextWriter() = default;
-  virtual void write_line(const std::string& text) = 0;
+  // (A view, so that a line can be written from where it stands, without a
+  // string of its own.)
+  virtual void write_line(std::string_view text) = 0;
   // Writes out what the writer holds and closes the file; a failure is
   // fatal. Writing after the close is failure 52.
   virtual void close() = 0;
@@ -57,10 +60,16 @@ class RecordFile {
   virtual std::string read(long number) = 0;
   // Records `first` to `first + count - 1`, one after the other (count x
   // kRecordLength bytes), as read() gives each of them.
-  virtual std::string read_run(long first, long count);
+  std::string read_run(long first, long count);
+  // The same into the count x kRecordLength bytes at `out`: a caller that
+  // reads the file a run at a time keeps one piece of memory for the runs.
+  virtual void read_run_into(long first, long count, char* out);
   // Writes `data` (at most kRecordLength bytes, zero-filled) as record
   // `number`.
   virtual void write(long number, const std::string& data) = 0;
+  // Writes records `first` to `first + count - 1` as zero bytes, as write()
+  // of an empty text makes each of them.
+  virtual void write_zeros(long first, long count);
   // Writes record `number` as the `length` characters at `text`, blanks up
   // to `width` characters, then `flag` (width + 1 at most kRecordLength,
   // the rest zero): what write() makes of that record, without a string
@@ -80,10 +89,20 @@ inline void RecordFile::write_text(long number, const char* text, size_t length,
   write(number, record);
 }
 
+inline void RecordFile::write_zeros(long first, long count) {
+  for (long r = first; r < first + count; r++) write(r, std::string());
+}
+
 inline std::string RecordFile::read_run(long first, long count) {
-  std::string run;
-  for (long r = first; r < first + count; r++) run += read(r);
+  if (count <= 0) return std::string();
+  std::string run(static_cast<size_t>(count) * kRecordLength, '\0');
+  read_run_into(first, count, &run[0]);
   return run;
+}
+
+inline void RecordFile::read_run_into(long first, long count, char* out) {
+  for (long r = first; r < first + count; r++, out += kRecordLength)
+    read(r).copy(out, kRecordLength);
 }
 
 // A folder held by one run alone (see Files::lock_folder) until the object

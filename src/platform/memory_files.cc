@@ -62,11 +62,12 @@ class MemoryTextWriter : public TextWriter {
       : files_(files), name_(std::move(name)), content_(std::move(content)),
         crlf_(crlf) {}
 
-  void write_line(const std::string& text) override {
+  void write_line(std::string_view text) override {
     if (!open_) fail(kFileNotOpen);
     if (int failure = files_.perform(FileOperation::kWrite, name_)) fail(failure);
     bool cr_lf = crlf_ || (!text.empty() && text.back() == '\r');
-    *content_ += text + (cr_lf ? "\r\n" : "\n");
+    *content_ += text;
+    *content_ += cr_lf ? "\r\n" : "\n";
   }
 
   void close() override {

@@ -144,7 +144,6 @@ constexpr long kCellNameColumn = 4;
 void collect_names(Context& ctx, const std::string& line,
                    std::string_view trigger, bool at_end) {
   cut_columns(ctx, line, kCellNameColumn);
-  compute_nextkw(ctx, trigger, at_end);
   const Table<std::string>& FLD = ctx.FLD;
   const Table<std::string>& KW = ctx.KW;
   KeywordMatch kw(ctx, FLD[2]);
@@ -154,10 +153,14 @@ void collect_names(Context& ctx, const std::string& line,
 
   // A header opens a trigger only when an event of keyword 1 or an action
   // follows; the third and every further action takes one more number.
-  if (kw.is(kKwTrigger) &&
-      (same_text(ctx.NEXTKW, KW[kKwEvent]) || same_text(ctx.NEXTKW, KW[kKwAction]))) {
-    count_trigger(ctx, FLD[3], 3);
-    ctx.NACT = 0;
+  // (NEXTKW is read of a header alone in this pass, so it is found for
+  // headers only.)
+  if (kw.is(kKwTrigger)) {
+    compute_nextkw(ctx, trigger, at_end);
+    if (same_text(ctx.NEXTKW, KW[kKwEvent]) || same_text(ctx.NEXTKW, KW[kKwAction])) {
+      count_trigger(ctx, FLD[3], 3);
+      ctx.NACT = 0;
+    }
   }
   if (kw.is(kKwAction) && ++ctx.NACT > 2) count_trigger(ctx, "", 2);
   if (kw.is(kKwTeam)) count_team_type(ctx);

@@ -88,7 +88,12 @@ void note_statement(Context& ctx, long last_trigger, const KeywordMatch& kw) {
     note_global(ctx, kGlobalSet);
   // Objects, team members and cells after a header carry its trigger.
   bool carries = kw.is(kKwItem) || kw.is(kKwTeam) || kw.is(kKwCell);
-  if (carries && game.current_trigger >= 0) game.attached.insert(game.current_trigger);
+  // The statements after a header carry the same trigger: it is put in
+  // once, not once for each of them.
+  if (carries && game.current_trigger >= 0 && game.current_trigger != game.last_attached) {
+    game.attached.insert(game.current_trigger);
+    game.last_attached = game.current_trigger;
+  }
 }
 
 }  // namespace tolk

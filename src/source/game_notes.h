@@ -18,7 +18,7 @@ void note_header(Context& ctx, const std::string& line);
 // A line that the first pass passes through.
 void note_passed_line(Context& ctx, const std::string& line);
 
-// A statement of "[TOLK]", cut into FLD with its NEXTKW, of the keywords
+// A statement of "[TOLK]", cut into FLD, of the keywords
 // `kw`; `last_trigger` is NTRIG before the first pass counted this
 // statement.
 void note_statement(Context& ctx, long last_trigger, const KeywordMatch& kw);

@@ -1,8 +1,5 @@
 #include "source/object_line.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "core/context.h"
 #include "library/line_splitter.h"
 #include "library/number_text.h"
@@ -33,10 +30,6 @@ void set_order(Context& ctx, const std::string& order) {
 }
 
 }  // namespace
-
-bool is_object_line(std::string_view line) {
-  return std::memchr(line.data(), '=', std::min<size_t>(line.size(), 5)) != nullptr;
-}
 
 // key=owner,type,percentage,cell,... in the game's form; the category of the
 // type decides where the later values go.

@@ -14,8 +14,18 @@ struct Context;
 // The keyword that a converted line gets in column 2: KW(8) is spelled so.
 inline const char kObjectKeyword[] = "ITEM";
 
-// True when "=" stands among the first five characters of `line`.
-bool is_object_line(std::string_view line);
+// The characters of a line among which "=" marks a pasted object line.
+constexpr size_t kObjectMarkChars = 5;
+
+// True when "=" stands among the first five characters of `line`. (Inline:
+// every statement line is asked in both passes, as itself and as the line
+// after another.)
+inline bool is_object_line(std::string_view line) {
+  size_t n = line.size() < kObjectMarkChars ? line.size() : kObjectMarkChars;
+  for (size_t i = 0; i < n; i++)
+    if (line[i] == '=') return true;
+  return false;
+}
 
 // Fills FLD(1..11) from the key/value line (fields as produced, not trimmed
 // or upper-cased). HIT stays as it was.

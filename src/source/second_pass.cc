@@ -1,6 +1,5 @@
 #include "source/second_pass.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "core/context.h"
@@ -54,8 +53,7 @@ bool is_pasted_object_line(const Context& ctx, const std::string& physical) {
   if (ctx.block_comment || ctx.pass_section != kOwnSection) return false;
   // The cleaned line is the start of the physical one: up to its first ";"
   // and without the blanks before it.
-  size_t end = std::min(physical.find(';'), physical.size());
-  while (end > 0 && physical[end - 1] == ' ') end--;
+  size_t end = cleaned_length(physical);
   return end > 0 && physical[0] != '[' &&
          is_object_line(std::string_view(physical.data(), end));
 }

@@ -95,14 +95,19 @@ void read_source(Context& ctx, const StatementHandler& handle,
   ctx.statement_line = std::string_view();
 }
 
+// The backquotes are searched for by memchr itself: every line of the
+// source is searched in both passes, and most hold none.
 bool backquoted_text(const Context& ctx, const std::string& physical,
                      long& number, std::string& text) {
-  size_t open = physical.find('`');
-  if (open == std::string::npos) return false;
-  size_t close = physical.find('`', open + 1);
-  if (close == std::string::npos) return false;
+  const char* data = physical.data();
+  const void* open = std::memchr(data, '`', physical.size());
+  if (!open) return false;
+  size_t first = static_cast<size_t>(static_cast<const char*>(open) - data) + 1;
+  const void* close = std::memchr(data + first, '`', physical.size() - first);
+  if (!close) return false;
+  size_t end = static_cast<size_t>(static_cast<const char*>(close) - data);
   number = round_whole(to_single(text_value(cut(physical, ctx.COLS[4], ctx.COLW[4]))));
-  text = physical.substr(open + 1, close - open - 1);
+  text = physical.substr(first, end - first);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "core/sections.h"
 #include "library/number_text.h"
 #include "library/record_store.h"
+#include "library/text_helpers.h"
 
 namespace tolk {
 
@@ -41,7 +42,9 @@ void file_cell(Context& ctx, double y, double x, AreaFindings& told) {
   // No other value is held: the key line is OUTV(0) "=" TRIGSYM, joined
   // without going through OUTV(1).
   std::string& line = ctx.line_buffer;
-  line.assign(cell).append(1, '=').append(ctx.TRIGSYM);
+  set_text(line, cell.data(), cell.size());
+  line.push_back('=');
+  line.append(ctx.TRIGSYM);
   store_line(ctx, kCellTriggerSection, line);
 }
 

@@ -84,6 +84,33 @@ TEST(DiskRecordFile, RecordsOfCodeZeroGrowTheFileWithZeroBytes) {
   EXPECT_EQ(folder.read("R"), std::string(1500 * kLength, '\0'));
 }
 
+// Zero records in a row (write_zeros) leave what a write of each by itself
+// leaves: beyond the file's end only its length grows, inside it (in a block
+// held or not) the records become zero bytes.
+TEST(DiskRecordFile, ZeroRecordsInARowAreZeroRecordsWrittenOneByOne) {
+  TempFolder folder;
+  DiskFiles files(folder.path());
+  std::unique_ptr<RecordFile> records = files.open_records("N");
+  records->write_zeros(1, 1500);
+  records->close();
+  EXPECT_EQ(folder.read("N"), std::string(1500 * kLength, '\0'));
+
+  std::string old;
+  for (long n = 1; n <= 3 * kRecordBlock; n++) old += padded(record_text(n));
+  folder.write("R", old);
+  records = files.open_records("R");
+  records->write(5, "held");
+  records->write_zeros(3, 2 * kRecordBlock);
+  EXPECT_EQ(records->read(5), padded(""));
+  records->write_zeros(3 * kRecordBlock + 1, 10);
+  records->close();
+  std::string expected = old;
+  expected.replace(2 * kLength, 2 * kRecordBlock * kLength,
+                   std::string(2 * kRecordBlock * kLength, '\0'));
+  expected += std::string(10 * kLength, '\0');
+  EXPECT_EQ(folder.read("R"), expected);
+}
+
 TEST(DiskRecordFile, ARunOfRecordsIsTheRecordsOneAfterTheOther) {
   TempFolder folder;
   DiskFiles files(folder.path());
