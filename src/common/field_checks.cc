@@ -3,19 +3,10 @@
 #include "common/diagnostics.h"
 #include "core/context.h"
 #include "core/messages.h"
+#include "library/game_table.h"
 #include "library/number_text.h"
 
 namespace tolk {
-
-namespace {
-
-// A bound as decimal text, its minus sign kept and no blank in front.
-std::string bound_text(double value) {
-  std::string text = standard_text_double(value);
-  return text[0] == ' ' ? text.substr(1) : text;
-}
-
-}  // namespace
 
 namespace {
 
@@ -43,8 +34,7 @@ void check_number(Context& ctx, long column) {
 void check_number(Context& ctx, long column, double low, double high) {
   double value = checked_value(ctx, column, ctx.FLD[column]);
   if (value < low || value > high)
-    report_lengthened(ctx, column, kMsgOutOfRange,
-                      " [" + bound_text(low) + "," + bound_text(high) + "]");
+    report_lengthened(ctx, column, kMsgOutOfRange, range_text(low, high));
 }
 
 void check_chars(Context& ctx, long column, std::string_view allowed) {

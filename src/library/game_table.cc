@@ -15,8 +15,12 @@ std::string bound_text(double value) {
 
 }  // namespace
 
+std::string range_text(double low, double high) {
+  return " [" + bound_text(low) + "," + bound_text(high) + "]";
+}
+
 std::string game_range_text(const Context& ctx, long row) {
-  return " [" + bound_text(ctx.GAMELO[row]) + "," + bound_text(ctx.GAMEHI[row]) + "]";
+  return range_text(ctx.GAMELO[row], ctx.GAMEHI[row]);
 }
 
 }  // namespace tolk

@@ -32,7 +32,11 @@ inline bool in_game_range(const Context& ctx, long row, double value) {
   return value >= 0 && value <= kLastByteValue && (value >= low || value <= high);
 }
 
-// " [low,high]" of row `row`, as the reports append it.
+// " [low,high]" for the bounds `low` and `high` as decimal text (a minus
+// sign kept, no blank in front), as the reports of a range append it.
+std::string range_text(double low, double high);
+
+// range_text of row `row`.
 std::string game_range_text(const Context& ctx, long row);
 
 }  // namespace tolk

@@ -24,20 +24,9 @@ class TableReader {
   template <class T, class Store>
   void read(int table, const Table<T>& column, Store store, long first_row = -1,
             long last_row = -1) {
-    long capacity = column.upper();
     long next = first_row;
-    for (;;) {
-      std::string line = trim_trailing(file_.next_line());
-      line_number_++;
-      if (line == "***") break;
-      if (line.empty() || line[0] == ';') continue;
-      split_key_line(ctx_, line);
-      long index = round_whole(to_single(text_value(ctx_.F[0])));
-      if (index < 0 || index > capacity)
-        refuse(kSubscriptOutOfRange,
-               "index " + std::to_string(index) + " is outside table " +
-                   std::to_string(table) + " (0 to " +
-                   std::to_string(capacity) + ")");
+    long index = 0;
+    while (next_data_line(table, column.upper(), false, index)) {
       if (first_row >= 0 && index != next)
         refuse(kSubscriptOutOfRange,
                "row " + std::to_string(index) + " of table " +
@@ -60,22 +49,32 @@ class TableReader {
   template <class T, class Store>
   bool read_optional(int table, const Table<T>& column, Store store) {
     if (!file_.has_line()) return false;
-    long capacity = column.upper();
-    while (file_.has_line()) {
+    long index = 0;
+    while (next_data_line(table, column.upper(), true, index)) store(index);
+    return true;
+  }
+
+  // Reads on to the next data line of table `table` (comments and empty
+  // lines passed over), splits it into F and gives its index in `index`,
+  // which must lie within 0 to `capacity`; false at the table's "***" (and,
+  // with `may_end`, at the end of the file; without it the end is failure
+  // 62).
+  bool next_data_line(int table, long capacity, bool may_end, long& index) {
+    for (;;) {
+      if (may_end && !file_.has_line()) return false;
       std::string line = trim_trailing(file_.next_line());
       line_number_++;
-      if (line == "***") break;
+      if (line == "***") return false;
       if (line.empty() || line[0] == ';') continue;
       split_key_line(ctx_, line);
-      long index = round_whole(to_single(text_value(ctx_.F[0])));
+      index = round_whole(to_single(text_value(ctx_.F[0])));
       if (index < 0 || index > capacity)
         refuse(kSubscriptOutOfRange,
                "index " + std::to_string(index) + " is outside table " +
                    std::to_string(table) + " (0 to " +
                    std::to_string(capacity) + ")");
-      store(index);
+      return true;
     }
-    return true;
   }
 
   // Ends the run with `failure` and a line naming the library line read last.
