@@ -76,6 +76,16 @@ TEST(MapOnly, AFrameOffTheMapEndsTheRunNamingItsLine) {
   EXPECT_EQ(m.folder.read("MAP.DEF"), MapOnly::data("MAP.DEF"));
   EXPECT_FALSE(m.folder.exists("MAP.INI"));
   EXPECT_FALSE(m.folder.exists("TMP1.$"));
+
+  // From the command line the fatal line names the map, not the record
+  // store that is open while the map is read.
+  testing::CommandRun batch = testing::run_with_args(m.folder.path(), {"MAP"});
+  EXPECT_EQ(batch.status, 2);
+  EXPECT_EQ(batch.err,
+            "tolk: error: MAP.MPR: Overflow (failure 6): MAP.MPR line 10: the frame X=1, "
+            "Width=1E+30 does not fit in the 128 columns of the map\n");
+  EXPECT_EQ(m.folder.read("MAP.DEF"), MapOnly::data("MAP.DEF"));
+  EXPECT_FALSE(m.folder.exists("MAP.INI"));
 }
 
 TEST(MapOnly, AMissingMapEndsTheRunNamingTheMapFile) {
