@@ -74,6 +74,13 @@ std::set<std::string> files_in(const std::string& folder) {
   return names;
 }
 
+std::string with_top_folder(std::string text, const std::string& folder) {
+  for (size_t at = text.find("TOP"); at != std::string::npos;
+       at = text.find("TOP", at + folder.size()))
+    text.replace(at, 3, folder);
+  return text;
+}
+
 std::string source_tree_file(const std::string& name) {
   std::ifstream in(std::string(TOLK_SOURCE_DIR) + "/" + name, std::ios::binary);
   if (!in) throw std::runtime_error("missing test file " + name);

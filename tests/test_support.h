@@ -55,6 +55,10 @@ std::set<std::string> files_in(const std::string& folder);
 // The text of a file of the source tree (relative to its top folder).
 std::string source_tree_file(const std::string& name);
 
+// `text` with each "TOP" replaced by `folder`: an expected message that
+// names a file by its full path under a temporary folder.
+std::string with_top_folder(std::string text, const std::string& folder);
+
 // A statement line under the column layout of `ctx`: `fields[k]` written
 // from the start of column k + 1 (empty fields leave their column blank).
 std::string statement_line(const Context& ctx,

@@ -135,10 +135,7 @@ TEST(CommandLine, SeveralMissionsGiveTheHighestStatus) {
     CommandRun run = top.run(c.missions);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, c.out);
-    std::string err = c.err;
-    size_t at = err.find("TOP/");
-    if (at != std::string::npos) err.replace(at, 3, top.folder.path());
-    EXPECT_EQ(run.err, err);
+    EXPECT_EQ(run.err, testing::with_top_folder(c.err, top.folder.path()));
     EXPECT_EQ(top.folder.read("a/SCEN.INI"), e2e("sections/expect/SCEN.INI"));
     EXPECT_EQ(top.folder.read("a/SCEN.DEF"), e2e("sections/expect/SCEN.DEF"));
   }

@@ -95,10 +95,7 @@ TEST(MapCommand, FailuresLeaveEveryFileAsItWas) {
     CommandRun run = example.run(c.args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    std::string err = c.err;
-    size_t top = err.find("TOP");
-    if (top != std::string::npos) err.replace(top, 3, example.folder.path());
-    EXPECT_EQ(run.err, err);
+    EXPECT_EQ(run.err, testing::with_top_folder(c.err, example.folder.path()));
     EXPECT_EQ(testing::files_in(example.folder.path()), (std::set<std::string>{"m"}));
     EXPECT_EQ(testing::files_in(example.folder.file("m")),
               (std::set<std::string>{"DEMO.INI", "DEMO.XRF", "DEMO.MPR"}));
