@@ -91,7 +91,7 @@ void check_base_name(Context& ctx, const std::string& base, double value) {
 // The explicit waypoint of a statement of keyword 9 (column 3) takes the
 // statement's cell. A number outside the waypoint table is refused.
 void take_explicit_waypoint(Context& ctx) {
-  if (ctx.FLD[3].empty() || !same_text(ctx.FLD[2], ctx.KW[kKwCell])) return;
+  if (ctx.FLD[3].empty() || !same_text(ctx.FLD[2], ctx.lib->KW[kKwCell])) return;
   long i = round_whole(text_value(ctx.FLD[3]));
   if (!ctx.WP.holds(i)) {
     report_at(ctx, 3, kMsgWaypointOutside);
@@ -130,11 +130,11 @@ void check_taken_waypoint(Context& ctx, long i) {
 // map frame's height and width, rounded to the nearest cell (halves upward).
 std::string named_position(const Context& ctx, const std::string& base) {
   std::string name = base.substr(1);
-  for (long h = 0; h <= ctx.DNAM.upper(); h++) {
-    if (ctx.DNAM[h].empty()) break;
-    if (ctx.DNAM[h] != name) continue;
-    float row = (ctx.MAPH - 1) * ctx.DROW[h] + ctx.MAPY + 0.5f;
-    float column = (ctx.MAPW - 1) * ctx.DCOL[h] + ctx.MAPX + 0.5f;
+  for (long h = 0; h <= ctx.lib->DNAM.upper(); h++) {
+    if (ctx.lib->DNAM[h].empty()) break;
+    if (ctx.lib->DNAM[h] != name) continue;
+    float row = (ctx.MAPH - 1) * ctx.lib->DROW[h] + ctx.MAPY + 0.5f;
+    float column = (ctx.MAPW - 1) * ctx.lib->DCOL[h] + ctx.MAPX + 0.5f;
     // In double precision, so that a map frame of any size cannot overflow.
     return location_text(std::floor(row) * kMapColumns + std::floor(column));
   }

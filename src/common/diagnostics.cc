@@ -14,8 +14,8 @@ namespace tolk {
 // line never starts before position 1 and keeps its "?" run and its ";".
 std::string annotation_line(const Context& ctx, long column,
                             const std::string& message) {
-  long start = ctx.COLS[column];
-  long width = ctx.COLW[column];
+  long start = ctx.lib->COLS[column];
+  long width = ctx.lib->COLW[column];
   std::string marks(static_cast<size_t>(width > 0 ? width : 0), '?');
   std::string lead(static_cast<size_t>(start > 1 ? start - 1 : 0), ' ');
   std::string text = trim_trailing(message);
@@ -44,11 +44,16 @@ std::string warning_line(const std::string& annotation) {
   return line;
 }
 
-void report_at(Context& ctx, long column, long message, Severity severity) {
+namespace {
+
+// The report of `message` under the text `text` (the library's text, or
+// that text lengthened for this one report).
+void report_text(Context& ctx, long column, long message, const std::string& text,
+                 Severity severity) {
   ctx.COLNO = column;
   ctx.MSGNO = message;
-  if (ctx.MSGON[message] == 0 || ctx.PASS < 2) return;
-  std::string line = annotation_line(ctx, column, ctx.MSG[message]);
+  if (ctx.lib->MSGON[message] == 0 || ctx.PASS < 2) return;
+  std::string line = annotation_line(ctx, column, text);
   if (severity == Severity::kWarning) {
     ctx.NWARN++;
     line = warning_line(line);
@@ -56,8 +61,13 @@ void report_at(Context& ctx, long column, long message, Severity severity) {
     ctx.NERR++;
   }
   if (ctx.new_source) write_new_source_line(ctx, line);
-  if (ctx.diagnostic_sink)
-    ctx.diagnostic_sink(ctx, column, ctx.MSG[message], severity);
+  if (ctx.diagnostic_sink) ctx.diagnostic_sink(ctx, column, text, severity);
+}
+
+}  // namespace
+
+void report_at(Context& ctx, long column, long message, Severity severity) {
+  report_text(ctx, column, message, ctx.lib->MSG[message], severity);
 }
 
 void report_warning_at(Context& ctx, long column, long message) {
@@ -66,13 +76,11 @@ void report_warning_at(Context& ctx, long column, long message) {
 
 void report_lengthened(Context& ctx, long column, long message,
                        const std::string& suffix, Severity severity) {
-  struct Restore {
-    std::string& text;
-    std::string saved;
-    ~Restore() { text = saved; }
-  } restore{ctx.MSG[message], ctx.MSG[message]};
-  restore.text += suffix;
-  report_at(ctx, column, message, severity);
+  if (ctx.lib->MSGON[message] == 0 || ctx.PASS < 2) {
+    report_at(ctx, column, message, severity);
+    return;
+  }
+  report_text(ctx, column, message, ctx.lib->MSG[message] + suffix, severity);
 }
 
 }  // namespace tolk

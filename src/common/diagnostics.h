@@ -37,7 +37,7 @@ void report_warning_at(Context& ctx, long column, long message);
 
 // The report of `message` with `suffix` appended to its text for this one
 // report (a range, the letters allowed, the line of a file); the library's
-// text is back afterwards, also when the report fails.
+// text stays as it is.
 void report_lengthened(Context& ctx, long column, long message,
                        const std::string& suffix,
                        Severity severity = Severity::kError);

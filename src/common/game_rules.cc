@@ -53,7 +53,7 @@ void check_house_column(Context& ctx) {
   if (!game_row(ctx, kGameHouses)) return;
   long row = round_whole(text_value(ctx.C1IDX));
   // An owner that column 1 does not name is told so by its look-up.
-  if (!ctx.HNAM.holds(row) || ctx.HNAM[row] != ctx.FLD[1]) return;
+  if (!ctx.lib->HNAM.holds(row) || ctx.lib->HNAM[row] != ctx.FLD[1]) return;
   if (!in_game_range(ctx, kGameHouses, static_cast<double>(row)))
     report_game_range(ctx, 1, kMsgGameRange, kGameHouses);
 }

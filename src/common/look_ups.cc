@@ -54,9 +54,9 @@ bool scan_object_types(Context& ctx, const std::string& name) {
   long last = kLastObjectTypeRow;
   // Both tables hold every row searched (checked once); otherwise each
   // row is checked as it is read, and a missing one fails there.
-  if (ctx.TYNAM2.upper() >= last && ctx.TYNAM.upper() >= last) {
-    const std::string* second = &ctx.TYNAM2[0];
-    const std::string* game = &ctx.TYNAM[0];
+  if (ctx.lib->TYNAM2.upper() >= last && ctx.lib->TYNAM.upper() >= last) {
+    const std::string* second = &ctx.lib->TYNAM2[0];
+    const std::string* game = &ctx.lib->TYNAM[0];
     for (long i = 0; i <= last; i++) {
       if (same_text(second[i], name) || same_text(game[i], name)) {
         ctx.HIT = i;
@@ -66,7 +66,7 @@ bool scan_object_types(Context& ctx, const std::string& name) {
     return false;
   }
   for (long i = 0; i <= last; i++) {
-    if (same_text(ctx.TYNAM2[i], name) || same_text(ctx.TYNAM[i], name)) {
+    if (same_text(ctx.lib->TYNAM2[i], name) || same_text(ctx.lib->TYNAM[i], name)) {
       ctx.HIT = i;
       return true;
     }
@@ -88,7 +88,7 @@ long find_object_type(Context& ctx, const std::string& name, long column,
     return ctx.HIT;
   }
   // A category outside 0 to 599 has no CATBIT and is never accepted.
-  long digit = whole_part(ctx.TYCAT[ctx.HIT] / 100.0);
+  long digit = whole_part(ctx.lib->TYCAT[ctx.HIT] / 100.0);
   long bit = digit >= 0 && digit <= 5 ? ctx.CATBIT[static_cast<size_t>(digit)] : 0;
   if ((bit & categories) == 0) report_at(ctx, column, kMsgWrongObjectType);
   return ctx.HIT;
@@ -96,7 +96,7 @@ long find_object_type(Context& ctx, const std::string& name, long column,
 
 long find_direction(Context& ctx, const std::string& name, long column) {
   ctx.HIT = 0;
-  return look_up(ctx, ctx.DNAM, name, column, 0, kLastDirectionRow,
+  return look_up(ctx, ctx.lib->DNAM, name, column, 0, kLastDirectionRow,
                  kMsgUnknownDirection);
 }
 
@@ -112,7 +112,7 @@ long find_team_type(Context& ctx, const std::string& name, long column) {
 
 Translation find_order(Context& ctx, const std::string& name, long column) {
   Translation result;
-  if (!translate(ctx, ctx.MNAM, ctx.MTXT, name, kLastOrderRow, result))
+  if (!translate(ctx, ctx.lib->MNAM, ctx.lib->MTXT, name, kLastOrderRow, result))
     report_at(ctx, column, kMsgUnknownOrder);
   return result;
 }
@@ -121,41 +121,41 @@ Translation find_order(Context& ctx, const std::string& name, long column) {
 // blank (filled from the line before or from a default) is never unknown.
 Translation find_owner(Context& ctx, const std::string& name, long column) {
   Translation result;
-  if (translate(ctx, ctx.HNAM, ctx.HTXT, name, kLastOwnerRow, result))
+  if (translate(ctx, ctx.lib->HNAM, ctx.lib->HTXT, name, kLastOwnerRow, result))
     return result;
   size_t from = 0, length = 0;
-  column_span(ctx.statement_line, ctx.COLS[column], ctx.COLW[column], from, length);
+  column_span(ctx.statement_line, ctx.lib->COLS[column], ctx.lib->COLW[column], from, length);
   if (length > 0) report_at(ctx, column, kMsgUnknownOwner);
   return result;
 }
 
 long find_team_mission(Context& ctx, const std::string& name, long column) {
-  return look_up(ctx, ctx.TMNAM, name, column, 0, kLastTeamMissionRow,
+  return look_up(ctx, ctx.lib->TMNAM, name, column, 0, kLastTeamMissionRow,
                  kMsgUnknownTeamMission);
 }
 
 long find_target_kind(Context& ctx, const std::string& name, long column) {
-  return look_up(ctx, ctx.L10NAM, name, column, kFirstTargetKindRow,
+  return look_up(ctx, ctx.lib->L10NAM, name, column, kFirstTargetKindRow,
                  kLastTargetKindRow, kMsgUnknownTargetKind);
 }
 
 long find_formation(Context& ctx, const std::string& name, long column) {
-  return look_up(ctx, ctx.L11NAM, name, column, 0, kLastFormationRow,
+  return look_up(ctx, ctx.lib->L11NAM, name, column, 0, kLastFormationRow,
                  kMsgUnknownFormation);
 }
 
 long find_special_weapon(Context& ctx, const std::string& name, long column) {
-  return look_up(ctx, ctx.L8NAM, name, column, 0, kLastSpecialWeaponRow,
+  return look_up(ctx, ctx.lib->L8NAM, name, column, 0, kLastSpecialWeaponRow,
                  kMsgUnknownSpecialWeapon);
 }
 
 long find_event(Context& ctx, const std::string& name, long column) {
-  return look_up(ctx, ctx.ENAM, name, column, 0, kLastEventRow,
+  return look_up(ctx, ctx.lib->ENAM, name, column, 0, kLastEventRow,
                  kMsgUnknownEvent);
 }
 
 long find_action(Context& ctx, const std::string& name, long column) {
-  return look_up(ctx, ctx.ANAM, name, column, 0, kLastActionRow,
+  return look_up(ctx, ctx.lib->ANAM, name, column, 0, kLastActionRow,
                  kMsgUnknownAction);
 }
 

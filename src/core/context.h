@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/game_check_state.h"
+#include "core/library.h"
 #include "core/library_rows.h"
 #include "core/severity.h"
 #include "core/table.h"
@@ -83,42 +84,16 @@ struct Context {
   // folder); released when the run ends.
   std::unique_ptr<FolderLock> work_lock;
 
-  // ---- library tables ----
-  Table<long> COLW{12, 0};      // 1: column widths
-  Table<long> COLS{13, 0};      // start position of each column
-  Table<std::string> SNAM{40};  // 2: section headers
-  Table<long> SCNT{40, 0};      //    record counts
-  Table<long> SBEG{41, 0};      //    first record of each section
-  Table<long> SPOS{41, 0};      //    last record written in each section
-  Table<std::string> KW{10};    // 3: keywords
-  Table<long> CDFKW{30, 0}, CDFCOL{30, 0};  // 4: column defaults
-  Table<std::string> CDFTXT{30};
-  Table<long> SEQST{40, 0}, SEQNX{40, 0}, SEQKW{40, 0};  // 5: order
-  Table<float> DROW{100}, DCOL{100};             // 6: compass names
-  Table<std::string> DNAM{100};
-  Table<std::string> HTXT{30}, HNAM{30};  // 7: owners
-  Table<std::string> L8NAM{7};            // 8
-  Table<std::string> MTXT{30}, MNAM{30};  // 9: orders
-  Table<std::string> L10NAM{20};          // 10
-  Table<std::string> L11NAM{30};          // 11
-  Table<long> EKND{50, 0};                // 12: event types
-  Table<std::string> ENAM{50};
-  Table<long> AKND{50, 0};                // 13: action types
-  Table<std::string> ANAM{50};
-  Table<long> TMKND{50, 0};               // 14: team missions
-  Table<std::string> TMNAM{50};
-  Table<float> TYCAT{200};                // 15: object types
-  Table<std::string> TYNAM{200}, TYNAM2{200};
-  Table<float> MSGON{200};                // 16: messages
-  Table<std::string> MSG{200};
-  std::string DEFORDER;                   // default order (table 9)
-  // 17: the game's checks, each row low to high; absent rows check nothing.
-  Table<int> GAMEON{kLastGameRow, 0};  // 1 where the library gives the row
-  Table<double> GAMELO{kLastGameRow, 0}, GAMEHI{kLastGameRow, 0};
-  bool game_checks = false;  // the library holds table 17
+  // ---- the library ----
+  // The library this compile reads (shared with other compiles; never
+  // changed after the loader built it). Empty until the run loads it.
+  std::shared_ptr<const Library> lib;
+  // The last record written in each section of the record store (from the
+  // library's SBEG - 1 at the start of the run).
+  Table<long> SPOS{41, 0};
 
   // ---- line splitter ----
-  Table<std::string> F{80};
+  Table<std::string> F{80};  // the fields of the line split last (kRemarkField)
 
   // ---- record store ----
   std::unique_ptr<RecordFile> records;  // TMP1.$ while a stage has it open

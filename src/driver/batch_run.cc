@@ -1,6 +1,7 @@
 #include "driver/batch_run.h"
 
 #include <algorithm>
+#include <exception>
 #include <ostream>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "driver/fatal_report.h"
 #include "driver/file_names.h"
 #include "driver/library_search.h"
+#include "library/library_file.h"
 #include "platform/failure.h"
 
 namespace tolk {
@@ -30,12 +32,24 @@ void report_missing_library(std::ostream& err, Files& files,
 }
 
 // One mission of a batch run.
+// The library of a batch run, read once for all its missions: the library,
+// or the failure that ended its reading (each mission ends through it as
+// it would have reading the library itself).
+struct SharedLibrary {
+  std::shared_ptr<const Library> library;
+  std::exception_ptr failure;
+};
+
 class BatchRun : public RunMode {
  public:
-  BatchRun(const BatchSettings& settings, const std::string& mission,
-           std::ostream& err)
-      : settings_(settings), mission_(mission), err_(err) {}
+  BatchRun(const BatchSettings& settings, const SharedLibrary& library,
+           const std::string& mission, std::ostream& err)
+      : settings_(settings), library_(library), mission_(mission), err_(err) {}
 
+  std::shared_ptr<const Library> library(Context&) override {
+    if (library_.failure) std::rethrow_exception(library_.failure);
+    return library_.library;
+  }
   void begin(Context& ctx) override { diagnostics_.install(ctx); }
   void library_missing(Context& ctx) override {
     report_missing_library(err_, ctx.files, settings_.library_places);
@@ -65,21 +79,32 @@ class BatchRun : public RunMode {
 
  private:
   const BatchSettings& settings_;
+  const SharedLibrary& library_;
   const std::string& mission_;
   std::ostream& err_;
   DiagnosticList diagnostics_;
 };
 
-int compile_mission(const BatchSettings& settings, const std::string& library,
-                    const std::string& mission, Files& files,
-                    std::ostream& out, std::ostream& err) {
+int compile_mission(const BatchSettings& settings, const std::string& library_file,
+                    const SharedLibrary& library, const std::string& mission,
+                    Files& files, std::ostream& out, std::ostream& err) {
   std::istringstream no_answers;
   std::unique_ptr<Console> console = make_console(out, no_answers, false);
   Context ctx(*console, files);
-  ctx.library_file = library;
+  ctx.library_file = library_file;
   ctx.work_folder = settings.work_folder;
-  BatchRun mode(settings, mission, err);
+  BatchRun mode(settings, library, mission, err);
   return run_compiler(ctx, mode);
+}
+
+SharedLibrary read_shared_library(Files& files, const std::string& path) {
+  SharedLibrary shared;
+  try {
+    shared.library = read_library(files, path);
+  } catch (...) {
+    shared.failure = std::current_exception();
+  }
+  return shared;
 }
 
 }  // namespace
@@ -91,9 +116,10 @@ int run_batch(const BatchSettings& settings, Files& files, std::ostream& out,
     report_missing_library(err, files, settings.library_places);
     return kRunAborted;
   }
+  SharedLibrary shared = read_shared_library(files, library);
   int status = kNoErrors;
   for (const std::string& mission : settings.missions)
-    status = std::max(status, compile_mission(settings, library, mission,
+    status = std::max(status, compile_mission(settings, library, shared, mission,
                                               files, out, err));
   return status;
 }

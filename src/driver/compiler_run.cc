@@ -115,10 +115,12 @@ int compile(Context& ctx, RunMode& mode) {
   mode.begin(ctx);
 
   close_all_files(ctx);
-  if (!load_library(ctx)) {
+  std::shared_ptr<const Library> library = mode.library(ctx);
+  if (!library) {
     mode.library_missing(ctx);
     return kRunAborted;
   }
+  use_library(ctx, std::move(library));
 
   // The work files are this run's alone from here on: a second run in the
   // same folder waits for this one.
@@ -189,6 +191,10 @@ int compile(Context& ctx, RunMode& mode) {
 }
 
 }  // namespace
+
+std::shared_ptr<const Library> RunMode::library(Context& ctx) {
+  return read_library(ctx.files, ctx.library_file);
+}
 
 void final_report(Context& ctx, bool mission_written) {
   Console& con = ctx.console;

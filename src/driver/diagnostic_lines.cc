@@ -22,7 +22,7 @@ void DiagnosticList::install(Context& ctx) {
 void DiagnosticList::add(const Context& ctx, long column,
                          const std::string& message, Severity severity) {
   lines_.push_back({ctx.statement_source_line, ctx.statement_new_line,
-                    ctx.COLS[column], trim_trailing(message), severity});
+                    ctx.lib->COLS[column], trim_trailing(message), severity});
 }
 
 std::string DiagnosticList::text(const std::string& file, bool rewritten) const {

@@ -32,7 +32,7 @@ constexpr long kLastTeamTypeNumber = 999;
 // The trigger lines that the compiler numbers: as many as TNAM and the
 // share of the trigger section hold, with three-digit symbols.
 long trigger_room(const Context& ctx) {
-  long lines = ctx.SCNT[kTriggerSection] - kSectionHeadRecords;
+  long lines = ctx.lib->SCNT[kTriggerSection] - kSectionHeadRecords;
   return std::min({ctx.TNAM.upper(), kLastTriggerNumber, lines - 1}) + 1;
 }
 

@@ -10,7 +10,7 @@
 namespace tolk {
 
 std::string Mission::section_name(const Context& ctx, long row) const {
-  const std::string& header = ctx.SNAM[row];
+  const std::string& header = ctx.lib->SNAM[row];
   if (header.size() < 2 || header.front() != '[' || header.back() != ']') return header;
   return header.substr(1, header.size() - 2);
 }

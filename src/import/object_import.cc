@@ -81,7 +81,7 @@ std::string strength_percentage(const Context& ctx, long strength) {
       double value = (guess + step) * unit;
       if (value < 0 || value > kHighestPercentage) continue;
       std::string text = fixed_text(value, decimals);
-      if (static_cast<long>(text.size()) > ctx.COLW[8]) continue;
+      if (static_cast<long>(text.size()) > ctx.lib->COLW[8]) continue;
       if (whole_part(text_value(text) * kStrengthScale + 0.5) == strength) return text;
     }
   }
@@ -105,7 +105,7 @@ ImportUnit import_object(ImportState& state, long section, const MissionLine& ob
   long house = house_of_text(ctx, f[kHouse]);
   if (house < 0) add_problem(unit, line, WarningKind::kUnknownHouse, f[kHouse]);
   else s.columns[1] = owner_word(ctx, house);
-  s.columns[2] = ctx.KW[kKwItem];
+  s.columns[2] = ctx.lib->KW[kKwItem];
   s.columns[3] = type_word_of_text(ctx, f[kType], layout.categories);
   if (s.columns[3].empty()) add_problem(unit, line, WarningKind::kUnknownType, f[kType]);
 
@@ -197,7 +197,7 @@ ImportUnit import_base_list(ImportState& state, const std::vector<MissionLine>& 
     }
     Statement s;
     s.columns[1] = owner;
-    s.columns[2] = ctx.KW[kKwItem];
+    s.columns[2] = ctx.lib->KW[kKwItem];
     s.columns[3] = type_word_of_text(ctx, entry.values[0], kStructureBit);
     if (s.columns[3].empty())
       add_problem(unit, entry.line, WarningKind::kUnknownType, entry.values[0]);

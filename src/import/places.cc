@@ -64,7 +64,7 @@ ImportUnit import_waypoint(ImportState& state, long number, const MissionLine& l
   unit.line = line.line;
   unit.original.push_back(line.raw);
   Statement s;
-  s.columns[2] = state.ctx.KW[kKwCell];
+  s.columns[2] = state.ctx.lib->KW[kKwCell];
   s.columns[3] = std::to_string(number);
   s.columns[4] = state.names.places[number];
   s.columns[5] = std::to_string(state.waypoints[number]);

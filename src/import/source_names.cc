@@ -16,7 +16,7 @@ namespace {
 // named cell's in 4 (its definition) and 5 (a place naming it), a global's
 // in 4.
 long name_width(const Context& ctx, long first, long second) {
-  return std::min(ctx.COLW[first], ctx.COLW[second]);
+  return std::min(ctx.lib->COLW[first], ctx.lib->COLW[second]);
 }
 
 // Names made up where the mission's own do not do.
@@ -69,7 +69,7 @@ SourceNames name_things(const Context& ctx, const std::vector<MissionLine>& trig
     names.places[number] =
         unique_name(comment, kPlacePrefix, number, name_width(ctx, 4, 5), taken);
   // GLOBAL29 must fit column 4.
-  names.global_prefix = ctx.COLW[4] >= 8 ? kGlobalPrefix : kShortGlobalPrefix;
+  names.global_prefix = ctx.lib->COLW[4] >= 8 ? kGlobalPrefix : kShortGlobalPrefix;
   return names;
 }
 

@@ -32,7 +32,7 @@ std::string column_ruler(const Context& ctx) {
   std::string ruler = ";";
   for (long k = 1; k <= kLastColumn; k++) {
     std::string number = std::to_string(k);
-    size_t at = static_cast<size_t>(ctx.COLS[k] - 1);
+    size_t at = static_cast<size_t>(ctx.lib->COLS[k] - 1);
     if (k == 1) at = 1;
     if (ruler.size() < at) ruler.resize(at, ' ');
     ruler += number;
@@ -111,7 +111,7 @@ void SourceBuilder::unit(const ImportUnit& unit) {
 
 void SourceBuilder::statement(Statement s) {
   const std::string& keyword = s.columns[2];
-  bool header = keyword == ctx_.KW[kKwTrigger] || keyword == ctx_.KW[kKwTeam];
+  bool header = keyword == ctx_.lib->KW[kKwTrigger] || keyword == ctx_.lib->KW[kKwTeam];
   if (!s.columns[1].empty()) {
     if (s.columns[1] == owner_ && !header) s.columns[1].clear();
     else owner_ = s.columns[1];
@@ -144,7 +144,7 @@ void write_passed_sections(const Context& ctx, const Mission& mission, SourceBui
 
 void write_statements(const Context& ctx, const ImportPlan& plan, SourceBuilder& source) {
   source.lines.push_back("");
-  source.lines.push_back(ctx.SNAM[kOwnSection]);
+  source.lines.push_back(ctx.lib->SNAM[kOwnSection]);
   source.lines.push_back(column_ruler(ctx));
   for (const ImportUnit& unit : plan.waypoints) source.unit(unit);
   for (const ImportUnit& unit : plan.loose) source.unit(unit);
@@ -158,7 +158,7 @@ void write_statements(const Context& ctx, const ImportPlan& plan, SourceBuilder&
                                 [](const ImportUnit& u) { return u.kept; });
   if (trigger_written && loose_team) {
     Statement end;
-    end.columns[2] = ctx.KW[kKwTrigger];
+    end.columns[2] = ctx.lib->KW[kKwTrigger];
     source.statement(end);
   }
   for (const ImportUnit& unit : plan.teams) source.unit(unit);

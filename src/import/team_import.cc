@@ -57,7 +57,7 @@ struct StepReader {
   // The statement of step `mission` with argument `argument`.
   Statement step(long mission, long argument) {
     Statement s;
-    s.columns[2] = ctx().KW[kKwStep];
+    s.columns[2] = ctx().lib->KW[kKwStep];
     s.columns[3] = mission_word(ctx(), mission);
     if (s.columns[3].empty()) {
       add_problem(unit, line, WarningKind::kUnknownMission, std::to_string(mission));
@@ -68,7 +68,7 @@ struct StepReader {
       if (text.empty()) add_problem(unit, line, WarningKind::kOutsideKind, std::to_string(argument));
       return text;
     };
-    switch (ctx().TMKND[mission]) {
+    switch (ctx().lib->TMKND[mission]) {
       case 0:
         if (argument != 0) word("");
         break;
@@ -131,7 +131,7 @@ ImportUnit import_team(ImportState& state, const std::vector<MissionLine>& teams
 
   Statement header;
   header.columns[1] = house_value(state, unit, team.line, number(kHouse));
-  header.columns[2] = ctx.KW[kKwTeam];
+  header.columns[2] = ctx.lib->KW[kKwTeam];
   header.columns[3] = state.names.teams[static_cast<size_t>(index)];
   long origin = number(kOrigin);
   if (origin != -1) header.columns[5] = place_value(state, unit, team.line, origin);
@@ -149,7 +149,7 @@ ImportUnit import_team(ImportState& state, const std::vector<MissionLine>& teams
 
   for (size_t m = 0; m < members; m++) {
     Statement member;
-    member.columns[2] = ctx.KW[kKwMember];
+    member.columns[2] = ctx.lib->KW[kKwMember];
     const std::string& type = f[kHeaderValues + 2 * m];
     member.columns[3] = type_word_of_text(ctx, type, kMemberCategories);
     if (member.columns[3].empty())
@@ -175,7 +175,7 @@ ImportUnit import_team(ImportState& state, const std::vector<MissionLine>& teams
   }
   StepReader reader{state, unit, team.line};
   Statement marker;
-  marker.columns[2] = ctx.KW[kKwStep];
+  marker.columns[2] = ctx.lib->KW[kKwStep];
   long marker_row = mission_row_of_kind(ctx, kLoopMarkerKind);
   if (marker_row >= 0) marker.columns[3] = mission_word(ctx, marker_row);
   for (size_t s = 0; s <= steps; s++) {

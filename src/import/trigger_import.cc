@@ -91,7 +91,7 @@ std::map<long, long> action_references(const Context& ctx,
     TriggerValues v = values_of(line);
     for (long slot : {kFirstActionSlot, kSecondActionSlot}) {
       long row = v[slot];
-      if (ctx.AKND.holds(row) && ctx.AKND[row] == kTriggerKind)
+      if (ctx.lib->AKND.holds(row) && ctx.lib->AKND[row] == kTriggerKind)
         count[v[slot + kTriggerOffset]]++;
     }
   }
@@ -117,7 +117,7 @@ struct Builder {
   Statement clause(long keyword, const std::string& owner, const std::string& name) {
     Statement s;
     s.columns[1] = owner;
-    s.columns[2] = ctx().KW[keyword];
+    s.columns[2] = ctx().lib->KW[keyword];
     s.columns[3] = name;
     return s;
   }
@@ -130,7 +130,7 @@ struct Builder {
       return s;
     }
     std::string& argument = s.columns[4];
-    long kind = ctx().EKND[row];
+    long kind = ctx().lib->EKND[row];
     switch (kind) {
       case 1: unused({team}); argument = house_value(state, unit, line, data); break;
       case 2: case 4: case 12:
@@ -165,7 +165,7 @@ struct Builder {
       return s;
     }
     std::string& argument = s.columns[4];
-    switch (ctx().AKND[row]) {
+    switch (ctx().lib->AKND[row]) {
       case 1: unused({team, trigger}); argument = house_value(state, unit, line, data); break;
       case 2: unused({trigger, data}); argument = team_value(state, unit, line, team); break;
       case 3: unused({team, trigger}); s.columns[5] = place_value(state, unit, line, data); break;

@@ -39,12 +39,12 @@ void put(Context& ctx, long s, const std::string& text, char flag) {
 // must fit in its share SCNT(s), or the run ends and names the count to
 // raise.
 void check_share(Context& ctx, long s, long needed) {
-  long last = ctx.SBEG[s] + ctx.SCNT[s] - 1;
+  long last = ctx.lib->SBEG[s] + ctx.lib->SCNT[s] - 1;
   if (ctx.SPOS[s] + needed <= last) return;
   std::string name = s == kUnknownSection ? "of unknown source sections (row 0)"
-                            : ctx.SNAM[s];
+                            : ctx.lib->SNAM[s];
   fail(kSubscriptOutOfRange, "Section " + name + " is full: raise its count " +
-                                 std::to_string(ctx.SCNT[s]) + " in " +
+                                 std::to_string(ctx.lib->SCNT[s]) + " in " +
                                  ctx.library_file);
 }
 
@@ -65,11 +65,11 @@ void open_record_store(Context& ctx) {
 
 void store_line(Context& ctx, long s, const std::string& line) {
   if (s < 0) return;
-  bool header = s > 0 && ctx.SPOS[s] < ctx.SBEG[s];
+  bool header = s > 0 && ctx.SPOS[s] < ctx.lib->SBEG[s];
   check_share(ctx, s, (header ? kSectionHeadRecords : 0) + (line.size() > kTextWidth ? 2 : 1));
   if (header) {
     put(ctx, s, std::string(), ' ');
-    put(ctx, s, ctx.SNAM[s], ' ');
+    put(ctx, s, ctx.lib->SNAM[s], ' ');
   }
   if (line.size() <= kTextWidth) {
     put(ctx, s, line, ' ');
@@ -101,7 +101,7 @@ long reserve_record(Context& ctx, long section) {
 
 void overwrite_record(Context& ctx, long section, long record,
                       const std::string& line) {
-  if (record < ctx.SBEG[section] || record > ctx.SPOS[section])
+  if (record < ctx.lib->SBEG[section] || record > ctx.SPOS[section])
     fail(kSubscriptOutOfRange);
   long kept = ctx.SPOS[section];
   ctx.SPOS[section] = record - 1;

@@ -73,7 +73,7 @@ void write_mission_file(Context& ctx) {
   std::unique_ptr<char[]> run(new char[kRecordsARead * RecordFile::kRecordLength]);
   std::string line;
   for (long s = kUnknownSection; s <= kLastWrittenSection; s++) {
-    for (long r = ctx.SBEG[s]; r <= ctx.SPOS[s]; r += kRecordsARead) {
+    for (long r = ctx.lib->SBEG[s]; r <= ctx.SPOS[s]; r += kRecordsARead) {
       long count = std::min(kRecordsARead, ctx.SPOS[s] - r + 1);
       read_records(ctx, r, count, run.get());
       const char* end = run.get() + count * static_cast<long>(RecordFile::kRecordLength);

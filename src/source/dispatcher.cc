@@ -55,7 +55,7 @@ void report_refused(Context& ctx) {
 // compiler; TYPEIDX keeps the type for it.
 void compile_object(Context& ctx) {
   ctx.TYPEIDX = find_object_type(ctx, ctx.FLD[3], 3, kPlacedCategories);
-  long category = whole_part(ctx.TYCAT[ctx.TYPEIDX] / 100.0);
+  long category = whole_part(ctx.lib->TYCAT[ctx.TYPEIDX] / 100.0);
   if (category >= 0 && category <= 5 && kObjectCompilers[category])
     kObjectCompilers[category](ctx);
 }
@@ -76,9 +76,9 @@ void compile(Context& ctx, const KeywordMatch& kw) {
 void check_order(Context& ctx, const KeywordMatch& kw) {
   if (ctx.ORD <= 0) return;
   for (long i = 0; i <= kLastOrderRule; i++) {
-    if (ctx.SEQST[i] > ctx.ORD) break;
-    if (ctx.SEQST[i] == ctx.ORD && kw.is(ctx.SEQKW[i])) {
-      ctx.ORD = ctx.SEQNX[i];
+    if (ctx.lib->SEQST[i] > ctx.ORD) break;
+    if (ctx.lib->SEQST[i] == ctx.ORD && kw.is(ctx.lib->SEQKW[i])) {
+      ctx.ORD = ctx.lib->SEQNX[i];
       return;
     }
   }
@@ -92,11 +92,11 @@ bool apply_column_defaults(Context& ctx, const KeywordMatch& kw) {
   long k = kw.first();
   if (k < 0) return false;
   bool keyword_filled = false;
-  for (long i = 0; i <= kLastColumnDefault && ctx.CDFCOL[i] != 0; i++) {
-    long column = ctx.CDFCOL[i];
-    if (ctx.CDFKW[i] != k || column < 1 || column > ctx.FLD.upper()) continue;
+  for (long i = 0; i <= kLastColumnDefault && ctx.lib->CDFCOL[i] != 0; i++) {
+    long column = ctx.lib->CDFCOL[i];
+    if (ctx.lib->CDFKW[i] != k || column < 1 || column > ctx.FLD.upper()) continue;
     if (!ctx.FLD[column].empty()) continue;
-    ctx.FLD[column] = ctx.CDFTXT[i];
+    ctx.FLD[column] = ctx.lib->CDFTXT[i];
     if (column == 2) keyword_filled = true;
   }
   return keyword_filled;

@@ -23,7 +23,7 @@ constexpr char kTeamTypeLetter = 't';
 std::vector<bool> filed_numbers(Context& ctx, long section, char letter,
                                 long highest) {
   std::vector<bool> filed(static_cast<size_t>(highest + 1), false);
-  long first = ctx.SBEG[section], last = ctx.SPOS[section];
+  long first = ctx.lib->SBEG[section], last = ctx.SPOS[section];
   if (highest < 0 || last < first) return filed;
   long count = last - first + 1;
   std::unique_ptr<char[]> records(

@@ -44,7 +44,7 @@ void file_line(Context& ctx, const std::string& line) {
 // of "[Trigs]" in the record store holds behind its empty line and header
 // (each trigger number is filed as one line of one record).
 long last_trigger_number(const Context& ctx) {
-  long lines = ctx.SCNT[kTriggerSection] - kSectionHeadRecords;
+  long lines = ctx.lib->SCNT[kTriggerSection] - kSectionHeadRecords;
   return std::min({ctx.TNAM.upper(), kLastTriggerNumber, lines - 1});
 }
 
@@ -87,7 +87,7 @@ void define_cell(Context& ctx) {
   ctx.CPOS[n] = FLD[5];
   ctx.CNS[n] = to_single(text_value(FLD[6]));
   ctx.CWE[n] = to_single(text_value(FLD[7]));
-  bool explicit_waypoint = same_text(FLD[2], ctx.KW[kKwCell]) && !FLD[3].empty();
+  bool explicit_waypoint = same_text(FLD[2], ctx.lib->KW[kKwCell]) && !FLD[3].empty();
   ctx.CPRO[n] = explicit_waypoint ? to_single(text_value(FLD[3])) : -1.0f;
   if (ctx.CPOS[n].empty()) ctx.CPOS[n] = "0";
   if (ctx.CPOS[n] == "^") {
@@ -125,13 +125,13 @@ void record_global(Context& ctx, int first_use) {
 int global_use(const Context& ctx, const KeywordMatch& kw) {
   const std::string& kind = ctx.FLD[3];
   if ((kw.is(kKwEvent) || kw.is(kKwAnd) || kw.is(kKwOr)) &&
-      (same_text(kind, ctx.ENAM[kEventGlobalSet]) ||
-       same_text(kind, ctx.ENAM[kEventGlobalClear])))
+      (same_text(kind, ctx.lib->ENAM[kEventGlobalSet]) ||
+       same_text(kind, ctx.lib->ENAM[kEventGlobalClear])))
     return 0;
-  if (kw.is(kKwAction) && (same_text(kind, ctx.ANAM[kActionSetGlobal]) ||
-                           same_text(kind, ctx.ANAM[kActionClearGlobal])))
+  if (kw.is(kKwAction) && (same_text(kind, ctx.lib->ANAM[kActionSetGlobal]) ||
+                           same_text(kind, ctx.lib->ANAM[kActionClearGlobal])))
     return 1;
-  if (kw.is(kKwStep) && same_text(kind, ctx.TMNAM[kTeamMissionSetGlobal])) return 1;
+  if (kw.is(kKwStep) && same_text(kind, ctx.lib->TMNAM[kTeamMissionSetGlobal])) return 1;
   return -1;
 }
 
@@ -145,7 +145,7 @@ void collect_names(Context& ctx, const std::string& line,
                    std::string_view trigger, bool at_end) {
   cut_columns(ctx, line, kCellNameColumn);
   const Table<std::string>& FLD = ctx.FLD;
-  const Table<std::string>& KW = ctx.KW;
+  const Table<std::string>& KW = ctx.lib->KW;
   KeywordMatch kw(ctx, FLD[2]);
   if (!FLD[kCellNameColumn].empty() || kw.is(kKwAction))
     cut_later_columns(ctx, line, kCellNameColumn + 1);

@@ -39,21 +39,21 @@ void note_global(Context& ctx, int use) {
 }
 
 void note_event(Context& ctx) {
-  long row = row_of(ctx.ENAM, ctx.FLD[3], kLastEventRow);
+  long row = row_of(ctx.lib->ENAM, ctx.FLD[3], kLastEventRow);
   if (row < 0) return;
   GameCheckState& game = ctx.game;
   if (game.current_trigger >= 0 && !game_row(ctx, kGameAttachedEvent + row))
     game.self_watching.insert(game.current_trigger);
-  if (ctx.EKND[row] == kEventTeamKind) game.team_refs.insert(ctx.FLD[4]);
+  if (ctx.lib->EKND[row] == kEventTeamKind) game.team_refs.insert(ctx.FLD[4]);
   if (row == kEventGlobalSet || row == kEventGlobalClear) note_global(ctx, kGlobalTested);
 }
 
 void note_action(Context& ctx) {
-  long row = row_of(ctx.ANAM, ctx.FLD[3], kLastActionRow);
+  long row = row_of(ctx.lib->ANAM, ctx.FLD[3], kLastActionRow);
   if (row < 0) return;
   const Table<std::string>& FLD = ctx.FLD;
   GameCheckState& game = ctx.game;
-  long kind = ctx.AKND[row];
+  long kind = ctx.lib->AKND[row];
   if (kind == kActionTeamKind) game.team_refs.insert(FLD[4]);
   if (kind == kActionPlaceAndTeamKind)
     game.team_refs.insert(FLD[8] + FLD[9] + FLD[10] + FLD[11]);
@@ -84,7 +84,7 @@ void note_statement(Context& ctx, long last_trigger, const KeywordMatch& kw) {
   if (kw.is(kKwTrigger)) game.current_trigger = ctx.NTRIG > last_trigger ? ctx.NTRIG : -1;
   if (kw.is(kKwEvent) || kw.is(kKwAnd) || kw.is(kKwOr)) note_event(ctx);
   if (kw.is(kKwAction)) note_action(ctx);
-  if (kw.is(kKwStep) && same_text(ctx.FLD[3], ctx.TMNAM[kTeamMissionSetGlobal]))
+  if (kw.is(kKwStep) && same_text(ctx.FLD[3], ctx.lib->TMNAM[kTeamMissionSetGlobal]))
     note_global(ctx, kGlobalSet);
   // Objects, team members and cells after a header carry its trigger.
   bool carries = kw.is(kKwItem) || kw.is(kKwTeam) || kw.is(kKwCell);

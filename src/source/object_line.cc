@@ -15,15 +15,15 @@ namespace {
 // outside the compass table gives "?", which the object statement reports.
 std::string direction_name(const Context& ctx, const std::string& value) {
   long k = round_whole(text_value(value) / 16);
-  return ctx.DNAM.holds(k) ? ctx.DNAM[k] : "?";
+  return ctx.lib->DNAM.holds(k) ? ctx.lib->DNAM[k] : "?";
 }
 
 // FLD(11) := MNAM of the first order MTXT(0..22) equal to `order`, else "?".
 void set_order(Context& ctx, const std::string& order) {
   ctx.FLD[11] = "?";
   for (long i = 0; i <= kLastOrderRow; i++) {
-    if (ctx.MTXT[i] == order) {
-      ctx.FLD[11] = ctx.MNAM[i];
+    if (ctx.lib->MTXT[i] == order) {
+      ctx.FLD[11] = ctx.lib->MNAM[i];
       return;
     }
   }
@@ -41,21 +41,21 @@ void convert_object_line(Context& ctx, const std::string& line) {
   // The search leaves HIT as it was: the statement must find the same row
   // as it will in its column form, which is cut without a search.
   long kept_hit = ctx.HIT;
-  long category = whole_part(ctx.TYCAT[search_object_type(ctx, F[2])] / 100.0);
+  long category = whole_part(ctx.lib->TYCAT[search_object_type(ctx, F[2])] / 100.0);
   ctx.HIT = kept_hit;
 
   for (long k = 1; k <= kLastColumn; k++) ctx.FLD[k].clear();
   ctx.FLD[1] = "?";
   ctx.FLD[3] = "?";
   for (long i = 0; i <= kLastOwnerRow; i++) {
-    if (ctx.HTXT[i] == F[1]) {
-      ctx.FLD[1] = ctx.HNAM[i];
+    if (ctx.lib->HTXT[i] == F[1]) {
+      ctx.FLD[1] = ctx.lib->HNAM[i];
       break;
     }
   }
   for (long i = 0; i <= kLastObjectTypeRow; i++) {
-    if (ctx.TYNAM[i] == F[2]) {
-      ctx.FLD[3] = ctx.TYNAM2[i];
+    if (ctx.lib->TYNAM[i] == F[2]) {
+      ctx.FLD[3] = ctx.lib->TYNAM2[i];
       break;
     }
   }
@@ -91,7 +91,7 @@ std::string column_form(Context& ctx, const std::string& line) {
   for (long k = 1; k <= kLastColumn; k++) {
     const std::string& text = ctx.FLD[k];
     for (size_t j = 0; j < text.size(); j++) {
-      long position = ctx.COLS[k] + static_cast<long>(j);
+      long position = ctx.lib->COLS[k] + static_cast<long>(j);
       if (position > kStatementWidth) break;
       if (position >= 1) form[static_cast<size_t>(position - 1)] = text[j];
     }
@@ -106,7 +106,7 @@ std::string rewritten_object_line(Context& ctx, const std::string& line,
   // holds one) would be taken for a pasted line again.
   if (is_object_line(form)) return physical;
   for (long k = 1; k <= kLastColumn; k++) {
-    std::string read_back = to_upper(trim(cut(form, ctx.COLS[k], ctx.COLW[k])));
+    std::string read_back = to_upper(trim(cut(form, ctx.lib->COLS[k], ctx.lib->COLW[k])));
     if (read_back != to_upper(trim(ctx.FLD[k]))) return physical;
   }
   // The designer's ";" remark goes with the line. A remark holding a

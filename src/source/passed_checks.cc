@@ -30,9 +30,9 @@ std::string file_name(const std::string& path) {
 // over the owners' texts of library table 7), in any case.
 bool game_house(const Context& ctx, const std::string& house) {
   if (!game_row(ctx, kGameHouses)) return true;
-  for (long i = 0; i <= ctx.HTXT.upper(); i++)
+  for (long i = 0; i <= ctx.lib->HTXT.upper(); i++)
     if (in_game_range(ctx, kGameHouses, static_cast<double>(i)) &&
-        !ctx.HTXT[i].empty() && equal_ignoring_case(ctx.HTXT[i], house))
+        !ctx.lib->HTXT[i].empty() && equal_ignoring_case(ctx.lib->HTXT[i], house))
       return true;
   return false;
 }
@@ -53,7 +53,7 @@ void check_basic_entry(Context& ctx, const GameEntry& entry) {
 bool misspelled_library_section(const Context& ctx, const std::string& name) {
   for (long s = kFirstPassedSection; s <= kLastNamedSection; s++) {
     std::string library_name;
-    if (game_section_name(ctx.SNAM[s], library_name) &&
+    if (game_section_name(ctx.lib->SNAM[s], library_name) &&
         equal_ignoring_case(library_name, name))
       return true;
   }

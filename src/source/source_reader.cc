@@ -106,7 +106,7 @@ bool backquoted_text(const Context& ctx, const std::string& physical,
   const void* close = std::memchr(data + first, '`', physical.size() - first);
   if (!close) return false;
   size_t end = static_cast<size_t>(static_cast<const char*>(close) - data);
-  number = round_whole(to_single(text_value(cut(physical, ctx.COLS[4], ctx.COLW[4]))));
+  number = round_whole(to_single(text_value(cut(physical, ctx.lib->COLS[4], ctx.lib->COLW[4]))));
   text = physical.substr(first, end - first);
   return true;
 }
@@ -146,10 +146,10 @@ void cut_remembered(std::string& field, std::string& memory, std::string_view te
 void cut_plain_columns(Context& ctx, const std::string& line, long first, long last) {
   // The tables are checked to hold the last column, so that the columns
   // before it are read in a row without a check each.
-  if (ctx.COLS.upper() < last || ctx.COLW.upper() < last || ctx.FLD.upper() < last)
+  if (ctx.lib->COLS.upper() < last || ctx.lib->COLW.upper() < last || ctx.FLD.upper() < last)
     fail(kSubscriptOutOfRange);
-  const long* starts = &ctx.COLS[0];
-  const long* widths = &ctx.COLW[0];
+  const long* starts = &ctx.lib->COLS[0];
+  const long* widths = &ctx.lib->COLW[0];
   std::string* fields = &ctx.FLD[0];
   for (long k = first; k <= last; k++) {
     size_t from = 0, length = 0;
@@ -176,9 +176,9 @@ void cut_columns(Context& ctx, const std::string& line, long last) {
   } else {
     // Columns 1 and 2 keep the column memory as they are cut.
     size_t from = 0, length = 0;
-    column_span(line, ctx.COLS[1], ctx.COLW[1], from, length);
+    column_span(line, ctx.lib->COLS[1], ctx.lib->COLW[1], from, length);
     cut_remembered(ctx.FLD[1], ctx.memory_col1, std::string_view(line.data() + from, length));
-    column_span(line, ctx.COLS[2], ctx.COLW[2], from, length);
+    column_span(line, ctx.lib->COLS[2], ctx.lib->COLW[2], from, length);
     cut_remembered(ctx.FLD[2], ctx.memory_col2, std::string_view(line.data() + from, length));
     cut_plain_columns(ctx, line, 3, last);
   }
@@ -220,7 +220,7 @@ void compute_nextkw(Context& ctx, std::string_view trigger, bool at_end) {
     next = kObjectKeyword;
     return;
   }
-  cut_field(trigger, ctx.COLS[2], ctx.COLW[2], next);
+  cut_field(trigger, ctx.lib->COLS[2], ctx.lib->COLW[2], next);
   if (continues(next)) next = ctx.FLD[2];
 }
 

@@ -94,7 +94,7 @@ constexpr long kPlaceAndTeamKind = 10;
 // The fields of an action that the game reads, each told at the column its
 // value came from: the team type, the trigger and the data.
 std::vector<GameField> action_fields(const Context& ctx, long row) {
-  long kind = ctx.AKND.holds(row) ? ctx.AKND[row] : -1;
+  long kind = ctx.lib->AKND.holds(row) ? ctx.lib->AKND[row] : -1;
   bool place = kind == kPlaceKind || kind == kPlaceAndTeamKind;
   return {{kActionTeam, kGameActionTeam, kind == kPlaceAndTeamKind ? 8 : 4},
           {kActionTrigger, kGameActionTrigger, 4},
@@ -155,8 +155,8 @@ void set_action_link(Context& ctx) {
 // is complete.
 void file_when_complete(Context& ctx) {
   if (!ctx.trigger_open) return;
-  if (same_text(ctx.NEXTKW, ctx.KW[kKwAction]) ||
-      same_text(ctx.NEXTKW, ctx.KW[kKwEvent]))
+  if (same_text(ctx.NEXTKW, ctx.lib->KW[kKwAction]) ||
+      same_text(ctx.NEXTKW, ctx.lib->KW[kKwEvent]))
     return;
   file_key_line(ctx, kTriggerSection);
   ctx.trigger_open = false;
@@ -177,7 +177,7 @@ void compile_action_clause(Context& ctx) {
     check_house_column(ctx);
   }
   long row = find_action(ctx, ctx.FLD[3], 3);
-  SlotValues values = read_argument(ctx, ctx.AKND, row, kActionArguments);
+  SlotValues values = read_argument(ctx, ctx.lib->AKND, row, kActionArguments);
   if (check_slot_values(ctx, row, values, action_fields(ctx, row)))
     check_text(ctx, row, values);
   if (kept) {

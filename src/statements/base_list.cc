@@ -31,14 +31,14 @@ void list_in_base(Context& ctx) {
 
   // The section opens with the Player line and the record that the final
   // pass fills with the Count line.
-  if (ctx.SPOS[kBaseSection] < ctx.SBEG[kBaseSection]) {
+  if (ctx.SPOS[kBaseSection] < ctx.lib->SBEG[kBaseSection]) {
     ctx.OUTV[0] = "Player";
     ctx.OUTV[1] = ctx.C1NAME;
     file_key_line(ctx, kBaseSection);
     ctx.base_count_record = reserve_record(ctx, kBaseSection);
   }
   ctx.OUTV[0] = entry_key(ctx.BASENO);
-  ctx.OUTV[1] = ctx.TYNAM[ctx.TYPEIDX];
+  ctx.OUTV[1] = ctx.lib->TYNAM[ctx.TYPEIDX];
   ctx.OUTV[2] = ctx.CELL;
   file_key_line(ctx, kBaseSection);
 }

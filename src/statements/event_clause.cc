@@ -61,10 +61,10 @@ const ArgumentReader kEventArguments[] = {
 // EVENT fires each action by its own event, AND needs both, OR either.
 void set_event_link(Context& ctx) {
   const std::string& keyword = ctx.FLD[2];
-  if (same_text(keyword, ctx.KW[kKwEvent]) && ctx.EVPOS == kSecondEventSlot)
+  if (same_text(keyword, ctx.lib->KW[kKwEvent]) && ctx.EVPOS == kSecondEventSlot)
     ctx.OUTV[kEventLinkValue] = kEventsLinked;
-  if (same_text(keyword, ctx.KW[kKwAnd])) ctx.OUTV[kEventLinkValue] = kEventsBoth;
-  if (same_text(keyword, ctx.KW[kKwOr])) ctx.OUTV[kEventLinkValue] = kEventsEither;
+  if (same_text(keyword, ctx.lib->KW[kKwAnd])) ctx.OUTV[kEventLinkValue] = kEventsBoth;
+  if (same_text(keyword, ctx.lib->KW[kKwOr])) ctx.OUTV[kEventLinkValue] = kEventsEither;
 }
 
 // The fields of an event that the game reads: the team type (event 23) and
@@ -89,7 +89,7 @@ void compile_event_clause(Context& ctx) {
   }
   if (kept) check_house_column(ctx);
   long row = find_event(ctx, ctx.FLD[3], 3);
-  SlotValues values = read_argument(ctx, ctx.EKND, row, kEventArguments);
+  SlotValues values = read_argument(ctx, ctx.lib->EKND, row, kEventArguments);
   check_slot_values(ctx, row, values, kEventFields);
   if (!kept) return;
   ctx.OUTV[ctx.EVPOS] = numtxt_single(row);

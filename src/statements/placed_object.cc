@@ -59,7 +59,7 @@ void number_object(Context& ctx, ObjectCounter counter) {
   check_game_count(ctx, 3, static_cast<double>(number), kObjectLimits[counter]);
   ctx.OUTV[0] = whole_text(number);
   ctx.OUTV[kOwnerPosition] = ctx.C1NAME;
-  ctx.OUTV[kTypePosition] = ctx.TYNAM[ctx.TYPEIDX];
+  ctx.OUTV[kTypePosition] = ctx.lib->TYNAM[ctx.TYPEIDX];
 }
 
 // Column 8, 0 to 100 (empty: 100), scaled to 0 to 256.
@@ -78,7 +78,7 @@ std::string direction(Context& ctx) {
 // Column 11, an order of table 9 (empty: the default order), as the game
 // spells it; an absent order is written as it stands.
 std::string order(Context& ctx) {
-  if (ctx.FLD[11].empty()) ctx.FLD[11] = ctx.DEFORDER;
+  if (ctx.FLD[11].empty()) ctx.FLD[11] = ctx.lib->DEFORDER;
   return find_order(ctx, ctx.FLD[11], 11).text;
 }
 

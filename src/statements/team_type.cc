@@ -99,7 +99,7 @@ void warn_when_unused(Context& ctx, long flags) {
   if (!game_checks_on(ctx)) return;
   if (ctx.game.team_refs.count(ctx.FLD[3]) > 0) return;
   if (game_row(ctx, kGameAutocreate) &&
-      (flags & round_whole(ctx.GAMELO[kGameAutocreate])) != 0)
+      (flags & round_whole(ctx.lib->game.GAMELO[kGameAutocreate])) != 0)
     return;
   report_warning_at(ctx, 3, kMsgWarnTeamUnused);
 }
@@ -186,8 +186,8 @@ void compile_team_member(Context& ctx) {
   check_game_count(ctx, 3, static_cast<double>(ctx.MEMBERS), kGameMembers);
   check_game_value(ctx, 4, FLD[4], 0);
   put_team_value(ctx, kMemberCountPosition + ctx.MEMBERS,
-                 ctx.TYNAM[type] + ":" + FLD[4]);
-  if (!same_text(ctx.NEXTKW, ctx.KW[kKwMember]))
+                 ctx.lib->TYNAM[type] + ":" + FLD[4]);
+  if (!same_text(ctx.NEXTKW, ctx.lib->KW[kKwMember]))
     put_team_value(ctx, kMemberCountPosition, whole_text(ctx.MEMBERS));
 }
 
@@ -198,13 +198,13 @@ void compile_team_step(Context& ctx) {
   ctx.STEPPFX = whole_text(name) + ":";
   // A name that is absent keeps the row of an earlier look-up, which may lie
   // outside table 14: it then has no kind and puts nothing.
-  long kind = ctx.TMKND.holds(name) ? ctx.TMKND[name] : -1;
+  long kind = ctx.lib->TMKND.holds(name) ? ctx.lib->TMKND[name] : -1;
   compile_step_kind(ctx, kind, step_slot(ctx));
   if (kind != kLoopMarker) {
     check_game_count(ctx, 3, static_cast<double>(ctx.STEPS), kGameSteps);
     check_step_argument(ctx, name, kind, step_slot(ctx));
   }
-  if (same_text(ctx.NEXTKW, ctx.KW[kKwStep])) return;
+  if (same_text(ctx.NEXTKW, ctx.lib->KW[kKwStep])) return;
 
   // The last step of the run: the jump back to the loop, the step count,
   // and the line is filed.

@@ -26,8 +26,8 @@ constexpr char kPersistent[] = "2";
 
 // A header opens a trigger only when an EVENT or an action follows it.
 bool opens_trigger(const Context& ctx) {
-  return same_text(ctx.NEXTKW, ctx.KW[kKwEvent]) ||
-         same_text(ctx.NEXTKW, ctx.KW[kKwAction]);
+  return same_text(ctx.NEXTKW, ctx.lib->KW[kKwEvent]) ||
+         same_text(ctx.NEXTKW, ctx.lib->KW[kKwAction]);
 }
 
 // Message 18 when a trigger opened earlier in this pass has the name of

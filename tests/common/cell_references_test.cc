@@ -43,7 +43,7 @@ class CellReferences : public ::testing::Test {
   }
 
   std::string expected(long column, long message) {
-    return annotation_line(ctx, column, ctx.MSG[message]) + "\n";
+    return annotation_line(ctx, column, ctx.lib->MSG[message]) + "\n";
   }
   // The annotation lines written so far (closes the new source).
   std::string annotations() {

@@ -14,10 +14,10 @@ std::string marks(size_t n) { return std::string(n, '?'); }
 class Annotation : public ::testing::Test {
  protected:
   void SetUp() override {
-    ctx.COLS[3] = 12;
-    ctx.COLW[3] = 8;
-    ctx.COLS[6] = 40;
-    ctx.COLW[6] = 4;
+    testing::library_to_change(ctx).COLS[3] = 12;
+    testing::library_to_change(ctx).COLW[3] = 8;
+    testing::library_to_change(ctx).COLS[6] = 40;
+    testing::library_to_change(ctx).COLW[6] = 4;
   }
   testing::Rig rig;
   Context& ctx = rig.ctx;
@@ -27,7 +27,7 @@ TEST_F(Annotation, MessageRightOfTheFirstFourColumns) {
   EXPECT_EQ(annotation_line(ctx, 3, "Unknown event"),
             ";" + blanks(10) + marks(8) + "  Unknown event");
   // Column 1 starts at position 1: the ";" takes the first "?".
-  ASSERT_EQ(ctx.COLW[1], 6);
+  ASSERT_EQ(ctx.lib->COLW[1], 6);
   EXPECT_EQ(annotation_line(ctx, 1, "Unknown owner"), ";" + marks(5) + "  Unknown owner");
 }
 
@@ -66,7 +66,7 @@ class Report : public ::testing::Test {
 TEST_F(Report, WritesEachReportAtOnceAndCounts) {
   ctx.new_source = ctx.files.create(kNewSourceFile);
   report_at(ctx, 3, 8);
-  ctx.MSG[13] = "Out of range [1,31]";  // the text at the moment of the call
+  testing::library_to_change(ctx).MSG[13] = "Out of range [1,31]";  // the text at the moment of the call
   report_at(ctx, 4, 13);
   EXPECT_EQ(ctx.NERR, 2);
   EXPECT_EQ(ctx.COLNO, 4);
@@ -80,7 +80,7 @@ TEST_F(Report, SilentInTheFirstPassAndForSwitchedOffMessages) {
   ctx.PASS = 1;
   report_at(ctx, 1, 1);
   ctx.PASS = 2;
-  ctx.MSGON[2] = 0;
+  testing::library_to_change(ctx).MSGON[2] = 0;
   report_at(ctx, 1, 2);
   EXPECT_EQ(ctx.NERR, 0);
   EXPECT_EQ(written(), "");
@@ -107,7 +107,7 @@ TEST_F(Annotation, AWarningStartsWithItsMark) {
   // Column 1: the "!" takes the second "?" of the run; a run of two keeps a
   // "?" by putting the "!" in.
   EXPECT_EQ(warning_line(annotation_line(ctx, 1, "Outside")), ";!" + marks(4) + "  Outside");
-  ctx.COLW[1] = 2;
+  testing::library_to_change(ctx).COLW[1] = 2;
   EXPECT_EQ(warning_line(annotation_line(ctx, 1, "Outside")), ";!?  Outside");
   // A message that starts at the second position keeps its first letters.
   std::string longest(36, 'm');
@@ -118,7 +118,7 @@ TEST_F(Report, AWarningCountsApartAndKeepsItsSwitch) {
   ctx.new_source = ctx.files.create(kNewSourceFile);
   report_warning_at(ctx, 3, 8);
   report_at(ctx, 3, 8, Severity::kWarning);
-  ctx.MSGON[8] = 0;
+  testing::library_to_change(ctx).MSGON[8] = 0;
   report_warning_at(ctx, 3, 8);
   EXPECT_EQ(ctx.NWARN, 2);
   EXPECT_EQ(ctx.NERR, 0);
@@ -129,7 +129,7 @@ TEST_F(Report, AWarningCountsApartAndKeepsItsSwitch) {
 TEST_F(Report, ALengthenedReportRestoresTheText) {
   ctx.new_source = ctx.files.create(kNewSourceFile);
   report_lengthened(ctx, 3, 8, " [0,19]", Severity::kWarning);
-  EXPECT_EQ(ctx.MSG[8], "Unknown event");
+  EXPECT_EQ(ctx.lib->MSG[8], "Unknown event");
   EXPECT_EQ(written(), warning_line(annotation_line(ctx, 3, "Unknown event [0,19]")) + "\n");
 }
 

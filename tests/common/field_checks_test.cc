@@ -63,7 +63,7 @@ TEST_F(Checks, Number) {
     else
       check_number(ctx, 4, c.lo, c.hi);
     EXPECT_EQ(written(), expect(c.messages, 4));
-    EXPECT_EQ(ctx.MSG[13], "Out of range");
+    EXPECT_EQ(ctx.lib->MSG[13], "Out of range");
     EXPECT_EQ(ctx.FLD[4], c.field);
   }
 }
@@ -88,7 +88,7 @@ TEST_F(Checks, Chars) {
     ctx.FLD[11] = c.field;
     check_chars(ctx, 11, c.charset);
     EXPECT_EQ(written(), expect(c.messages, 11));
-    EXPECT_EQ(ctx.MSG[14], "Bad letter");
+    EXPECT_EQ(ctx.lib->MSG[14], "Bad letter");
   }
 }
 

@@ -71,15 +71,15 @@ TEST_F(LookUp, FixedRangesPresetsAndMessages) {
     long message;
   };
   const Case cases[] = {
-      {"direction", find_direction, &ctx.DNAM, 0, 15, 0, 4},
-      {"owner", translated(find_owner), &ctx.HNAM, 0, 20, 77, 1},
-      {"special weapon", find_special_weapon, &ctx.L8NAM, 0, 7, 77, 6},
-      {"order", translated(find_order), &ctx.MNAM, 0, 22, 77, 2},
-      {"target kind", find_target_kind, &ctx.L10NAM, 1, 11, 77, 3},
-      {"formation", find_formation, &ctx.L11NAM, 0, 13, 77, 5},
-      {"event", find_event, &ctx.ENAM, 0, 32, 77, 8},
-      {"action", find_action, &ctx.ANAM, 0, 36, 77, 9},
-      {"team mission", find_team_mission, &ctx.TMNAM, 0, 16, 77, 7},
+      {"direction", find_direction, &testing::library_to_change(ctx).DNAM, 0, 15, 0, 4},
+      {"owner", translated(find_owner), &testing::library_to_change(ctx).HNAM, 0, 20, 77, 1},
+      {"special weapon", find_special_weapon, &testing::library_to_change(ctx).L8NAM, 0, 7, 77, 6},
+      {"order", translated(find_order), &testing::library_to_change(ctx).MNAM, 0, 22, 77, 2},
+      {"target kind", find_target_kind, &testing::library_to_change(ctx).L10NAM, 1, 11, 77, 3},
+      {"formation", find_formation, &testing::library_to_change(ctx).L11NAM, 0, 13, 77, 5},
+      {"event", find_event, &testing::library_to_change(ctx).ENAM, 0, 32, 77, 8},
+      {"action", find_action, &testing::library_to_change(ctx).ANAM, 0, 36, 77, 9},
+      {"team mission", find_team_mission, &testing::library_to_change(ctx).TMNAM, 0, 16, 77, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,13 +139,13 @@ TEST_F(LookUp, ObjectTypes) {
   EXPECT_EQ(ctx.HIT, 6);
   EXPECT_EQ(run(object_types(8), "BADR"), 0);
   // Categories without a CATBIT are never accepted.
-  ctx.TYCAT[7] = 50;
-  ctx.TYNAM[7] = ctx.TYNAM2[7] = "LOW";
-  ctx.TYCAT[8] = 650;
-  ctx.TYNAM[8] = ctx.TYNAM2[8] = "HIGH";
-  ctx.TYCAT[139] = 100;
-  ctx.TYNAM[139] = ctx.TYNAM2[139] = "LAST";
-  ctx.TYNAM[140] = ctx.TYNAM2[140] = "BEYOND";
+  testing::library_to_change(ctx).TYCAT[7] = 50;
+  testing::library_to_change(ctx).TYNAM[7] = testing::library_to_change(ctx).TYNAM2[7] = "LOW";
+  testing::library_to_change(ctx).TYCAT[8] = 650;
+  testing::library_to_change(ctx).TYNAM[8] = testing::library_to_change(ctx).TYNAM2[8] = "HIGH";
+  testing::library_to_change(ctx).TYCAT[139] = 100;
+  testing::library_to_change(ctx).TYNAM[139] = testing::library_to_change(ctx).TYNAM2[139] = "LAST";
+  testing::library_to_change(ctx).TYNAM[140] = testing::library_to_change(ctx).TYNAM2[140] = "BEYOND";
   Find any = object_types(31);
   EXPECT_EQ(run(any, "LOW"), 17);
   EXPECT_EQ(run(any, "HIGH"), 17);

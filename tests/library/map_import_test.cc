@@ -14,7 +14,7 @@ namespace {
 // The lines read back from section s (each record ends a line here).
 std::vector<std::string> lines(Context& ctx, long s) {
   std::vector<std::string> out;
-  for (long r = ctx.SBEG[s]; r <= ctx.SPOS[s]; r++) {
+  for (long r = ctx.lib->SBEG[s]; r <= ctx.SPOS[s]; r++) {
     std::string text = read_record(ctx, r).text;
     out.push_back(text.erase(text.find_last_not_of(' ') + 1));
   }
@@ -80,7 +80,7 @@ TEST(MapImport, OnlyTheFourSectionsAreFiledExactlyAsRead) {
   EXPECT_EQ(lines(ctx, 28), (std::vector<std::string>{"", "[TERRAIN]", "130=T01"}));
   EXPECT_EQ(lines(ctx, 34), (std::vector<std::string>{"", "[OverlayPack]", "1=DDDD"}));
   EXPECT_EQ(ctx.SPOS[0], 0);
-  EXPECT_EQ(ctx.SPOS[25], ctx.SBEG[25] - 1);
+  EXPECT_EQ(ctx.SPOS[25], ctx.lib->SBEG[25] - 1);
   EXPECT_EQ(ctx.MAPX, 2);
   EXPECT_EQ(ctx.MAPY, 3);
   EXPECT_EQ(ctx.MAPW, 0);

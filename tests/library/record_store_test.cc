@@ -18,7 +18,7 @@ namespace {
 // blanks removed) followed by "|" and its flag.
 std::vector<std::string> section(Context& ctx, long s) {
   std::vector<std::string> out;
-  for (long r = ctx.SBEG[s]; r <= ctx.SPOS[s]; r++) {
+  for (long r = ctx.lib->SBEG[s]; r <= ctx.SPOS[s]; r++) {
     StoredRecord record = read_record(ctx, r);
     EXPECT_EQ(record.text.size(), 79u);
     std::string text = record.text;
@@ -35,7 +35,7 @@ void file(Context& ctx, long s, const std::string& line) {
 TEST(RecordStore, PreparationZeroFillsTheSharesOfAFileMadeAnew) {
   testing::Rig rig;
   long records = rig.ctx.SPOS[36];
-  ASSERT_EQ(records, rig.ctx.SBEG[36] - 1);
+  ASSERT_EQ(records, rig.ctx.lib->SBEG[36] - 1);
   // A longer TMP1.$ that a killed run left is removed, not reused.
   rig.folder.write("TMP1.$", std::string(128 * (records + 2), 'x'));
   prepare_record_store(rig.ctx);
@@ -63,7 +63,7 @@ TEST(RecordStore, SectionsAboveZeroOpenWithAnEmptyLineAndTheirHeader) {
   file(ctx, 23, "Trig2=b");
   EXPECT_EQ(section(ctx, 23),
             (std::vector<std::string>{"| ", "[Trigs]| ", "Trig1=a| ", "Trig2=b| "}));
-  EXPECT_EQ(ctx.SPOS[23], ctx.SBEG[23] + 3);
+  EXPECT_EQ(ctx.SPOS[23], ctx.lib->SBEG[23] + 3);
 
   file(ctx, 0, "[Custom]");
   EXPECT_EQ(ctx.SPOS[0], 1);
@@ -147,7 +147,7 @@ TEST(RecordStore, AReservedRecordIsOverwrittenInPlace) {
   prepare_record_store(ctx);
   file(ctx, 33, "Player=GoodGuy");
   long placeholder = reserve_record(ctx, 33);
-  EXPECT_EQ(placeholder, ctx.SBEG[33] + 3);
+  EXPECT_EQ(placeholder, ctx.lib->SBEG[33] + 3);
   file(ctx, 33, "000=a");
   long end = ctx.SPOS[33];
   overwrite_record(ctx, 33, placeholder, "Count=001");
@@ -156,7 +156,7 @@ TEST(RecordStore, AReservedRecordIsOverwrittenInPlace) {
             (std::vector<std::string>{"| ", "[Base]| ", "Player=GoodGuy| ",
                                       "Count=001| ", "000=a| "}));
   // A record outside the section's written records is not the section's.
-  for (long record : {ctx.SBEG[33] - 1, end + 1}) {
+  for (long record : {ctx.lib->SBEG[33] - 1, end + 1}) {
     SCOPED_TRACE(record);
     testing::expect_failure(kSubscriptOutOfRange,
                             [&] { overwrite_record(ctx, 33, record, "x"); });
@@ -200,7 +200,7 @@ TEST(RecordStore, AFullShareEndsTheRunAndNamesTheCount) {
                                       [&] { file(ctx, c.s, c.lines.back()); }),
               c.detail);
     EXPECT_EQ(ctx.SPOS[c.s], spos);
-    long next = ctx.SBEG[c.s + 1];
+    long next = ctx.lib->SBEG[c.s + 1];
     EXPECT_EQ(read_record(ctx, next).text, std::string(79, ' '));
     EXPECT_EQ(read_record(ctx, next + 2).text.substr(0, 5), "next ");
   }

@@ -108,7 +108,7 @@ TEST(MissionFile, AnEmptyBaseListGetsNoCountLine) {
   Mission m;
   m.ctx.BASENO = 4;
   EXPECT_EQ(m.written(), "");
-  EXPECT_EQ(m.ctx.SPOS[33], m.ctx.SBEG[33] - 1);
+  EXPECT_EQ(m.ctx.SPOS[33], m.ctx.lib->SBEG[33] - 1);
 }
 
 TEST(MissionFile, ItIsWrittenBesideItsPlaceAndPutThereOnlyWhenKept) {

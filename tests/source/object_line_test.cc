@@ -9,7 +9,7 @@ namespace {
 
 class ObjectLine : public ::testing::Test {
  protected:
-  void SetUp() override { ctx.DNAM[16] = "N16"; }  // tells entry 16 from 0
+  void SetUp() override { testing::library_to_change(ctx).DNAM[16] = "N16"; }  // tells entry 16 from 0
   // FLD(1..11) joined by "|".
   std::string fields(const std::string& line) {
     convert_object_line(ctx, line);
@@ -73,7 +73,7 @@ TEST_F(ObjectLine, Directions) {
                {"64", 4}, {"247", 15}, {"248", 16}, {"255", 16}};
   for (const auto& c : cases) {
     convert_object_line(ctx, std::string("0=Spain,1TNK,0,1,") + c.value);
-    EXPECT_EQ(ctx.FLD[9], ctx.DNAM[c.entry]) << c.value;
+    EXPECT_EQ(ctx.FLD[9], ctx.lib->DNAM[c.entry]) << c.value;
   }
   // A value beyond the compass table is no direction.
   convert_object_line(ctx, "0=Spain,1TNK,0,1,99999");
@@ -117,7 +117,7 @@ TEST_F(ObjectLine, TheRewrittenSourceKeepsALineWhoseColumnFormReadsOtherwise) {
       {"0=Greece,1TNK,256,1234,64,Guard", false},  // "GR=CE ITEM ..."
   };
   // An owner whose name holds "=" would make the form a pasted line again.
-  ctx.HNAM[1] = "GR=CE";
+  testing::library_to_change(ctx).HNAM[1] = "GR=CE";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     std::string physical = c.line;

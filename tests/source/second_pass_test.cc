@@ -31,7 +31,7 @@ class SecondPass : public ::testing::Test {
     return testing::statement_line(ctx, fields) + "\n";
   }
   std::string note(long column, long message) {
-    return annotation_line(ctx, column, ctx.MSG[message]) + "\n";
+    return annotation_line(ctx, column, ctx.lib->MSG[message]) + "\n";
   }
 
   // Both passes over `source`; the new source they wrote.

@@ -117,7 +117,7 @@ TEST(CellStatement, AWaypointGivenTwiceKeepsItsFirstPlace) {
 // with the fatal report that names the section; nothing is written past it.
 TEST(CellStatement, AnAreaBeyondTheShareOfItsSectionEndsTheRun) {
   CompiledMission m;
-  long records = m.ctx.SCNT[26];
+  long records = m.ctx.lib->SCNT[26];
   try {
     m.compile(m.st({"GOOD", "CELL", "", "", "1000", "", "", "7", "7", "", "F"}), "g004");
     FAIL() << "the area fits its share";
@@ -126,7 +126,7 @@ TEST(CellStatement, AnAreaBeyondTheShareOfItsSectionEndsTheRun) {
     EXPECT_EQ(e.detail, "Section [CellTriggers] is full: raise its count " +
                             std::to_string(records) + " in TOLK.LIB");
   }
-  EXPECT_EQ(m.ctx.SPOS[26], m.ctx.SBEG[26] + records - 1);
+  EXPECT_EQ(m.ctx.SPOS[26], m.ctx.lib->SBEG[26] + records - 1);
 }
 
 }  // namespace

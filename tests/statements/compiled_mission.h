@@ -43,7 +43,7 @@ class CompiledMission {
   // The annotation line of `message` at `column`, with its line end; the
   // range or letters that a check appends to the message in `suffix`.
   std::string note(long column, long message, const std::string& suffix = "") const {
-    return annotation_line(ctx, column, ctx.MSG[message] + suffix) + "\n";
+    return annotation_line(ctx, column, ctx.lib->MSG[message] + suffix) + "\n";
   }
 
   // Compiles the source `head` + "[TOLK]" + `statements` as a run does. The

@@ -62,7 +62,7 @@ class TriggerRig {
   // The annotation line of `message` at `column`; `suffix` lengthens the
   // message as the checks do.
   std::string note(long column, long message, const std::string& suffix = "") {
-    return annotation_line(ctx, column, ctx.MSG[message] + suffix) + "\n";
+    return annotation_line(ctx, column, ctx.lib->MSG[message] + suffix) + "\n";
   }
 
   // Both passes over "[TOLK]" and `statements`, with the order check off
@@ -86,7 +86,7 @@ class TriggerRig {
   std::vector<std::string> filed(long s = kTriggerSection) {
     std::vector<std::string> lines;
     std::string line;
-    for (long r = ctx.SBEG[s] + kSectionHeadRecords; r <= ctx.SPOS[s]; r++) {
+    for (long r = ctx.lib->SBEG[s] + kSectionHeadRecords; r <= ctx.SPOS[s]; r++) {
       StoredRecord record = read_record(ctx, r);
       line += record.text;
       if (record.flag != ' ') continue;
