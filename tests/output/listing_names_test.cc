@@ -1,5 +1,5 @@
 // The names of a listing: trigger symbols and named cells.
-#include "picture/listing_names.h"
+#include "output/listing_names.h"
 
 #include <gtest/gtest.h>
 
