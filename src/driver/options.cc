@@ -9,8 +9,7 @@ namespace tolk {
 const char kUsageLine[] = "Usage: tolk [--check] [--lib FILE] MISSION...";
 const char kMapUsageLine[] = "Usage: tolk map [-o FILE.svg] MISSION.INI";
 const char kImportUsageLine[] =
-    "Usage: tolk import [--lib FILE] [--listing FILE] [--texts FILE] [-o OUTDIR] [--force] "
-    "MISSION.INI";
+    "Usage: tolk import [OPTION]... MISSION.INI";
 
 namespace {
 
@@ -238,8 +237,7 @@ Options parse_options(const std::vector<std::string>& args) {
 
 std::string help_text() {
   return std::string(kUsageLine) + "\n" +
-         "   or: tolk import [--lib FILE] [--listing FILE] [--texts FILE] [-o OUTDIR]\n"
-         "                   [--force] MISSION.INI\n" +
+         "   or: tolk import [OPTION]... MISSION.INI\n" +
          "   or: tolk map [-o FILE.svg] MISSION.INI\n" +
          "Compiles each MISSION, the path of its source with or without .DEF\n"
          "(missions/SCEN.DEF or missions/SCEN), into its mission file .INI, its\n"

@@ -13,9 +13,20 @@ namespace testing {
 
 ImportRun import_and_compile(const std::string& library, const std::string& mission,
                              const std::optional<std::string>& tutorial, bool compile) {
+  ImportInputs inputs;
+  inputs.tutorial = tutorial;
+  inputs.compile = compile;
+  return import_and_compile(library, mission, inputs);
+}
+
+ImportRun import_and_compile(const std::string& library, const std::string& mission,
+                             const ImportInputs& inputs) {
+  const std::optional<std::string>& tutorial = inputs.tutorial;
   MemoryFiles files;
   files.put("TOLK.LIB", library);
   files.put("orig/GEN.INI", mission);
+  if (inputs.listing) files.put("orig/GEN.XRF", *inputs.listing);
+  if (inputs.texts) files.put("orig/TUTORIAL.INI", *inputs.texts);
   ImportRun run;
   {
     std::ostringstream out, err;
@@ -30,7 +41,7 @@ ImportRun import_and_compile(const std::string& library, const std::string& miss
   }
   run.source = files.content("GEN.DEF");
   run.map = files.content("GEN.MPR");
-  if (!compile) return run;
+  if (!inputs.compile) return run;
   if (tutorial) files.put("TUTORIAL.INI", *tutorial);
   BatchSettings batch;
   batch.missions = {"GEN"};
@@ -40,6 +51,8 @@ ImportRun import_and_compile(const std::string& library, const std::string& miss
   run.compile_status = run_batch(batch, files, out, err);
   run.diagnostics = err.str();
   run.mission = files.content("GEN.INI");
+  run.listing = files.content("GEN.XRF");
+  if (tutorial) run.texts = files.content("TUTORIAL.INI");
   return run;
 }
 

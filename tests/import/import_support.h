@@ -9,6 +9,15 @@
 namespace tolk {
 namespace testing {
 
+// What a test puts beside the mission file orig/GEN.INI, and the
+// TUTORIAL.INI beside the source when it is compiled.
+struct ImportInputs {
+  std::optional<std::string> listing;   // orig/GEN.XRF, whose names the import takes
+  std::optional<std::string> texts;     // orig/TUTORIAL.INI, whose texts it takes back
+  std::optional<std::string> tutorial;  // TUTORIAL.INI of the compilation
+  bool compile = true;
+};
+
 struct ImportRun {
   int import_status = -1;
   std::string warnings;  // standard error of the import
@@ -17,7 +26,12 @@ struct ImportRun {
   int compile_status = -1;
   std::string diagnostics;  // standard error of the compilation
   std::string mission;      // the compiled <name>.INI
+  std::string listing;      // its listing <name>.XRF
+  std::string texts;        // TUTORIAL.INI after the compilation
 };
+
+ImportRun import_and_compile(const std::string& library, const std::string& mission,
+                             const ImportInputs& inputs);
 
 // Imports `mission` (the text of GEN.INI) with `library` (the text of a
 // TOLK.LIB) and, when `compile` is set, compiles the source it made, with
