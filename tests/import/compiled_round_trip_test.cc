@@ -17,30 +17,11 @@
 #include "game/mission_run.h"
 #include "import/import_support.h"
 #include "import/mission_comparison.h"
-#include "library/game_ini.h"
 #include "output/listing_names.h"
 #include "test_support.h"
 
 namespace tolk {
 namespace {
-
-// The sections compared line for line, and whether a line's key counts.
-const struct {
-  const char* name;
-  bool key;
-} kOrderedSections[] = {{"Trigs", true},      {"TeamTypes", true}, {"STRUCTURES", false},
-                        {"INFANTRY", false},  {"UNITS", false},    {"SHIPS", false}};
-
-// The lines of section `name` of `mission` as the game reads them.
-std::vector<std::string> section_lines(const std::string& mission, const char* name, bool key) {
-  std::vector<std::string> lines;
-  GameIni ini = parse_game_ini(mission);
-  const GameIniSection* section = ini.find(name);
-  if (!section) return lines;
-  for (const GameIniEntry& entry : section->entries)
-    lines.push_back(key ? entry.key + "=" + entry.value : entry.value);
-  return lines;
-}
 
 // The first named cell of each waypoint of a listing.
 std::map<long, std::string> waypoint_names(const ListingNames& names) {
@@ -73,10 +54,8 @@ void expect_the_mission_back(const testing::MissionRun& first,
       testing::import_and_compile(testing::quick_shipped_library(), first.mission, inputs);
   EXPECT_EQ(run.import_status, 0) << run.warnings << run.source;
   ASSERT_EQ(run.compile_status, 0) << run.diagnostics << "\n" << run.source;
-  for (const auto& section : kOrderedSections)
-    EXPECT_EQ(section_lines(run.mission, section.name, section.key),
-              section_lines(first.mission, section.name, section.key))
-        << section.name << "\nsource:\n" << run.source;
+  EXPECT_EQ(testing::ordered_difference(first.mission, run.mission), "")
+      << "source:\n" << run.source;
   EXPECT_EQ(testing::mission_difference(first.mission, run.mission), "") << run.source;
   if (!with_listing) return;
   EXPECT_EQ(symbol_lists(run.listing), symbol_lists(first.listing)) << run.source;

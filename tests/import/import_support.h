@@ -42,6 +42,17 @@ ImportRun import_and_compile(const std::string& library, const std::string& miss
                              const std::optional<std::string>& tutorial = std::nullopt,
                              bool compile = true);
 
+// Empty when "[Trigs]", "[TeamTypes]" and the four object sections of the
+// mission files `first` and `second` (their texts) hold the same lines in
+// the same order as the game reads them (the keys of object lines aside,
+// which the game does not read); else the name of the first that differs.
+std::string ordered_difference(const std::string& first, const std::string& second);
+
+// The lines of section `name` of the mission file `mission` as the game
+// reads them: "key=value", or the value alone when `key` is off.
+std::vector<std::string> section_lines(const std::string& mission, const std::string& name,
+                                       bool key = true);
+
 // The messages of the error lines of `diagnostics` (the text after
 // "error: "), in their order.
 std::vector<std::string> error_messages(const std::string& diagnostics);
