@@ -274,8 +274,9 @@ bool numbered_as_mission(const GlobalOrder& order) {
 
 // The team types in order with the globals numbered as in the mission,
 // else by their triggers with the globals so numbered, else in order, else
-// by their triggers; a warning for every global then numbered otherwise.
-void place_teams(ImportPlan& plan, const std::vector<ImportUnit*>& first_naming) {
+// by their triggers; a warning for every global then numbered otherwise,
+// and for one beyond the `room` globals that the compiler names.
+void place_teams(ImportPlan& plan, const std::vector<ImportUnit*>& first_naming, long room) {
   std::vector<long> slots;
   if (!teams_in_order(plan, true, slots)) {
     std::vector<long> by_trigger = teams_by_trigger(plan);
@@ -286,17 +287,21 @@ void place_teams(ImportPlan& plan, const std::vector<ImportUnit*>& first_naming)
     plan.slots[static_cast<size_t>(slots[t])].push_back(&plan.teams[t]);
   GlobalOrder order = numbering(plan, slots);
   for (const auto& [global, number] : order.numbers) {
-    if (global == number) continue;
+    if (global == number && number <= room) continue;
     long line = 0;
     for (const ImportUnit* unit : first_naming)
       if (unit->kept && std::count(unit->globals.begin(), unit->globals.end(), global)) {
         line = unit->line;
         break;
       }
-    plan.warnings.push_back(Warning{
-        line, warning_text(WarningKind::kGlobalNumber, std::to_string(global) +
-                                                           " is global " + std::to_string(number) +
-                                                           " of the source")});
+    if (number > room)
+      plan.warnings.push_back(
+          Warning{line, warning_text(WarningKind::kGlobalRoom, std::to_string(global))});
+    else
+      plan.warnings.push_back(Warning{
+          line, warning_text(WarningKind::kGlobalNumber, std::to_string(global) + " is global " +
+                                                             std::to_string(number) +
+                                                             " of the source")});
   }
 }
 
@@ -398,7 +403,7 @@ ImportPlan plan_units(Context& ctx, const Mission& mission,
   for (ImportUnit& unit : plan.teams) first_naming.push_back(&unit);
   std::stable_sort(first_naming.begin(), first_naming.end(),
                    [](const ImportUnit* a, const ImportUnit* b) { return a->line < b->line; });
-  place_teams(plan, first_naming);
+  place_teams(plan, first_naming, ctx.GNAM.upper());
   for (const std::vector<const ImportUnit*>& units : sections) {
     std::vector<long> slots;
     place_in_order(plan, units, slots);
