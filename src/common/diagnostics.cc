@@ -50,18 +50,16 @@ namespace {
 // that text lengthened for this one report).
 void report_text(Context& ctx, long column, long message, const std::string& text,
                  Severity severity) {
-  ctx.COLNO = column;
-  ctx.MSGNO = message;
-  if (ctx.lib->MSGON[message] == 0 || ctx.PASS < 2) return;
+  if (ctx.lib->MSGON[message] == 0 || ctx.reader.PASS < 2) return;
   std::string line = annotation_line(ctx, column, text);
   if (severity == Severity::kWarning) {
-    ctx.NWARN++;
+    ctx.diag.NWARN++;
     line = warning_line(line);
   } else {
-    ctx.NERR++;
+    ctx.diag.NERR++;
   }
-  if (ctx.new_source) write_new_source_line(ctx, line);
-  if (ctx.diagnostic_sink) ctx.diagnostic_sink(ctx, column, text, severity);
+  if (ctx.reader.new_source) write_new_source_line(ctx, line);
+  if (ctx.diag.diagnostic_sink) ctx.diag.diagnostic_sink(ctx, column, text, severity);
 }
 
 }  // namespace
@@ -76,7 +74,7 @@ void report_warning_at(Context& ctx, long column, long message) {
 
 void report_lengthened(Context& ctx, long column, long message,
                        const std::string& suffix, Severity severity) {
-  if (ctx.lib->MSGON[message] == 0 || ctx.PASS < 2) {
+  if (ctx.lib->MSGON[message] == 0 || ctx.reader.PASS < 2) {
     report_at(ctx, column, message, severity);
     return;
   }

@@ -25,7 +25,7 @@ std::string annotation_line(const Context& ctx, long column,
 // step removes it like every annotation line.
 std::string warning_line(const std::string& annotation);
 
-// The diagnostic report of `message` at `column` (kept as COLNO and MSGNO):
+// The diagnostic report of `message` at `column`:
 // when PASS is 2 or more and MSGON(message) is not 0, adds 1 to NERR (NWARN
 // for a warning), writes the annotation line to the new source file (when
 // it is open) and tells the context's diagnostic sink (when it has one).

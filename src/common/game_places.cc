@@ -46,12 +46,12 @@ namespace {
 bool in_frame(const Context& ctx, long cell) {
   double row = static_cast<double>(cell / kMapColumns);
   double column = static_cast<double>(cell % kMapColumns);
-  return column >= ctx.MAPX && column <= ctx.MAPX + ctx.MAPW - 1 &&
-         row >= ctx.MAPY && row <= ctx.MAPY + ctx.MAPH - 1;
+  return column >= ctx.frame.MAPX && column <= ctx.frame.MAPX + ctx.frame.MAPW - 1 &&
+         row >= ctx.frame.MAPY && row <= ctx.frame.MAPY + ctx.frame.MAPH - 1;
 }
 
 bool frame_known(const Context& ctx) {
-  return game_checks_on(ctx) && ctx.MAPW > 0 && ctx.MAPH > 0;
+  return game_checks_on(ctx) && ctx.frame.MAPW > 0 && ctx.frame.MAPH > 0;
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void check_area_cell(Context& ctx, const std::string& text,
 }
 
 void check_object_place(Context& ctx, bool placed, long sub_cell) {
-  long cell = check_map_cell(ctx, ctx.CELL, 5);
+  long cell = check_map_cell(ctx, ctx.statement.CELL, 5);
   if (cell < 0) return;
   check_in_frame(ctx, cell);
   if (!placed) return;

@@ -13,7 +13,7 @@ namespace tolk {
 namespace {
 
 // The first entry from `first` to `last` of `keys` that equals `name`
-// exactly becomes ctx.HIT. Entries beyond the table are never searched.
+// exactly becomes ctx.statement.HIT. Entries beyond the table are never searched.
 bool search(Context& ctx, const Table<std::string>& keys,
             const std::string& name, long first, long last) {
   last = std::min(last, keys.upper());
@@ -22,7 +22,7 @@ bool search(Context& ctx, const Table<std::string>& keys,
   const std::string* entries = &keys[first];
   for (long i = first; i <= last; i++) {
     if (same_text(entries[i - first], name)) {
-      ctx.HIT = i;
+      ctx.statement.HIT = i;
       return true;
     }
   }
@@ -35,7 +35,7 @@ long look_up(Context& ctx, const Table<std::string>& keys,
              const std::string& name, long column, long first, long last,
              long message) {
   if (!search(ctx, keys, name, first, last)) report_at(ctx, column, message);
-  return ctx.HIT;
+  return ctx.statement.HIT;
 }
 
 // A look-up that also gives the display text of the entry found.
@@ -43,14 +43,14 @@ bool translate(Context& ctx, const Table<std::string>& keys,
                const Table<std::string>& display, const std::string& name,
                long last, Translation& result) {
   bool found = search(ctx, keys, name, 0, last);
-  result = {ctx.HIT, found ? display[ctx.HIT] : name, found};
+  result = {ctx.statement.HIT, found ? display[ctx.statement.HIT] : name, found};
   return found;
 }
 
 // The first row of table 15 whose second or first name is `name` becomes
-// ctx.HIT, which is 0 when none is.
+// ctx.statement.HIT, which is 0 when none is.
 bool scan_object_types(Context& ctx, const std::string& name) {
-  ctx.HIT = 0;
+  ctx.statement.HIT = 0;
   long last = kLastObjectTypeRow;
   // Both tables hold every row searched (checked once); otherwise each
   // row is checked as it is read, and a missing one fails there.
@@ -59,7 +59,7 @@ bool scan_object_types(Context& ctx, const std::string& name) {
     const std::string* game = &ctx.lib->TYNAM[0];
     for (long i = 0; i <= last; i++) {
       if (same_text(second[i], name) || same_text(game[i], name)) {
-        ctx.HIT = i;
+        ctx.statement.HIT = i;
         return true;
       }
     }
@@ -67,7 +67,7 @@ bool scan_object_types(Context& ctx, const std::string& name) {
   }
   for (long i = 0; i <= last; i++) {
     if (same_text(ctx.lib->TYNAM2[i], name) || same_text(ctx.lib->TYNAM[i], name)) {
-      ctx.HIT = i;
+      ctx.statement.HIT = i;
       return true;
     }
   }
@@ -78,36 +78,38 @@ bool scan_object_types(Context& ctx, const std::string& name) {
 
 long search_object_type(Context& ctx, const std::string& name) {
   scan_object_types(ctx, name);
-  return ctx.HIT;
+  return ctx.statement.HIT;
+}
+
+long type_category_bit(const Library& lib, long row) {
+  long digit = whole_part(lib.TYCAT[row] / 100.0);
+  return digit >= 1 && digit <= 5 ? 1L << (digit - 1) : 0;
 }
 
 long find_object_type(Context& ctx, const std::string& name, long column,
                       long categories) {
   if (!scan_object_types(ctx, name)) {
     report_at(ctx, column, kMsgUnknownObjectType);
-    return ctx.HIT;
+    return ctx.statement.HIT;
   }
-  // A category outside 0 to 599 has no CATBIT and is never accepted.
-  long digit = whole_part(ctx.lib->TYCAT[ctx.HIT] / 100.0);
-  long bit = digit >= 0 && digit <= 5 ? ctx.CATBIT[static_cast<size_t>(digit)] : 0;
-  if ((bit & categories) == 0) report_at(ctx, column, kMsgWrongObjectType);
-  return ctx.HIT;
+  if ((type_category_bit(*ctx.lib, ctx.statement.HIT) & categories) == 0) report_at(ctx, column, kMsgWrongObjectType);
+  return ctx.statement.HIT;
 }
 
 long find_direction(Context& ctx, const std::string& name, long column) {
-  ctx.HIT = 0;
+  ctx.statement.HIT = 0;
   return look_up(ctx, ctx.lib->DNAM, name, column, 0, kLastDirectionRow,
                  kMsgUnknownDirection);
 }
 
 long find_trigger(Context& ctx, const std::string& name, long column) {
-  ctx.HIT = -1;
-  return look_up(ctx, ctx.TNAM, name, column, 0, ctx.NTRIG, kMsgUnknownTrigger);
+  ctx.statement.HIT = -1;
+  return look_up(ctx, ctx.names.TNAM, name, column, 0, ctx.names.NTRIG, kMsgUnknownTrigger);
 }
 
 long find_team_type(Context& ctx, const std::string& name, long column) {
-  ctx.HIT = -1;
-  return look_up(ctx, ctx.TTNAM, name, column, 0, ctx.NTT, kMsgUnknownTeamType);
+  ctx.statement.HIT = -1;
+  return look_up(ctx, ctx.names.TTNAM, name, column, 0, ctx.names.NTT, kMsgUnknownTeamType);
 }
 
 Translation find_order(Context& ctx, const std::string& name, long column) {
@@ -124,7 +126,7 @@ Translation find_owner(Context& ctx, const std::string& name, long column) {
   if (translate(ctx, ctx.lib->HNAM, ctx.lib->HTXT, name, kLastOwnerRow, result))
     return result;
   size_t from = 0, length = 0;
-  column_span(ctx.statement_line, ctx.lib->COLS[column], ctx.lib->COLW[column], from, length);
+  column_span(ctx.statement.line, ctx.lib->COLS[column], ctx.lib->COLW[column], from, length);
   if (length > 0) report_at(ctx, column, kMsgUnknownOwner);
   return result;
 }
@@ -160,8 +162,8 @@ long find_action(Context& ctx, const std::string& name, long column) {
 }
 
 long find_global(Context& ctx, const std::string& name) {
-  search(ctx, ctx.GNAM, name, 1, ctx.NGLOB);
-  return ctx.HIT;
+  search(ctx, ctx.names.GNAM, name, 1, ctx.names.NGLOB);
+  return ctx.statement.HIT;
 }
 
 }  // namespace tolk

@@ -56,21 +56,21 @@ class BatchRun : public RunMode {
   }
   // A batch run's work folder is its own: no other run waits there.
   void waiting(Context& ctx) override {
-    err_ << "tolk: waiting for another run in " << ctx.work_folder << "\n" << std::flush;
+    err_ << "tolk: waiting for another run in " << ctx.run.work_folder << "\n" << std::flush;
   }
   void choose_mission(Context& ctx) override { name_mission(ctx, mission_); }
   void progress(Context&, const char*) override {}
   bool check_only() const override { return settings_.check; }
   void finish(Context& ctx) override {
     // The source is rewritten unless the run only checks.
-    err_ << diagnostics_.text(ctx.source_file, !settings_.check) << std::flush;
+    err_ << diagnostics_.text(ctx.run.source_file, !settings_.check) << std::flush;
     final_report(ctx, !settings_.check);
   }
   void abort(Context& ctx, const FatalError& failure) noexcept override {
     try {
       // The source was left as it was: its own lines are named.
-      err_ << diagnostics_.text(ctx.source_file, false)
-           << fatal_line(ctx.CURFILE, failure) << "\n"
+      err_ << diagnostics_.text(ctx.run.source_file, false)
+           << fatal_line(ctx.run.CURFILE, failure) << "\n"
            << std::flush;
     } catch (...) {
     }
@@ -91,8 +91,8 @@ int compile_mission(const BatchSettings& settings, const std::string& library_fi
   std::istringstream no_answers;
   std::unique_ptr<Console> console = make_console(out, no_answers, false);
   Context ctx(*console, files);
-  ctx.library_file = library_file;
-  ctx.work_folder = settings.work_folder;
+  ctx.run.library_file = library_file;
+  ctx.run.work_folder = settings.work_folder;
   BatchRun mode(settings, library, mission, err);
   return run_compiler(ctx, mode);
 }

@@ -29,7 +29,7 @@ int interactive(const ProgramPlace& place, std::istream& in, std::ostream& out) 
   Context ctx(*console, files);
   std::string found =
       find_library(files, library_places(std::string(), place.installed_library));
-  if (!found.empty()) ctx.library_file = found;
+  if (!found.empty()) ctx.run.library_file = found;
   return run_compiler(ctx);
 }
 
@@ -61,8 +61,8 @@ int import(const Options& options, const ProgramPlace& place, std::ostream& out,
   Context ctx(*console, files);
   try {
     if (!library.empty()) {
-      ctx.library_file = library;
-      ctx.CURFILE = library;
+      ctx.run.library_file = library;
+      ctx.run.CURFILE = library;
     }
     if (library.empty() || !load_library(ctx)) {
       err << "ERROR: File TOLK.LIB missing - unable to continue\n"
@@ -77,7 +77,7 @@ int import(const Options& options, const ProgramPlace& place, std::ostream& out,
     settings.texts = options.texts;
     return run_import(ctx, settings, err);
   } catch (const FatalError& failure) {
-    err << fatal_line(ctx.CURFILE, failure) << "\n";
+    err << fatal_line(ctx.run.CURFILE, failure) << "\n";
     return kRunAborted;
   }
 }

@@ -22,7 +22,7 @@ class RunMode {
   virtual ~RunMode() = default;
   // Before the library is loaded.
   virtual void begin(Context& ctx) = 0;
-  // The library of the run: by default read anew from ctx.library_file;
+  // The library of the run: by default read anew from ctx.run.library_file;
   // empty when it cannot be opened. A batch run gives the one library that
   // all its missions share.
   virtual std::shared_ptr<const Library> library(Context& ctx);

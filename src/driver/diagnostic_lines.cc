@@ -13,7 +13,7 @@ std::string diagnostic_text(const std::string& file, long line, long position,
 }
 
 void DiagnosticList::install(Context& ctx) {
-  ctx.diagnostic_sink = [this](const Context& c, long column,
+  ctx.diag.diagnostic_sink = [this](const Context& c, long column,
                                const std::string& message, Severity severity) {
     add(c, column, message, severity);
   };
@@ -21,7 +21,7 @@ void DiagnosticList::install(Context& ctx) {
 
 void DiagnosticList::add(const Context& ctx, long column,
                          const std::string& message, Severity severity) {
-  lines_.push_back({ctx.statement_source_line, ctx.statement_new_line,
+  lines_.push_back({ctx.statement.source_line, ctx.statement.new_line,
                     ctx.lib->COLS[column], trim_trailing(message), severity});
 }
 

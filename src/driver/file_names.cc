@@ -15,11 +15,11 @@ RunFiles names_in(const std::string& dir, const std::string& name) {
 }
 
 void set_file_names(Context& ctx, const RunFiles& names) {
-  ctx.mission_file = names.mission;
-  ctx.map_file = names.map;
-  ctx.source_file = names.source;
-  ctx.listing_file = names.listing;
-  ctx.tutorial_file = names.tutorial;
+  ctx.run.mission_file = names.mission;
+  ctx.run.map_file = names.map;
+  ctx.run.source_file = names.source;
+  ctx.run.listing_file = names.listing;
+  ctx.run.tutorial_file = names.tutorial;
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ RunFiles derive_file_names(const std::string& folder, const std::string& name) {
 }
 
 void derive_file_names(Context& ctx) {
-  set_file_names(ctx, derive_file_names(ctx.FOLDER, ctx.MNAME));
+  set_file_names(ctx, derive_file_names(ctx.run.FOLDER, ctx.run.MNAME));
 }
 
 RunFiles mission_file_names(const std::string& path) {
@@ -43,8 +43,8 @@ RunFiles mission_file_names(const std::string& path) {
 void name_mission(Context& ctx, const std::string& path) {
   size_t slash = path.rfind('/');
   size_t name_start = slash == std::string::npos ? 0 : slash + 1;
-  ctx.FOLDER = path.substr(0, name_start);
-  ctx.MNAME = path.substr(name_start);
+  ctx.run.FOLDER = path.substr(0, name_start);
+  ctx.run.MNAME = path.substr(name_start);
   set_file_names(ctx, mission_file_names(path));
 }
 

@@ -38,12 +38,12 @@ long free_slot(long chain) { return 2 * chain + 2; }
 // share of the trigger section hold, with three-digit symbols.
 long trigger_room(const Context& ctx) {
   long lines = ctx.lib->SCNT[kTriggerSection] - kSectionHeadRecords;
-  return std::min({ctx.TNAM.upper(), kLastTriggerNumber, lines - 1}) + 1;
+  return std::min({ctx.names.TNAM.upper(), kLastTriggerNumber, lines - 1}) + 1;
 }
 
 // The team types that the compiler numbers.
 long team_room(const Context& ctx) {
-  return std::min(ctx.TTNAM.upper(), kLastTeamTypeNumber) + 1;
+  return std::min(ctx.names.TTNAM.upper(), kLastTeamTypeNumber) + 1;
 }
 
 // The mission's lines that a plan reads.
@@ -403,7 +403,7 @@ ImportPlan plan_units(Context& ctx, const Mission& mission,
   for (ImportUnit& unit : plan.teams) first_naming.push_back(&unit);
   std::stable_sort(first_naming.begin(), first_naming.end(),
                    [](const ImportUnit* a, const ImportUnit* b) { return a->line < b->line; });
-  place_teams(plan, first_naming, ctx.GNAM.upper());
+  place_teams(plan, first_naming, ctx.names.GNAM.upper());
   for (const std::vector<const ImportUnit*>& units : sections) {
     std::vector<long> slots;
     place_in_order(plan, units, slots);

@@ -39,10 +39,7 @@ bool same_letters(const std::string& a, const std::string& b) {
 }
 
 // The category bit of row `row` of table 15 (0 outside the categories).
-long category_bit(const Context& ctx, long row) {
-  long digit = whole_part(ctx.lib->TYCAT[row] / 100.0);
-  return digit >= 0 && digit <= 5 ? ctx.CATBIT[static_cast<size_t>(digit)] : 0;
-}
+long category_bit(const Context& ctx, long row) { return type_category_bit(*ctx.lib, row); }
 
 // The word for row `row` of table 15: its second name, else its game name,
 // whichever the look-up finds.

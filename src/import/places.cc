@@ -43,7 +43,7 @@ std::map<long, MissionLine> read_waypoints(const Context& ctx, const std::vector
     seen[number] = true;
     long cell = game_number(line.values.empty() ? "" : line.values[0]);
     if (cell == kNotSet) continue;
-    if (number < 0 || number > ctx.WP.upper())
+    if (number < 0 || number > ctx.names.WP.upper())
       dropped.push_back(dropped_line(line, WarningKind::kWaypointNumber, line.key, true));
     // A waypoint of the compiler's table beyond the game's (row
     // kGameWaypoints of table 17: 101 and 102 beyond 100): the game never

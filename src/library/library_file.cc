@@ -236,15 +236,15 @@ long section_share(const Library& lib, const char* header) {
 void use_library(Context& ctx, std::shared_ptr<const Library> library) {
   ctx.lib = std::move(library);
   const Library& lib = *ctx.lib;
-  ctx.SPOS[kUnknownSection] = 0;
-  for (long s = kUnknownSection; s <= kOwnSection; s++) ctx.SPOS[s + 1] = lib.SBEG[s + 1] - 1;
-  ctx.WP.resize(section_share(lib, "[Waypoints]"), -1.0f);
-  ctx.TNAM.resize(section_share(lib, "[Trigs]"));
-  ctx.TTNAM.resize(section_share(lib, "[TeamTypes]"));
+  ctx.store.SPOS[kUnknownSection] = 0;
+  for (long s = kUnknownSection; s <= kOwnSection; s++) ctx.store.SPOS[s + 1] = lib.SBEG[s + 1] - 1;
+  ctx.names.WP.resize(section_share(lib, "[Waypoints]"), -1.0f);
+  ctx.names.TNAM.resize(section_share(lib, "[Trigs]"));
+  ctx.names.TTNAM.resize(section_share(lib, "[TeamTypes]"));
 }
 
 bool load_library(Context& ctx) {
-  std::shared_ptr<const Library> library = read_library(ctx.files, ctx.library_file);
+  std::shared_ptr<const Library> library = read_library(ctx.files, ctx.run.library_file);
   if (!library) return false;
   use_library(ctx, std::move(library));
   return true;

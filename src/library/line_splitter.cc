@@ -6,7 +6,7 @@
 
 namespace tolk {
 
-void split_key_line(Context& ctx, const std::string& line) { split_key_line(ctx.F, line); }
+void split_key_line(Context& ctx, const std::string& line) { split_key_line(ctx.split_fields, line); }
 
 void split_key_line(SplitFields& fields, const std::string& line) {
   for (long k = 0; k <= kRemarkField; k++) fields[k].clear();

@@ -15,7 +15,7 @@ struct Context;
 constexpr long kRemarkField = 80;
 using SplitFields = Table<std::string>;
 
-// Empties F(0..80) and splits `line` into them (ctx.F, the compile's
+// Empties F(0..80) and splits `line` into them (ctx.split_fields, the compile's
 // fields). Values are cut at ",", lose their trailing blanks and keep their
 // leading ones; only the last field can hold a ";" comment. A field whose
 // value lies in -257 < v < -1 becomes the text of v + 256, one in

@@ -57,10 +57,10 @@ void MapChecks::line(const std::string& text, long number) {
 
 void MapChecks::finish() {
   const Context& c = ctx_;
-  if (!game_row(c, kGameFrame) || c.MAPW <= 0 || c.MAPH <= 0) return;
-  bool inside = in_game_range(c, kGameFrame, c.MAPX) && in_game_range(c, kGameFrame, c.MAPY) &&
-                in_game_range(c, kGameFrame, c.MAPX + c.MAPW - 1) &&
-                in_game_range(c, kGameFrame, c.MAPY + c.MAPH - 1);
+  if (!game_row(c, kGameFrame) || c.frame.MAPW <= 0 || c.frame.MAPH <= 0) return;
+  bool inside = in_game_range(c, kGameFrame, c.frame.MAPX) && in_game_range(c, kGameFrame, c.frame.MAPY) &&
+                in_game_range(c, kGameFrame, c.frame.MAPX + c.frame.MAPW - 1) &&
+                in_game_range(c, kGameFrame, c.frame.MAPY + c.frame.MAPH - 1);
   if (!inside) find(kMsgGameFrameBorder, map_header_line_, game_range_text(c, kGameFrame));
 }
 

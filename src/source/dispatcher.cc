@@ -46,7 +46,7 @@ constexpr long kPlacedCategories = kStructureBit | kInfantryBit | kUnitBit | kSh
 
 // Definitions of this statement that the first pass had no room for.
 void report_refused(Context& ctx) {
-  auto found = ctx.refused.equal_range(ctx.statement_number);
+  auto found = ctx.names.refused.equal_range(ctx.statement.number);
   for (auto it = found.first; it != found.second; ++it)
     report_at(ctx, it->second, kMsgTableFull);
 }
@@ -54,8 +54,8 @@ void report_refused(Context& ctx) {
 // Keyword 8: the object type of column 3 decides the category and so the
 // compiler; TYPEIDX keeps the type for it.
 void compile_object(Context& ctx) {
-  ctx.TYPEIDX = find_object_type(ctx, ctx.FLD[3], 3, kPlacedCategories);
-  long category = whole_part(ctx.lib->TYCAT[ctx.TYPEIDX] / 100.0);
+  ctx.statement.object_type_row = find_object_type(ctx, ctx.statement.FLD[3], 3, kPlacedCategories);
+  long category = whole_part(ctx.lib->TYCAT[ctx.statement.object_type_row] / 100.0);
   if (category >= 0 && category <= 5 && kObjectCompilers[category])
     kObjectCompilers[category](ctx);
 }
@@ -74,15 +74,15 @@ void compile(Context& ctx, const KeywordMatch& kw) {
 
 // The order check of column 2's keywords `kw`.
 void check_order(Context& ctx, const KeywordMatch& kw) {
-  if (ctx.ORD <= 0) return;
+  if (ctx.reader.ORD <= 0) return;
   for (long i = 0; i <= kLastOrderRule; i++) {
-    if (ctx.lib->SEQST[i] > ctx.ORD) break;
-    if (ctx.lib->SEQST[i] == ctx.ORD && kw.is(ctx.lib->SEQKW[i])) {
-      ctx.ORD = ctx.lib->SEQNX[i];
+    if (ctx.lib->SEQST[i] > ctx.reader.ORD) break;
+    if (ctx.lib->SEQST[i] == ctx.reader.ORD && kw.is(ctx.lib->SEQKW[i])) {
+      ctx.reader.ORD = ctx.lib->SEQNX[i];
       return;
     }
   }
-  ctx.ORD = 0;
+  ctx.reader.ORD = 0;
   report_at(ctx, 2, kMsgOutOfOrder);
 }
 
@@ -94,9 +94,9 @@ bool apply_column_defaults(Context& ctx, const KeywordMatch& kw) {
   bool keyword_filled = false;
   for (long i = 0; i <= kLastColumnDefault && ctx.lib->CDFCOL[i] != 0; i++) {
     long column = ctx.lib->CDFCOL[i];
-    if (ctx.lib->CDFKW[i] != k || column < 1 || column > ctx.FLD.upper()) continue;
-    if (!ctx.FLD[column].empty()) continue;
-    ctx.FLD[column] = ctx.lib->CDFTXT[i];
+    if (ctx.lib->CDFKW[i] != k || column < 1 || column > ctx.statement.FLD.upper()) continue;
+    if (!ctx.statement.FLD[column].empty()) continue;
+    ctx.statement.FLD[column] = ctx.lib->CDFTXT[i];
     if (column == 2) keyword_filled = true;
   }
   return keyword_filled;
@@ -104,10 +104,10 @@ bool apply_column_defaults(Context& ctx, const KeywordMatch& kw) {
 
 }  // namespace
 
-void check_order(Context& ctx) { check_order(ctx, KeywordMatch(ctx, ctx.FLD[2])); }
+void check_order(Context& ctx) { check_order(ctx, KeywordMatch(ctx, ctx.statement.FLD[2])); }
 
 void apply_column_defaults(Context& ctx) {
-  apply_column_defaults(ctx, KeywordMatch(ctx, ctx.FLD[2]));
+  apply_column_defaults(ctx, KeywordMatch(ctx, ctx.statement.FLD[2]));
 }
 
 // Column 2 is compared with the keywords once for the order check and the
@@ -116,9 +116,9 @@ void dispatch_statement(Context& ctx, const std::string& line,
                         std::string_view trigger, bool at_end) {
   begin_game_statement(ctx);
   cut_columns(ctx, line);
-  KeywordMatch kw(ctx, ctx.FLD[2]);
+  KeywordMatch kw(ctx, ctx.statement.FLD[2]);
   check_order(ctx, kw);
-  if (apply_column_defaults(ctx, kw)) kw = KeywordMatch(ctx, ctx.FLD[2]);
+  if (apply_column_defaults(ctx, kw)) kw = KeywordMatch(ctx, ctx.statement.FLD[2]);
   check_number(ctx, 6, -kOffsetLimit, kOffsetLimit);
   check_number(ctx, 7, -kOffsetLimit, kOffsetLimit);
   compute_nextkw(ctx, trigger, at_end);

@@ -23,7 +23,7 @@ constexpr char kTeamTypeLetter = 't';
 std::vector<bool> filed_numbers(Context& ctx, long section, char letter,
                                 long highest) {
   std::vector<bool> filed(static_cast<size_t>(highest + 1), false);
-  long first = ctx.lib->SBEG[section], last = ctx.SPOS[section];
+  long first = ctx.lib->SBEG[section], last = ctx.store.SPOS[section];
   if (highest < 0 || last < first) return filed;
   long count = last - first + 1;
   std::unique_ptr<char[]> records(
@@ -59,9 +59,9 @@ void check_section(Context& ctx, long section, char letter, long highest,
 }  // namespace
 
 void check_groups_filed(Context& ctx) {
-  if (ctx.NERR > 0) return;
-  check_section(ctx, kTriggerSection, kTriggerLetter, ctx.NTRIG, "TRIG");
-  check_section(ctx, kTeamTypeSection, kTeamTypeLetter, ctx.NTT, "TEAM");
+  if (ctx.diag.NERR > 0) return;
+  check_section(ctx, kTriggerSection, kTriggerLetter, ctx.names.NTRIG, "TRIG");
+  check_section(ctx, kTeamTypeSection, kTeamTypeLetter, ctx.names.NTT, "TEAM");
 }
 
 }  // namespace tolk

@@ -66,7 +66,7 @@ void begin_passed_checks(Context& ctx) {
   if (!game_checks_on(ctx)) return;
   for (const MapFinding& finding : ctx.game.map_findings)
     report_lengthened(ctx, kLineColumn, finding.message,
-                      finding.suffix + " [" + file_name(ctx.map_file) + " line " +
+                      finding.suffix + " [" + file_name(ctx.run.map_file) + " line " +
                           whole_text(finding.line) + "]");
   if (!ctx.game.basic_seen) report_at(ctx, kLineColumn, kMsgGameNoBasic);
   if (game_row(ctx, kGameTextActions)) read_tutorial_texts(ctx);
@@ -115,7 +115,7 @@ void check_text_line(Context& ctx, const std::string& physical) {
   long n = 0;
   std::string text;
   // A text that the table has no place for is never written.
-  if (!backquoted_text(ctx, physical, n, text) || !ctx.TXT.holds(n)) return;
+  if (!backquoted_text(ctx, physical, n, text) || !ctx.reader.TXT.holds(n)) return;
   if (text.find(';') != std::string::npos)
     report_at(ctx, 4, kMsgGameTextSemicolon);
   check_line_length(ctx, 4, static_cast<long>(whole_text(n).size() + 1 + text.size()));

@@ -37,7 +37,7 @@ SlotValues data(const std::string& text) { return {{kActionData, text}}; }
 SlotValues no_argument(Context&) { return {}; }
 SlotValues owner(Context& ctx) { return data(owner_argument(ctx)); }
 SlotValues team_type(Context& ctx) {
-  return {{kActionTeam, team_type_argument(ctx, ctx.FLD[4], 4)}};
+  return {{kActionTeam, team_type_argument(ctx, ctx.statement.FLD[4], 4)}};
 }
 SlotValues place(Context& ctx) {
   check_place(ctx);
@@ -58,7 +58,7 @@ SlotValues special_weapon(Context& ctx) {
 // written across columns 8 to 11, reported at column 8.
 SlotValues place_and_team_type(Context& ctx) {
   std::string waypoint = waypoint_argument(ctx);
-  std::string name = ctx.FLD[8] + ctx.FLD[9] + ctx.FLD[10] + ctx.FLD[11];
+  std::string name = ctx.statement.FLD[8] + ctx.statement.FLD[9] + ctx.statement.FLD[10] + ctx.statement.FLD[11];
   return {{kActionData, waypoint}, {kActionTeam, team_type_argument(ctx, name, 8)}};
 }
 SlotValues small_number(Context& ctx) {
@@ -121,8 +121,8 @@ void check_text(Context& ctx, long row, const SlotValues& values) {
 // number (the first pass had no room for it) nothing changes and the
 // caller drops the clause's action.
 bool hand_over(Context& ctx) {
-  if (ctx.TRIGNO >= ctx.NTRIG) return false;
-  ValueList& OUTV = ctx.OUTV;
+  if (ctx.trigger.TRIGNO >= ctx.names.NTRIG) return false;
+  ValueList& OUTV = ctx.store.OUTV;
   std::string house = OUTV[kHouseValue];
   std::array<std::string, kActionSlotSize> second;
   for (long i = 0; i < kActionSlotSize; i++) second[i] = OUTV[kSecondActionSlot + i];
@@ -130,36 +130,36 @@ bool hand_over(Context& ctx) {
   put_slot_values(ctx, kSecondActionSlot,
                   {{0, numtxt_single(kActionHandOver)},
                    {kActionTeam, "-1"},
-                   {kActionTrigger, numtxt_single(ctx.TRIGNO + 1)},
+                   {kActionTrigger, numtxt_single(ctx.trigger.TRIGNO + 1)},
                    {kActionData, "-1"}});
   file_key_line(ctx, kTriggerSection);
 
-  ctx.TRIGNO++;
-  check_game_count(ctx, 2, static_cast<double>(ctx.TRIGNO), kGameTriggers);
-  open_trigger_line(ctx, ctx.TRIGNO);
+  ctx.trigger.TRIGNO++;
+  check_game_count(ctx, 2, static_cast<double>(ctx.trigger.TRIGNO), kGameTriggers);
+  open_trigger_line(ctx, ctx.trigger.TRIGNO);
   OUTV[kHouseValue] = house;
   OUTV[kActionLinkValue] = kActionsBoth;
   for (long i = 0; i < kActionSlotSize; i++) OUTV[kFirstActionSlot + i] = second[i];
-  ctx.ACTPOS = kFirstActionSlot;
+  ctx.trigger.action_slot = kFirstActionSlot;
   return true;
 }
 
 // The second action runs too, unless the events are linked: then the
 // second event fires it.
 void set_action_link(Context& ctx) {
-  bool linked = ctx.OUTV[kEventLinkValue] == kEventsLinked;
-  ctx.OUTV[kActionLinkValue] = linked ? kActionsFirstOnly : kActionsBoth;
+  bool linked = ctx.store.OUTV[kEventLinkValue] == kEventsLinked;
+  ctx.store.OUTV[kActionLinkValue] = linked ? kActionsFirstOnly : kActionsBoth;
 }
 
 // The group goes on while an action or an EVENT follows; otherwise the line
 // is complete.
 void file_when_complete(Context& ctx) {
-  if (!ctx.trigger_open) return;
-  if (same_text(ctx.NEXTKW, ctx.lib->KW[kKwAction]) ||
-      same_text(ctx.NEXTKW, ctx.lib->KW[kKwEvent]))
+  if (!ctx.trigger.open) return;
+  if (same_text(ctx.statement.NEXTKW, ctx.lib->KW[kKwAction]) ||
+      same_text(ctx.statement.NEXTKW, ctx.lib->KW[kKwEvent]))
     return;
   file_key_line(ctx, kTriggerSection);
-  ctx.trigger_open = false;
+  ctx.trigger.open = false;
 }
 
 }  // namespace
@@ -168,21 +168,21 @@ void file_when_complete(Context& ctx) {
 // column 4 its argument, columns 5 to 7 a place, columns 8 to 11 a team
 // type name.
 void compile_action_clause(Context& ctx) {
-  bool kept = ctx.trigger_open;
-  if (kept && ctx.ACTPOS >= kSecondActionSlot) kept = hand_over(ctx);
+  bool kept = ctx.trigger.open;
+  if (kept && ctx.trigger.action_slot >= kSecondActionSlot) kept = hand_over(ctx);
   if (kept) {
-    ctx.ACTPOS += kActionSlotSize;
-    ctx.OUTV[kHouseValue] = ctx.C1IDX;
-    if (ctx.ACTPOS > kFirstActionSlot) set_action_link(ctx);
+    ctx.trigger.action_slot += kActionSlotSize;
+    ctx.store.OUTV[kHouseValue] = ctx.statement.C1IDX;
+    if (ctx.trigger.action_slot > kFirstActionSlot) set_action_link(ctx);
     check_house_column(ctx);
   }
-  long row = find_action(ctx, ctx.FLD[3], 3);
+  long row = find_action(ctx, ctx.statement.FLD[3], 3);
   SlotValues values = read_argument(ctx, ctx.lib->AKND, row, kActionArguments);
   if (check_slot_values(ctx, row, values, action_fields(ctx, row)))
     check_text(ctx, row, values);
   if (kept) {
-    ctx.OUTV[ctx.ACTPOS] = numtxt_single(row);
-    put_slot_values(ctx, ctx.ACTPOS, values);
+    ctx.store.OUTV[ctx.trigger.action_slot] = numtxt_single(row);
+    put_slot_values(ctx, ctx.trigger.action_slot, values);
   }
   file_when_complete(ctx);
 }

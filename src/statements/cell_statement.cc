@@ -31,20 +31,20 @@ long area_size(const std::string& column) {
 // number is formed in double precision, so that even a location far beyond
 // the map cannot overflow it.
 void file_cell(Context& ctx, double y, double x, AreaFindings& told) {
-  std::string& cell = ctx.OUTV[0];
+  std::string& cell = ctx.store.OUTV[0];
   numtxt_double(y * kMapColumns + x, cell);
-  check_area_cell(ctx, cell, ctx.TRIGSYM, told);
-  if (!ctx.OUTV.empty_from(1)) {
-    ctx.OUTV[1] = ctx.TRIGSYM;
+  check_area_cell(ctx, cell, ctx.trigger.TRIGSYM, told);
+  if (!ctx.store.OUTV.empty_from(1)) {
+    ctx.store.OUTV[1] = ctx.trigger.TRIGSYM;
     file_key_line(ctx, kCellTriggerSection);
     return;
   }
   // No other value is held: the key line is OUTV(0) "=" TRIGSYM, joined
   // without going through OUTV(1).
-  std::string& line = ctx.line_buffer;
+  std::string& line = ctx.store.line_buffer;
   set_text(line, cell.data(), cell.size());
   line.push_back('=');
-  line.append(ctx.TRIGSYM);
+  line.append(ctx.trigger.TRIGSYM);
   store_line(ctx, kCellTriggerSection, line);
 }
 
@@ -73,17 +73,17 @@ void file_area(Context& ctx, double cell, long rows, long columns, bool full) {
 
 // Columns: 3 waypoint number, 4 name, 5-7 location, 8 rows, 9 columns, 11 F.
 void compile_cell_statement(Context& ctx) {
-  const Table<std::string>& FLD = ctx.FLD;
+  const Table<std::string>& FLD = ctx.statement.FLD;
   check_number(ctx, 8, -kAreaLimit, kAreaLimit);
   check_number(ctx, 9, -kAreaLimit, kAreaLimit);
   check_chars(ctx, 11, " F");
   // The location, and with it the explicit waypoint of column 3.
   resolve_location(ctx);
-  if (ctx.TRIGSYM.empty()) return;
+  if (ctx.trigger.TRIGSYM.empty()) return;
 
   // A statement without a location, or with one below cell 0, stands for no
   // map position: it puts the trigger on no cell.
-  double cell = text_value(ctx.CELL);
+  double cell = text_value(ctx.statement.CELL);
   if (cell < 0) return;
   file_area(ctx, std::nearbyint(cell), area_size(FLD[8]), area_size(FLD[9]),
             FLD[11].find('F') != std::string::npos);

@@ -46,7 +46,7 @@ constexpr long kCellPosition = 4;
 // The location of columns 5 to 7 (CELL "-1" without one) at position 4.
 void locate(Context& ctx) {
   resolve_location(ctx);
-  ctx.OUTV[kCellPosition] = ctx.CELL;
+  ctx.store.OUTV[kCellPosition] = ctx.statement.CELL;
 }
 
 // The rows of table 17 that hold the objects the game keeps, by counter.
@@ -55,35 +55,35 @@ constexpr long kObjectLimits[] = {kGameStructures, kGameInfantry, kGameUnits,
 
 // The next object of `counter` as the key, its owner and its type.
 void number_object(Context& ctx, ObjectCounter counter) {
-  long number = ++ctx.OBJNO[counter];
+  long number = ++ctx.objects.OBJNO[counter];
   check_game_count(ctx, 3, static_cast<double>(number), kObjectLimits[counter]);
-  ctx.OUTV[0] = whole_text(number);
-  ctx.OUTV[kOwnerPosition] = ctx.C1NAME;
-  ctx.OUTV[kTypePosition] = ctx.lib->TYNAM[ctx.TYPEIDX];
+  ctx.store.OUTV[0] = whole_text(number);
+  ctx.store.OUTV[kOwnerPosition] = ctx.statement.C1NAME;
+  ctx.store.OUTV[kTypePosition] = ctx.lib->TYNAM[ctx.statement.object_type_row];
 }
 
 // Column 8, 0 to 100 (empty: 100), scaled to 0 to 256.
 std::string strength(Context& ctx) {
-  if (ctx.FLD[8].empty()) ctx.FLD[8] = kFullStrength;
+  if (ctx.statement.FLD[8].empty()) ctx.statement.FLD[8] = kFullStrength;
   check_number(ctx, 8, 0, 100);
-  return whole_text(whole_part(text_value(ctx.FLD[8]) * kStrengthScale + 0.5));
+  return whole_text(whole_part(text_value(ctx.statement.FLD[8]) * kStrengthScale + 0.5));
 }
 
 // Column 9, a direction of table 6 (empty: N), as the game's facing.
 std::string direction(Context& ctx) {
-  if (ctx.FLD[9].empty()) ctx.FLD[9] = kNorth;
-  return whole_text(find_direction(ctx, ctx.FLD[9], 9) * kFacingStep);
+  if (ctx.statement.FLD[9].empty()) ctx.statement.FLD[9] = kNorth;
+  return whole_text(find_direction(ctx, ctx.statement.FLD[9], 9) * kFacingStep);
 }
 
 // Column 11, an order of table 9 (empty: the default order), as the game
 // spells it; an absent order is written as it stands.
 std::string order(Context& ctx) {
-  if (ctx.FLD[11].empty()) ctx.FLD[11] = ctx.lib->DEFORDER;
-  return find_order(ctx, ctx.FLD[11], 11).text;
+  if (ctx.statement.FLD[11].empty()) ctx.statement.FLD[11] = ctx.lib->DEFORDER;
+  return find_order(ctx, ctx.statement.FLD[11], 11).text;
 }
 
 std::string trigger(const Context& ctx) {
-  return ctx.TRIGSYM.empty() ? kNoTrigger : ctx.TRIGSYM;
+  return ctx.trigger.TRIGSYM.empty() ? kNoTrigger : ctx.trigger.TRIGSYM;
 }
 
 bool holds(const std::string& text, char letter) {
@@ -94,7 +94,7 @@ bool holds(const std::string& text, char letter) {
 // game turns it into overlay and may crash doing so.
 void check_wall(Context& ctx) {
   if (game_row(ctx, kGameWalls) &&
-      in_game_range(ctx, kGameWalls, static_cast<double>(ctx.TYPEIDX % kRowsPerClass)))
+      in_game_range(ctx, kGameWalls, static_cast<double>(ctx.statement.object_type_row % kRowsPerClass)))
     report_at(ctx, 3, kMsgGameWall);
 }
 
@@ -104,10 +104,10 @@ void compile_vehicle(Context& ctx, ObjectCounter counter, long section) {
   check_house_column(ctx);
   check_object_place(ctx, true, -1);
   number_object(ctx, counter);
-  ctx.OUTV[kStrengthPosition] = strength(ctx);
-  ctx.OUTV[5] = direction(ctx);
-  ctx.OUTV[6] = order(ctx);
-  ctx.OUTV[7] = trigger(ctx);
+  ctx.store.OUTV[kStrengthPosition] = strength(ctx);
+  ctx.store.OUTV[5] = direction(ctx);
+  ctx.store.OUTV[6] = order(ctx);
+  ctx.store.OUTV[7] = trigger(ctx);
   file_key_line(ctx, section);
 }
 
@@ -116,7 +116,7 @@ void compile_vehicle(Context& ctx, ObjectCounter counter, long section) {
 // Columns: 3 type, 5-7 location, 8 strength, 9 direction, 10 sellable (as
 // written), 11 letters R + -.
 void compile_structure(Context& ctx) {
-  const Table<std::string>& FLD = ctx.FLD;
+  const Table<std::string>& FLD = ctx.statement.FLD;
   locate(ctx);
   check_chars(ctx, 11, " R+-");
   bool listed_only = holds(FLD[11], '-');
@@ -125,12 +125,12 @@ void compile_structure(Context& ctx) {
   if (!listed_only) {
     number_object(ctx, kStructureCounter);
     check_wall(ctx);
-    ctx.OUTV[kStrengthPosition] = strength(ctx);
-    ctx.OUTV[5] = direction(ctx);
-    ctx.OUTV[6] = trigger(ctx);
-    ctx.OUTV[7] = FLD[10];
+    ctx.store.OUTV[kStrengthPosition] = strength(ctx);
+    ctx.store.OUTV[5] = direction(ctx);
+    ctx.store.OUTV[6] = trigger(ctx);
+    ctx.store.OUTV[7] = FLD[10];
     if (!FLD[10].empty()) check_game_value(ctx, 10, FLD[10], kGameSellable);
-    ctx.OUTV[8] = holds(FLD[11], 'R') ? "1" : "0";
+    ctx.store.OUTV[8] = holds(FLD[11], 'R') ? "1" : "0";
     file_key_line(ctx, kStructureSection);
   }
   if (listed_only || holds(FLD[11], '+')) list_in_base(ctx);
@@ -139,18 +139,18 @@ void compile_structure(Context& ctx) {
 // Columns: 3 type, 5-7 location, 8 strength, 9 direction, 10 sub-cell (0 to
 // 4, empty 0), 11 order. The order comes before the direction in the line.
 void compile_infantry(Context& ctx) {
-  const Table<std::string>& FLD = ctx.FLD;
+  const Table<std::string>& FLD = ctx.statement.FLD;
   locate(ctx);
   check_house_column(ctx);
   check_object_place(ctx, true, round_whole(text_value(FLD[10])));
   number_object(ctx, kInfantryCounter);
-  ctx.OUTV[kStrengthPosition] = strength(ctx);
+  ctx.store.OUTV[kStrengthPosition] = strength(ctx);
   check_number(ctx, 10, 0, 4);
-  ctx.OUTV[5] = FLD[10].empty() ? "0" : FLD[10];
-  check_game_value(ctx, 10, ctx.OUTV[5], 0);
-  ctx.OUTV[7] = direction(ctx);
-  ctx.OUTV[6] = order(ctx);
-  ctx.OUTV[8] = trigger(ctx);
+  ctx.store.OUTV[5] = FLD[10].empty() ? "0" : FLD[10];
+  check_game_value(ctx, 10, ctx.store.OUTV[5], 0);
+  ctx.store.OUTV[7] = direction(ctx);
+  ctx.store.OUTV[6] = order(ctx);
+  ctx.store.OUTV[8] = trigger(ctx);
   file_key_line(ctx, kInfantrySection);
 }
 

@@ -65,7 +65,7 @@ long flag_value(const std::string& letters) {
 // The number of the current trigger (the last three characters of TRIGSYM,
 // g012 giving 12), "-1" when no trigger is current.
 std::string trigger_number(const Context& ctx) {
-  const std::string& sym = ctx.TRIGSYM;
+  const std::string& sym = ctx.trigger.TRIGSYM;
   if (sym.empty()) return "-1";
   size_t digits = static_cast<size_t>(kSymbolDigits);
   size_t from = sym.size() > digits ? sym.size() - digits : 0;
@@ -75,11 +75,11 @@ std::string trigger_number(const Context& ctx) {
 // Message 19 when column 3 names an earlier team type (TTNAM(0) to
 // TTNAM(TTNO), never beyond the names the first pass kept).
 void check_duplicate_name(Context& ctx) {
-  const std::string& name = ctx.FLD[3];
+  const std::string& name = ctx.statement.FLD[3];
   if (name.empty()) return;
-  long last = std::min(ctx.TTNO, ctx.NTT);
+  long last = std::min(ctx.team.TTNO, ctx.names.NTT);
   for (long i = 0; i <= last; i++) {
-    if (ctx.TTNAM[i] == name) {
+    if (ctx.names.TTNAM[i] == name) {
       report_at(ctx, 3, kMsgDuplicateTeamType);
       return;
     }
@@ -89,7 +89,7 @@ void check_duplicate_name(Context& ctx) {
 // The position of the slot of the current step: after the member count,
 // the members and the step count.
 long step_slot(const Context& ctx) {
-  return kMemberCountPosition + 1 + ctx.MEMBERS + ctx.STEPS;
+  return kMemberCountPosition + 1 + ctx.team.MEMBERS + ctx.team.STEPS;
 }
 
 // A team type that nothing names (no event or action of the source, as the
@@ -97,7 +97,7 @@ long step_slot(const Context& ctx) {
 // autocreate bit of its flags, row kGameAutocreate) is never used.
 void warn_when_unused(Context& ctx, long flags) {
   if (!game_checks_on(ctx)) return;
-  if (ctx.game.team_refs.count(ctx.FLD[3]) > 0) return;
+  if (ctx.game.team_refs.count(ctx.statement.FLD[3]) > 0) return;
   if (game_row(ctx, kGameAutocreate) &&
       (flags & round_whole(ctx.lib->game.GAMELO[kGameAutocreate])) != 0)
     return;
@@ -107,7 +107,7 @@ void warn_when_unused(Context& ctx, long flags) {
 // The values that the header writes from columns 8 to 10, as the game reads
 // them.
 void check_header_values(Context& ctx) {
-  const Table<std::string>& FLD = ctx.FLD;
+  const Table<std::string>& FLD = ctx.statement.FLD;
   check_game_value(ctx, 8, or_zero(FLD[8]), kGameTeamPriority);
   check_game_value(ctx, 9, or_zero(FLD[9]), kGameTeamMaximum);
   check_game_value(ctx, 10, or_zero(FLD[10]), kGameTeamInitial);
@@ -116,43 +116,43 @@ void check_header_values(Context& ctx) {
 // The argument of the step just compiled at `slot` (the text after its
 // prefix), told at column 5 for a step of a place, else at column 4.
 void check_step_argument(Context& ctx, long name, long kind, long slot) {
-  if (!team_type_kept(ctx) || !ctx.OUTV.holds(slot)) return;
-  const std::string& value = ctx.OUTV[slot];
-  if (value.compare(0, ctx.STEPPFX.size(), ctx.STEPPFX) != 0) return;
+  if (!team_type_kept(ctx) || !ctx.store.OUTV.holds(slot)) return;
+  const std::string& value = ctx.store.OUTV[slot];
+  if (value.compare(0, ctx.team.step_prefix.size(), ctx.team.step_prefix) != 0) return;
   bool place = kind == kPlaceStep || kind == kCellStep;
   long row = name >= 0 && name < kGameRowsPerBlock ? kGameStepArgument + name : 0;
-  check_game_value(ctx, place ? 5 : 4, value.substr(ctx.STEPPFX.size()), row);
+  check_game_value(ctx, place ? 5 : 4, value.substr(ctx.team.step_prefix.size()), row);
 }
 
 }  // namespace
 
 bool team_type_kept(const Context& ctx) {
-  return ctx.TTNO >= 0 && ctx.TTNO <= ctx.NTT;
+  return ctx.team.TTNO >= 0 && ctx.team.TTNO <= ctx.names.NTT;
 }
 
 void put_team_value(Context& ctx, long position, const std::string& value) {
-  if (team_type_kept(ctx) && ctx.OUTV.holds(position)) ctx.OUTV[position] = value;
+  if (team_type_kept(ctx) && ctx.store.OUTV.holds(position)) ctx.store.OUTV[position] = value;
 }
 
 // Columns: 1 owner, 3 name, 5-7 origin, 8 recruit priority (0 to 31),
 // 9 maximum (-1 to 15), 10 initial number (0 to 31), 11 flags R S A D E.
 void compile_team_type_header(Context& ctx) {
-  Table<std::string>& FLD = ctx.FLD;
+  Table<std::string>& FLD = ctx.statement.FLD;
   check_duplicate_name(ctx);
-  ctx.TTNO++;
-  ctx.MEMBERS = 0;
-  ctx.STEPS = 0;
-  ctx.LOOPTO = -1;
+  ctx.team.TTNO++;
+  ctx.team.MEMBERS = 0;
+  ctx.team.STEPS = 0;
+  ctx.team.LOOPTO = -1;
   if (team_type_kept(ctx)) {
-    ctx.OUTV[0] = "t" + zero_pad(whole_text(ctx.TTNO), kSymbolDigits);
-    check_game_count(ctx, 3, static_cast<double>(ctx.TTNO), kGameTeamTypes);
+    ctx.store.OUTV[0] = "t" + zero_pad(whole_text(ctx.team.TTNO), kSymbolDigits);
+    check_game_count(ctx, 3, static_cast<double>(ctx.team.TTNO), kGameTeamTypes);
     check_house_column(ctx);
   }
 
   resolve_location(ctx);
   waypoint_for_cell(ctx);
-  put_team_value(ctx, kOriginPosition, ctx.WPNO);
-  put_team_value(ctx, kHousePosition, ctx.C1IDX);
+  put_team_value(ctx, kOriginPosition, ctx.statement.WPNO);
+  put_team_value(ctx, kHousePosition, ctx.statement.C1IDX);
 
   check_chars(ctx, 11, " RSADE");
   put_team_value(ctx, kFlagsPosition, whole_text(flag_value(FLD[11])));
@@ -177,46 +177,46 @@ void compile_team_type_header(Context& ctx) {
 
 // Columns: 3 object type, 4 count.
 void compile_team_member(Context& ctx) {
-  Table<std::string>& FLD = ctx.FLD;
-  ctx.MEMBERS++;
+  Table<std::string>& FLD = ctx.statement.FLD;
+  ctx.team.MEMBERS++;
   long type = find_object_type(ctx, FLD[3], 3,
                                kInfantryBit | kUnitBit | kAircraftBit | kShipBit);
   if (FLD[4].empty()) FLD[4] = "1";
   check_number(ctx, 4, 1, 31);
-  check_game_count(ctx, 3, static_cast<double>(ctx.MEMBERS), kGameMembers);
+  check_game_count(ctx, 3, static_cast<double>(ctx.team.MEMBERS), kGameMembers);
   check_game_value(ctx, 4, FLD[4], 0);
-  put_team_value(ctx, kMemberCountPosition + ctx.MEMBERS,
+  put_team_value(ctx, kMemberCountPosition + ctx.team.MEMBERS,
                  ctx.lib->TYNAM[type] + ":" + FLD[4]);
-  if (!same_text(ctx.NEXTKW, ctx.lib->KW[kKwMember]))
-    put_team_value(ctx, kMemberCountPosition, whole_text(ctx.MEMBERS));
+  if (!same_text(ctx.statement.NEXTKW, ctx.lib->KW[kKwMember]))
+    put_team_value(ctx, kMemberCountPosition, whole_text(ctx.team.MEMBERS));
 }
 
 // Columns: 3 step name, 4 argument, 5-7 location (by kind).
 void compile_team_step(Context& ctx) {
-  ctx.STEPS++;
-  long name = find_team_mission(ctx, ctx.FLD[3], 3);
-  ctx.STEPPFX = whole_text(name) + ":";
+  ctx.team.STEPS++;
+  long name = find_team_mission(ctx, ctx.statement.FLD[3], 3);
+  ctx.team.step_prefix = whole_text(name) + ":";
   // A name that is absent keeps the row of an earlier look-up, which may lie
   // outside table 14: it then has no kind and puts nothing.
   long kind = ctx.lib->TMKND.holds(name) ? ctx.lib->TMKND[name] : -1;
   compile_step_kind(ctx, kind, step_slot(ctx));
   if (kind != kLoopMarker) {
-    check_game_count(ctx, 3, static_cast<double>(ctx.STEPS), kGameSteps);
+    check_game_count(ctx, 3, static_cast<double>(ctx.team.STEPS), kGameSteps);
     check_step_argument(ctx, name, kind, step_slot(ctx));
   }
-  if (same_text(ctx.NEXTKW, ctx.lib->KW[kKwStep])) return;
+  if (same_text(ctx.statement.NEXTKW, ctx.lib->KW[kKwStep])) return;
 
   // The last step of the run: the jump back to the loop, the step count,
   // and the line is filed.
-  if (ctx.LOOPTO >= 0) {
+  if (ctx.team.LOOPTO >= 0) {
     // The jump is told only when the steps before it fitted.
     bool fitted = !game_row(ctx, kGameSteps) ||
-                  in_game_range(ctx, kGameSteps, static_cast<double>(ctx.STEPS));
-    ctx.STEPS++;
-    put_team_value(ctx, step_slot(ctx), kJumpStep + whole_text(ctx.LOOPTO));
-    if (fitted) check_game_count(ctx, 3, static_cast<double>(ctx.STEPS), kGameSteps);
+                  in_game_range(ctx, kGameSteps, static_cast<double>(ctx.team.STEPS));
+    ctx.team.STEPS++;
+    put_team_value(ctx, step_slot(ctx), kJumpStep + whole_text(ctx.team.LOOPTO));
+    if (fitted) check_game_count(ctx, 3, static_cast<double>(ctx.team.STEPS), kGameSteps);
   }
-  put_team_value(ctx, kMemberCountPosition + 1 + ctx.MEMBERS, whole_text(ctx.STEPS));
+  put_team_value(ctx, kMemberCountPosition + 1 + ctx.team.MEMBERS, whole_text(ctx.team.STEPS));
   if (!team_type_kept(ctx)) return;
   check_line_length(ctx, 3, key_line_length(ctx));
   file_key_line(ctx, kTeamTypeSection);

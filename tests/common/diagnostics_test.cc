@@ -53,10 +53,10 @@ TEST_F(Annotation, LongMessagesKeepTheRunAndTheSemicolon) {
 
 class Report : public ::testing::Test {
  protected:
-  void SetUp() override { ctx.PASS = 2; }
+  void SetUp() override { ctx.reader.PASS = 2; }
   std::string written() {
-    ctx.new_source->close();
-    ctx.new_source.reset();
+    ctx.reader.new_source->close();
+    ctx.reader.new_source.reset();
     return rig.folder.read(kNewSourceFile);
   }
   testing::Rig rig;
@@ -64,31 +64,29 @@ class Report : public ::testing::Test {
 };
 
 TEST_F(Report, WritesEachReportAtOnceAndCounts) {
-  ctx.new_source = ctx.files.create(kNewSourceFile);
+  ctx.reader.new_source = ctx.files.create(kNewSourceFile);
   report_at(ctx, 3, 8);
   testing::library_to_change(ctx).MSG[13] = "Out of range [1,31]";  // the text at the moment of the call
   report_at(ctx, 4, 13);
-  EXPECT_EQ(ctx.NERR, 2);
-  EXPECT_EQ(ctx.COLNO, 4);
-  EXPECT_EQ(ctx.MSGNO, 13);
+  EXPECT_EQ(ctx.diag.NERR, 2);
   EXPECT_EQ(written(), annotation_line(ctx, 3, "Unknown event") + "\n" +
                            annotation_line(ctx, 4, "Out of range [1,31]") + "\n");
 }
 
 TEST_F(Report, SilentInTheFirstPassAndForSwitchedOffMessages) {
-  ctx.new_source = ctx.files.create(kNewSourceFile);
-  ctx.PASS = 1;
+  ctx.reader.new_source = ctx.files.create(kNewSourceFile);
+  ctx.reader.PASS = 1;
   report_at(ctx, 1, 1);
-  ctx.PASS = 2;
+  ctx.reader.PASS = 2;
   testing::library_to_change(ctx).MSGON[2] = 0;
   report_at(ctx, 1, 2);
-  EXPECT_EQ(ctx.NERR, 0);
+  EXPECT_EQ(ctx.diag.NERR, 0);
   EXPECT_EQ(written(), "");
 }
 
 TEST_F(Report, CountsWithoutANewSourceFile) {
   report_at(ctx, 11, 14);
-  EXPECT_EQ(ctx.NERR, 1);
+  EXPECT_EQ(ctx.diag.NERR, 1);
 }
 
 }  // namespace
@@ -115,19 +113,19 @@ TEST_F(Annotation, AWarningStartsWithItsMark) {
 }
 
 TEST_F(Report, AWarningCountsApartAndKeepsItsSwitch) {
-  ctx.new_source = ctx.files.create(kNewSourceFile);
+  ctx.reader.new_source = ctx.files.create(kNewSourceFile);
   report_warning_at(ctx, 3, 8);
   report_at(ctx, 3, 8, Severity::kWarning);
   testing::library_to_change(ctx).MSGON[8] = 0;
   report_warning_at(ctx, 3, 8);
-  EXPECT_EQ(ctx.NWARN, 2);
-  EXPECT_EQ(ctx.NERR, 0);
+  EXPECT_EQ(ctx.diag.NWARN, 2);
+  EXPECT_EQ(ctx.diag.NERR, 0);
   std::string line = warning_line(annotation_line(ctx, 3, "Unknown event")) + "\n";
   EXPECT_EQ(written(), line + line);
 }
 
 TEST_F(Report, ALengthenedReportRestoresTheText) {
-  ctx.new_source = ctx.files.create(kNewSourceFile);
+  ctx.reader.new_source = ctx.files.create(kNewSourceFile);
   report_lengthened(ctx, 3, 8, " [0,19]", Severity::kWarning);
   EXPECT_EQ(ctx.lib->MSG[8], "Unknown event");
   EXPECT_EQ(written(), warning_line(annotation_line(ctx, 3, "Unknown event [0,19]")) + "\n");

@@ -63,9 +63,9 @@ TEST(LibraryFile, LoadsTheSmallLibrary) {
   EXPECT_EQ(rig.ctx.lib->DEFORDER, "GUARD");
   EXPECT_EQ(rig.ctx.lib->COLS[3], 13);
   EXPECT_EQ(rig.ctx.lib->COLS[12], 73);
-  EXPECT_EQ(rig.ctx.WP.upper(), 30);
-  EXPECT_EQ(rig.ctx.WP[30], -1);
-  EXPECT_EQ(rig.ctx.TNAM.upper(), 20);
+  EXPECT_EQ(rig.ctx.names.WP.upper(), 30);
+  EXPECT_EQ(rig.ctx.names.WP[30], -1);
+  EXPECT_EQ(rig.ctx.names.TNAM.upper(), 20);
 }
 
 TEST(LibraryFile, MissingLibraryLoadsNothing) {
@@ -107,14 +107,14 @@ TEST(LibraryFile, SectionSharesAndNameTables) {
   EXPECT_EQ(rig.ctx.lib->SBEG[1], 4);
   EXPECT_EQ(rig.ctx.lib->SBEG[2], 9);
   EXPECT_EQ(rig.ctx.lib->SBEG[3], 9);
-  EXPECT_EQ(rig.ctx.SPOS[0], 0);
-  EXPECT_EQ(rig.ctx.SPOS[1], 3);
-  EXPECT_EQ(rig.ctx.SPOS[2], 8);
-  EXPECT_EQ(rig.ctx.SPOS[3], 8);
+  EXPECT_EQ(rig.ctx.store.SPOS[0], 0);
+  EXPECT_EQ(rig.ctx.store.SPOS[1], 3);
+  EXPECT_EQ(rig.ctx.store.SPOS[2], 8);
+  EXPECT_EQ(rig.ctx.store.SPOS[3], 8);
   // "[Trigs]" has no records; "[Waypoints]" is not named, so it takes the
   // share of section 0.
-  EXPECT_EQ(rig.ctx.TNAM.upper(), 0);
-  EXPECT_EQ(rig.ctx.WP.upper(), 3);
+  EXPECT_EQ(rig.ctx.names.TNAM.upper(), 0);
+  EXPECT_EQ(rig.ctx.names.WP.upper(), 3);
 }
 
 TEST(LibraryFile, NumbersWrapAndRound) {
@@ -138,7 +138,7 @@ TEST(LibraryFile, EndingEarlyIsInputPastEnd) {
   std::string text = library({});
   text.resize(text.size() - 4);  // drop the sixteenth "***"
   EXPECT_EQ(load_failure(rig, text), kInputPastEnd);
-  EXPECT_EQ(rig.ctx.CURFILE, "");
+  EXPECT_EQ(rig.ctx.run.CURFILE, "");
 }
 
 TEST(LibraryFile, IndexOutsideItsTableEndsTheRun) {
@@ -198,7 +198,7 @@ TEST(LibraryFile, ValuesThatMakeNoSenseEndTheRun) {
                                                rows(2, 36, ",0")}})),
             0);
   EXPECT_EQ(rig.ctx.lib->COLS[12], 79);
-  EXPECT_EQ(rig.ctx.SPOS[2], 1048576);
+  EXPECT_EQ(rig.ctx.store.SPOS[2], 1048576);
 }
 
 TEST(LibraryFile, ColumnsAndSectionsOutOfOrderOrLeftOutEndTheRun) {

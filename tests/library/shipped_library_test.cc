@@ -94,7 +94,7 @@ TEST_F(Shipped, SectionsStandAtTheirRowsWithRoomForTheLargestMission) {
   }
   for (long h = 0; h < 20; h++)
     EXPECT_EQ(find_section(c, "[" + kHouses[h] + "]"), h + 2) << kHouses[h];
-  EXPECT_EQ(c.WP.upper(), c.lib->SCNT[25]);
+  EXPECT_EQ(c.names.WP.upper(), c.lib->SCNT[25]);
   for (long s = 37; s <= 40; s++) EXPECT_EQ(c.lib->SNAM[s], "") << "row " << s;
 }
 
@@ -153,7 +153,7 @@ TEST(ShippedLibrary, EmptyColumnsStillGiveCompleteLines) {
   source += m.st({"GREECE", "TEAM", "T"}) + m.st({"", "MEMBER", "APC"}) +
             m.st({"", "STEP", "DEPLOY"});
   m.compile(source);
-  EXPECT_EQ(m.ctx.NERR, 0);
+  EXPECT_EQ(m.ctx.diag.NERR, 0);
   static const struct {
     const char* section;
     size_t values;
@@ -173,12 +173,12 @@ TEST(ShippedLibrary, EmptyColumnsStillGiveCompleteLines) {
 // blanks), walked by the second pass's own order check; 0 when one is not
 // allowed.
 long order_state(Context& c, const std::string& statements) {
-  c.ORD = 1;
+  c.reader.ORD = 1;
   for (const std::string& kw : words(statements)) {
-    c.FLD[2] = kw;
+    c.statement.FLD[2] = kw;
     check_order(c);
   }
-  return c.ORD;
+  return c.reader.ORD;
 }
 
 bool unfinished(long state) { return ends_inside_group(state); }

@@ -64,7 +64,7 @@ TEST(CellStatement, AreasOfEachShape) {
     std::vector<std::string> fields = {"GOOD", "CELL", "", ""};
     fields.insert(fields.end(), c.fields.begin(), c.fields.end());
     m.compile(m.st(fields), "g004");
-    EXPECT_EQ(m.ctx.NERR, 0);
+    EXPECT_EQ(m.ctx.diag.NERR, 0);
     EXPECT_EQ(m.section(kCellTriggers), area(c.cells));
   }
 }
@@ -97,9 +97,9 @@ TEST(CellStatement, NoAreaWithoutATriggerOrAPlaceOnTheMap) {
     std::vector<std::string> fields = {"GOOD", "CELL"};
     fields.insert(fields.end(), c.fields.begin(), c.fields.end());
     m.compile(m.st(fields), c.trigger);
-    EXPECT_EQ(m.ctx.NERR, 0);
+    EXPECT_EQ(m.ctx.diag.NERR, 0);
     EXPECT_EQ(m.section(kCellTriggers), Lines{});
-    EXPECT_EQ(m.ctx.WP[5], c.waypoint5);
+    EXPECT_EQ(m.ctx.names.WP[5], c.waypoint5);
   }
 }
 
@@ -126,7 +126,7 @@ TEST(CellStatement, AnAreaBeyondTheShareOfItsSectionEndsTheRun) {
     EXPECT_EQ(e.detail, "Section [CellTriggers] is full: raise its count " +
                             std::to_string(records) + " in TOLK.LIB");
   }
-  EXPECT_EQ(m.ctx.SPOS[26], m.ctx.lib->SBEG[26] + records - 1);
+  EXPECT_EQ(m.ctx.store.SPOS[26], m.ctx.lib->SBEG[26] + records - 1);
 }
 
 }  // namespace

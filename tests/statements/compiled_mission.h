@@ -32,8 +32,8 @@ class CompiledMission {
  public:
   explicit CompiledMission(const std::string& library = group_library())
       : rig(library) {
-    ctx.source_file = "SCEN.DEF";
-    ctx.mission_file = "SCEN.INI";
+    ctx.run.source_file = "SCEN.DEF";
+    ctx.run.mission_file = "SCEN.INI";
   }
 
   // A statement line with `fields` in columns 1, 2, ... and its line end.
@@ -54,13 +54,13 @@ class CompiledMission {
                       const std::string& trigger = "") {
     rig.folder.write("SCEN.DEF", head + "[TOLK]\n" + statements);
     prepare_record_store(ctx);
-    ctx.PASS = 1;
+    ctx.reader.PASS = 1;
     first_pass(ctx);
     close_all_files(ctx);
-    ctx.PASS = 2;
-    ctx.OBJNO = {{-1, -1, -1, -1}};
-    ctx.TTNO = ctx.TRIGNO = ctx.BASENO = -1;
-    ctx.TRIGSYM = trigger;
+    ctx.reader.PASS = 2;
+    ctx.objects.OBJNO = {{-1, -1, -1, -1}};
+    ctx.team.TTNO = ctx.trigger.TRIGNO = ctx.objects.BASENO = -1;
+    ctx.trigger.TRIGSYM = trigger;
     second_pass(ctx);
     close_all_files(ctx);
     check_groups_filed(ctx);

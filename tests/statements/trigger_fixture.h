@@ -48,11 +48,11 @@ class TriggerRig {
  public:
   explicit TriggerRig(const std::string& library = trigger_library())
       : rig(library) {
-    ctx.source_file = "SCEN.DEF";
+    ctx.run.source_file = "SCEN.DEF";
     // Two team types, as if the first pass had collected them.
-    ctx.TTNAM[0] = "T0";
-    ctx.TTNAM[1] = "T1";
-    ctx.NTT = 1;
+    ctx.names.TTNAM[0] = "T0";
+    ctx.names.TTNAM[1] = "T1";
+    ctx.names.NTT = 1;
   }
 
   // A statement line with `fields` in columns 1, 2, ...
@@ -70,12 +70,12 @@ class TriggerRig {
   // without its first line.
   std::string compile(const std::string& statements) {
     rig.folder.write("SCEN.DEF", "[TOLK]\n" + statements);
-    ctx.ORD = 0;
+    ctx.reader.ORD = 0;
     prepare_record_store(ctx);
-    ctx.PASS = 1;
+    ctx.reader.PASS = 1;
     first_pass(ctx);
     close_all_files(ctx);
-    ctx.PASS = 2;
+    ctx.reader.PASS = 2;
     second_pass(ctx);
     close_all_files(ctx);
     std::string copy = rig.folder.read("TMP2.$");
@@ -86,7 +86,7 @@ class TriggerRig {
   std::vector<std::string> filed(long s = kTriggerSection) {
     std::vector<std::string> lines;
     std::string line;
-    for (long r = ctx.lib->SBEG[s] + kSectionHeadRecords; r <= ctx.SPOS[s]; r++) {
+    for (long r = ctx.lib->SBEG[s] + kSectionHeadRecords; r <= ctx.store.SPOS[s]; r++) {
       StoredRecord record = read_record(ctx, r);
       line += record.text;
       if (record.flag != ' ') continue;
