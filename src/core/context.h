@@ -205,35 +205,6 @@ struct DiagnosticCounts {
   DiagnosticSink diagnostic_sink;  // empty: the report only annotates
 };
 
-// The state of the trigger statements (header, events, actions): the
-// trigger line open in OUTV.
-struct TriggerGroup {
-  long TRIGNO = -1;     // the number of the current trigger (-1: none yet)
-  std::string TRIGSYM;  // its symbol "gNNN" ("": no trigger open)
-  long event_slot = 2, action_slot = 7;  // the slot the next clause fills
-  // A trigger line is open in OUTV: opened by a header or a chain step and
-  // not filed yet. A clause with no open line is checked and writes nothing.
-  bool open = false;
-};
-
-// The state of the team type statements: the team type being built.
-struct TeamGroup {
-  long TTNO = -1;  // the number of the current team type
-  long MEMBERS = 0, STEPS = 0;  // its members and steps so far
-  long LOOPTO = -1;  // the step a loop jumps to
-  std::string step_prefix;  // the value that opens the steps
-};
-
-// The state of the placed objects and the base list.
-struct ObjectGroup {
-  std::array<long, 4> OBJNO{{-1, -1, -1, -1}};  // categories 1, 2, 3, 5
-  long BASENO = -1;  // the last entry of the base list
-  std::string base_owner;  // the owner the base list belongs to
-  // The record that the base list reserved behind its Player line for the
-  // Count line of the final pass; -1 while the base list is empty.
-  long base_count_record = -1;
-};
-
 // One compile: the library it reads and the state of its stages.
 struct Context {
   Context(Console& console, Files& files);
@@ -253,9 +224,6 @@ struct Context {
   NameTables names;
   DiagnosticCounts diag;
   GameCheckState game;
-  TriggerGroup trigger;
-  TeamGroup team;
-  ObjectGroup objects;
 
   // The fields of the line split last (the key/value splitter's F).
   Table<std::string> split_fields{80};

@@ -9,14 +9,9 @@
 #include "driver/last_dat.h"
 #include "platform/failure.h"
 #include "library/library_file.h"
-#include "library/map_import.h"
+#include "driver/stages.h"
 #include "library/record_store.h"
-#include "output/listing.h"
 #include "output/mission_file.h"
-#include "output/texts_file.h"
-#include "source/filed_groups.h"
-#include "source/first_pass.h"
-#include "source/second_pass.h"
 
 namespace tolk {
 
@@ -136,37 +131,11 @@ int compile(Context& ctx, RunMode& mode) {
     ctx.files.check_writable(ctx.run.source_file);
   }
 
-  mode.progress(ctx, "Importing map data.....      ");
-  close_all_files(ctx);
-  import_map(ctx);
-
-  mode.progress(ctx, "Performing first pass.....   ");
-  ctx.reader.PASS = 1;
-  ctx.reader.block_comment = false;
-  close_all_files(ctx);
-  first_pass(ctx);
-
-  mode.progress(ctx, "Performing second pass.....   ");
-  ctx.reader.PASS = 2;
-  ctx.reader.block_comment = false;
-  ctx.objects.OBJNO = {{-1, -1, -1, -1}};
-  ctx.team.TTNO = ctx.trigger.TRIGNO = ctx.objects.BASENO = -1;
-  close_all_files(ctx);
-  second_pass(ctx);
-  check_groups_filed(ctx);
-
-  file_final_lines(ctx);
-  mode.progress(ctx, "Performing final pass.....   ");
-  close_all_files(ctx);
   bool check_only = mode.check_only();
-  if (!check_only) {
-    write_mission_file(ctx);
-    close_all_files(ctx);
-    update_texts_file(ctx);
-    close_all_files(ctx);
-    write_listing(ctx);
-    close_all_files(ctx);
-  }
+  StagePlan plan;
+  plan.last = check_only ? Stage::kFinalLines : Stage::kOutputs;
+  plan.progress = [&](const char* text) { mode.progress(ctx, text); };
+  run_stages(ctx, plan);
 
   ctx.run.CURFILE = work_file(ctx, kRecordFile);
   ctx.files.remove(ctx.run.CURFILE);

@@ -27,7 +27,6 @@ constexpr long kLeastFormat = 2;
 const long kObjectRows[] = {kStructureSection, kInfantrySection, kUnitSection, kShipSection};
 
 // A team type's symbol holds its number in three digits.
-constexpr long kLastTeamTypeNumber = 999;
 
 // The slot before any trigger, and the two slots of trigger group c.
 constexpr long kFirstSlot = 0;

@@ -11,6 +11,7 @@
 #include "library/number_text.h"
 #include "library/record_store.h"
 #include "library/text_helpers.h"
+#include "statements/placed_object.h"
 
 namespace tolk {
 
@@ -40,7 +41,7 @@ void file_format_line(Context& ctx) {
 
 }  // namespace
 
-void file_final_lines(Context& ctx) {
+void file_final_lines(Context& ctx, const ObjectGroup& objects) {
   clear_values(ctx);
   for (long i = 0; i <= ctx.names.WP.upper(); i++) {
     if (ctx.names.WP[i] > -1) {
@@ -54,10 +55,10 @@ void file_final_lines(Context& ctx) {
   // reserved behind its Player line (wherever that line ended: a long owner
   // text takes two records). Without a base list there is no placeholder
   // and no count line.
-  if (ctx.objects.base_count_record >= 0) {
-    std::string count = whole_text(ctx.objects.BASENO + 1);
+  if (objects.base_count_record >= 0) {
+    std::string count = whole_text(objects.BASENO + 1);
     if (count.size() < 3) count = zero_pad(count, 3);
-    overwrite_record(ctx, kBaseSection, ctx.objects.base_count_record, "Count=" + count);
+    overwrite_record(ctx, kBaseSection, objects.base_count_record, "Count=" + count);
   }
   file_format_line(ctx);
 }

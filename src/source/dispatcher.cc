@@ -15,6 +15,7 @@
 #include "statements/cell_statement.h"
 #include "statements/event_clause.h"
 #include "statements/placed_object.h"
+#include "statements/statement_groups.h"
 #include "statements/team_type.h"
 #include "statements/trigger_header.h"
 #include "library/text_helpers.h"
@@ -23,7 +24,7 @@ namespace tolk {
 
 namespace {
 
-using Compiler = void (*)(Context&);
+using Compiler = void (*)(Context&, ObjectGroup&, long);
 
 // The object compilers by category (the hundreds digit of TYCAT): none for
 // categories 0 and 4.
@@ -52,24 +53,26 @@ void report_refused(Context& ctx) {
 }
 
 // Keyword 8: the object type of column 3 decides the category and so the
-// compiler; TYPEIDX keeps the type for it.
-void compile_object(Context& ctx) {
+// compiler; the statement's object_type_row keeps the type for it.
+void compile_object(Context& ctx, StatementGroups& groups) {
   ctx.statement.object_type_row = find_object_type(ctx, ctx.statement.FLD[3], 3, kPlacedCategories);
   long category = whole_part(ctx.lib->TYCAT[ctx.statement.object_type_row] / 100.0);
   if (category >= 0 && category <= 5 && kObjectCompilers[category])
-    kObjectCompilers[category](ctx);
+    kObjectCompilers[category](ctx, groups.objects, groups.trigger.current);
 }
 
 // Each keyword is asked for on its own, in the order the language gives.
-void compile(Context& ctx, const KeywordMatch& kw) {
-  if (kw.is(kKwItem)) compile_object(ctx);
-  if (kw.is(kKwCell)) compile_cell_statement(ctx);
-  if (kw.is(kKwTrigger)) compile_trigger_header(ctx);
-  if (kw.is(kKwEvent) || kw.is(kKwAnd) || kw.is(kKwOr)) compile_event_clause(ctx);
-  if (kw.is(kKwAction)) compile_action_clause(ctx);
-  if (kw.is(kKwTeam)) compile_team_type_header(ctx);
-  if (kw.is(kKwMember)) compile_team_member(ctx);
-  if (kw.is(kKwStep)) compile_team_step(ctx);
+void compile(Context& ctx, StatementGroups& groups, const KeywordMatch& kw) {
+  long trigger = groups.trigger.current;
+  if (kw.is(kKwItem)) compile_object(ctx, groups);
+  if (kw.is(kKwCell)) compile_cell_statement(ctx, trigger);
+  if (kw.is(kKwTrigger)) compile_trigger_header(ctx, groups.trigger);
+  if (kw.is(kKwEvent) || kw.is(kKwAnd) || kw.is(kKwOr))
+    compile_event_clause(ctx, groups.trigger);
+  if (kw.is(kKwAction)) compile_action_clause(ctx, groups.trigger);
+  if (kw.is(kKwTeam)) compile_team_type_header(ctx, groups.team, groups.trigger.current);
+  if (kw.is(kKwMember)) compile_team_member(ctx, groups.team);
+  if (kw.is(kKwStep)) compile_team_step(ctx, groups.team);
 }
 
 // The order check of column 2's keywords `kw`.
@@ -112,7 +115,7 @@ void apply_column_defaults(Context& ctx) {
 
 // Column 2 is compared with the keywords once for the order check and the
 // defaults, and again only when a default filled it.
-void dispatch_statement(Context& ctx, const std::string& line,
+void dispatch_statement(Context& ctx, StatementGroups& groups, const std::string& line,
                         std::string_view trigger, bool at_end) {
   begin_game_statement(ctx);
   cut_columns(ctx, line);
@@ -123,7 +126,7 @@ void dispatch_statement(Context& ctx, const std::string& line,
   check_number(ctx, 7, -kOffsetLimit, kOffsetLimit);
   compute_nextkw(ctx, trigger, at_end);
   report_refused(ctx);
-  compile(ctx, kw);
+  compile(ctx, groups, kw);
 }
 
 }  // namespace tolk

@@ -6,16 +6,13 @@
 
 #include "core/context.h"
 #include "core/sections.h"
+#include "core/symbols.h"
 #include "library/record_store.h"
 #include "platform/failure.h"
 
 namespace tolk {
 
 namespace {
-
-// The symbols' letters: "g" for triggers, "t" for team types.
-constexpr char kTriggerLetter = 'g';
-constexpr char kTeamTypeLetter = 't';
 
 // Which of the numbers 0 to `highest` a line of `section` carries as its key
 // `letter` + digits: a line begins in the section's first record and in

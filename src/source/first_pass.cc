@@ -58,8 +58,6 @@ void count_trigger(Context& ctx, const std::string& name, long column) {
   ctx.names.TNAM[ctx.names.NTRIG] = name;
 }
 
-// A team type's symbol carries its number in three digits: t000 to t999.
-constexpr long kLastTeamTypeNumber = 999;
 
 // One more team type number, named by column 3, while TTNAM has room for it
 // and the number has three digits.

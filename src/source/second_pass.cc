@@ -30,7 +30,7 @@ void report_cut_line(Context& ctx) {
 
 // A section header sets the section of the pass; the statements of "[TOLK]"
 // are compiled, those of every other section were passed through already.
-void handle_statement(Context& ctx, const std::string& line,
+void handle_statement(Context& ctx, StatementGroups& groups, const std::string& line,
                       std::string_view trigger, bool at_end) {
   ctx.statement.number++;
   report_cut_line(ctx);
@@ -41,7 +41,7 @@ void handle_statement(Context& ctx, const std::string& line,
   }
   long s = ctx.reader.pass_section;
   if (s == kOwnSection)
-    dispatch_statement(ctx, line, trigger, at_end);
+    dispatch_statement(ctx, groups, line, trigger, at_end);
   else if ((s >= kUnknownSection && s <= kLastPassedSection) || s == kBriefingSection)
     check_passed_line(ctx, line, s);
 }
@@ -102,7 +102,7 @@ void check_end_of_source(Context& ctx) {
 
 }  // namespace
 
-void second_pass(Context& ctx) {
+void second_pass(Context& ctx, StatementGroups& groups) {
   ctx.reader.pass_section = -1;
   ctx.statement.number = 0;
   ctx.run.CURFILE = ctx.run.source_file;
@@ -114,8 +114,9 @@ void second_pass(Context& ctx) {
   open_record_store(ctx);  // the store and the reader each name their file
   read_source(
       ctx,
-      [&ctx](const std::string& line, std::string_view trigger,
-             bool at_end) { handle_statement(ctx, line, trigger, at_end); },
+      [&ctx, &groups](const std::string& line, std::string_view trigger, bool at_end) {
+        handle_statement(ctx, groups, line, trigger, at_end);
+      },
       [&ctx](const std::string& physical) { copy_line(ctx, physical); });
   check_end_of_source(ctx);
 

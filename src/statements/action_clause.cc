@@ -120,8 +120,8 @@ void check_text(Context& ctx, long row, const SlotValues& values) {
 // action, and this clause's action becomes its second. Without a next
 // number (the first pass had no room for it) nothing changes and the
 // caller drops the clause's action.
-bool hand_over(Context& ctx) {
-  if (ctx.trigger.TRIGNO >= ctx.names.NTRIG) return false;
+bool hand_over(Context& ctx, TriggerGroup& trigger) {
+  if (trigger.TRIGNO >= ctx.names.NTRIG) return false;
   ValueList& OUTV = ctx.store.OUTV;
   std::string house = OUTV[kHouseValue];
   std::array<std::string, kActionSlotSize> second;
@@ -130,17 +130,17 @@ bool hand_over(Context& ctx) {
   put_slot_values(ctx, kSecondActionSlot,
                   {{0, numtxt_single(kActionHandOver)},
                    {kActionTeam, "-1"},
-                   {kActionTrigger, numtxt_single(ctx.trigger.TRIGNO + 1)},
+                   {kActionTrigger, numtxt_single(trigger.TRIGNO + 1)},
                    {kActionData, "-1"}});
   file_key_line(ctx, kTriggerSection);
 
-  ctx.trigger.TRIGNO++;
-  check_game_count(ctx, 2, static_cast<double>(ctx.trigger.TRIGNO), kGameTriggers);
-  open_trigger_line(ctx, ctx.trigger.TRIGNO);
+  trigger.TRIGNO++;
+  check_game_count(ctx, 2, static_cast<double>(trigger.TRIGNO), kGameTriggers);
+  open_trigger_line(ctx, trigger.TRIGNO);
   OUTV[kHouseValue] = house;
   OUTV[kActionLinkValue] = kActionsBoth;
   for (long i = 0; i < kActionSlotSize; i++) OUTV[kFirstActionSlot + i] = second[i];
-  ctx.trigger.action_slot = kFirstActionSlot;
+  trigger.action_slot = kFirstActionSlot;
   return true;
 }
 
@@ -153,13 +153,13 @@ void set_action_link(Context& ctx) {
 
 // The group goes on while an action or an EVENT follows; otherwise the line
 // is complete.
-void file_when_complete(Context& ctx) {
-  if (!ctx.trigger.open) return;
+void file_when_complete(Context& ctx, TriggerGroup& trigger) {
+  if (!trigger.open) return;
   if (same_text(ctx.statement.NEXTKW, ctx.lib->KW[kKwAction]) ||
       same_text(ctx.statement.NEXTKW, ctx.lib->KW[kKwEvent]))
     return;
   file_key_line(ctx, kTriggerSection);
-  ctx.trigger.open = false;
+  trigger.open = false;
 }
 
 }  // namespace
@@ -167,13 +167,13 @@ void file_when_complete(Context& ctx) {
 // Column 1 the trigger house, column 3 the action (library table 13),
 // column 4 its argument, columns 5 to 7 a place, columns 8 to 11 a team
 // type name.
-void compile_action_clause(Context& ctx) {
-  bool kept = ctx.trigger.open;
-  if (kept && ctx.trigger.action_slot >= kSecondActionSlot) kept = hand_over(ctx);
+void compile_action_clause(Context& ctx, TriggerGroup& trigger) {
+  bool kept = trigger.open;
+  if (kept && trigger.action_slot >= kSecondActionSlot) kept = hand_over(ctx, trigger);
   if (kept) {
-    ctx.trigger.action_slot += kActionSlotSize;
+    trigger.action_slot += kActionSlotSize;
     ctx.store.OUTV[kHouseValue] = ctx.statement.C1IDX;
-    if (ctx.trigger.action_slot > kFirstActionSlot) set_action_link(ctx);
+    if (trigger.action_slot > kFirstActionSlot) set_action_link(ctx);
     check_house_column(ctx);
   }
   long row = find_action(ctx, ctx.statement.FLD[3], 3);
@@ -181,10 +181,10 @@ void compile_action_clause(Context& ctx) {
   if (check_slot_values(ctx, row, values, action_fields(ctx, row)))
     check_text(ctx, row, values);
   if (kept) {
-    ctx.store.OUTV[ctx.trigger.action_slot] = numtxt_single(row);
-    put_slot_values(ctx, ctx.trigger.action_slot, values);
+    ctx.store.OUTV[trigger.action_slot] = numtxt_single(row);
+    put_slot_values(ctx, trigger.action_slot, values);
   }
-  file_when_complete(ctx);
+  file_when_complete(ctx, trigger);
 }
 
 }  // namespace tolk

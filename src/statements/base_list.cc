@@ -6,6 +6,7 @@
 #include "core/sections.h"
 #include "library/number_text.h"
 #include "library/record_store.h"
+#include "statements/placed_object.h"
 
 namespace tolk {
 
@@ -23,11 +24,11 @@ std::string entry_key(long number) {
 
 }  // namespace
 
-void list_in_base(Context& ctx) {
-  if (!ctx.objects.base_owner.empty() && ctx.objects.base_owner != ctx.statement.C1NAME)
+void list_in_base(Context& ctx, ObjectGroup& objects) {
+  if (!objects.base_owner.empty() && objects.base_owner != ctx.statement.C1NAME)
     report_at(ctx, 11, kMsgSideChanged);
-  ctx.objects.base_owner = ctx.statement.C1NAME;
-  ctx.objects.BASENO++;
+  objects.base_owner = ctx.statement.C1NAME;
+  objects.BASENO++;
 
   // The section opens with the Player line and the record that the final
   // pass fills with the Count line.
@@ -35,9 +36,9 @@ void list_in_base(Context& ctx) {
     ctx.store.OUTV[0] = "Player";
     ctx.store.OUTV[1] = ctx.statement.C1NAME;
     file_key_line(ctx, kBaseSection);
-    ctx.objects.base_count_record = reserve_record(ctx, kBaseSection);
+    objects.base_count_record = reserve_record(ctx, kBaseSection);
   }
-  ctx.store.OUTV[0] = entry_key(ctx.objects.BASENO);
+  ctx.store.OUTV[0] = entry_key(objects.BASENO);
   ctx.store.OUTV[1] = ctx.lib->TYNAM[ctx.statement.object_type_row];
   ctx.store.OUTV[2] = ctx.statement.CELL;
   file_key_line(ctx, kBaseSection);

@@ -11,6 +11,7 @@ namespace tolk {
 
 struct Context;
 
-void compile_cell_statement(Context& ctx);
+// `trigger` is the current trigger (kNoTrigger: none).
+void compile_cell_statement(Context& ctx, long trigger);
 
 }  // namespace tolk

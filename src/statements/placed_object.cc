@@ -14,6 +14,7 @@
 #include "library/record_store.h"
 #include "statements/base_list.h"
 #include "statements/clause_arguments.h"
+#include "statements/trigger_line.h"
 
 namespace tolk {
 
@@ -35,7 +36,7 @@ inline const char kFullStrength[] = "100";
 inline const char kNorth[] = "N";
 constexpr long kFacingStep = 16;
 // The trigger of an object when no trigger is current.
-inline const char kNoTrigger[] = "None";
+inline const char kNoTriggerText[] = "None";
 
 // Positions of the four object lines that every category shares.
 constexpr long kOwnerPosition = 1;
@@ -54,8 +55,8 @@ constexpr long kObjectLimits[] = {kGameStructures, kGameInfantry, kGameUnits,
                                   kGameShips};
 
 // The next object of `counter` as the key, its owner and its type.
-void number_object(Context& ctx, ObjectCounter counter) {
-  long number = ++ctx.objects.OBJNO[counter];
+void number_object(Context& ctx, ObjectGroup& objects, ObjectCounter counter) {
+  long number = ++objects.OBJNO[counter];
   check_game_count(ctx, 3, static_cast<double>(number), kObjectLimits[counter]);
   ctx.store.OUTV[0] = whole_text(number);
   ctx.store.OUTV[kOwnerPosition] = ctx.statement.C1NAME;
@@ -82,8 +83,8 @@ std::string order(Context& ctx) {
   return find_order(ctx, ctx.statement.FLD[11], 11).text;
 }
 
-std::string trigger(const Context& ctx) {
-  return ctx.trigger.TRIGSYM.empty() ? kNoTrigger : ctx.trigger.TRIGSYM;
+std::string trigger_text(long trigger) {
+  return trigger == kNoTrigger ? kNoTriggerText : trigger_symbol(trigger);
 }
 
 bool holds(const std::string& text, char letter) {
@@ -99,15 +100,16 @@ void check_wall(Context& ctx) {
 }
 
 // Units and ships: strength, direction, order, trigger at 3, 5, 6, 7.
-void compile_vehicle(Context& ctx, ObjectCounter counter, long section) {
+void compile_vehicle(Context& ctx, ObjectGroup& objects, long trigger,
+                     ObjectCounter counter, long section) {
   locate(ctx);
   check_house_column(ctx);
   check_object_place(ctx, true, -1);
-  number_object(ctx, counter);
+  number_object(ctx, objects, counter);
   ctx.store.OUTV[kStrengthPosition] = strength(ctx);
   ctx.store.OUTV[5] = direction(ctx);
   ctx.store.OUTV[6] = order(ctx);
-  ctx.store.OUTV[7] = trigger(ctx);
+  ctx.store.OUTV[7] = trigger_text(trigger);
   file_key_line(ctx, section);
 }
 
@@ -115,7 +117,7 @@ void compile_vehicle(Context& ctx, ObjectCounter counter, long section) {
 
 // Columns: 3 type, 5-7 location, 8 strength, 9 direction, 10 sellable (as
 // written), 11 letters R + -.
-void compile_structure(Context& ctx) {
+void compile_structure(Context& ctx, ObjectGroup& objects, long trigger) {
   const Table<std::string>& FLD = ctx.statement.FLD;
   locate(ctx);
   check_chars(ctx, 11, " R+-");
@@ -123,40 +125,44 @@ void compile_structure(Context& ctx) {
   check_house_column(ctx);
   check_object_place(ctx, !listed_only, -1);
   if (!listed_only) {
-    number_object(ctx, kStructureCounter);
+    number_object(ctx, objects, kStructureCounter);
     check_wall(ctx);
     ctx.store.OUTV[kStrengthPosition] = strength(ctx);
     ctx.store.OUTV[5] = direction(ctx);
-    ctx.store.OUTV[6] = trigger(ctx);
+    ctx.store.OUTV[6] = trigger_text(trigger);
     ctx.store.OUTV[7] = FLD[10];
     if (!FLD[10].empty()) check_game_value(ctx, 10, FLD[10], kGameSellable);
     ctx.store.OUTV[8] = holds(FLD[11], 'R') ? "1" : "0";
     file_key_line(ctx, kStructureSection);
   }
-  if (listed_only || holds(FLD[11], '+')) list_in_base(ctx);
+  if (listed_only || holds(FLD[11], '+')) list_in_base(ctx, objects);
 }
 
 // Columns: 3 type, 5-7 location, 8 strength, 9 direction, 10 sub-cell (0 to
 // 4, empty 0), 11 order. The order comes before the direction in the line.
-void compile_infantry(Context& ctx) {
+void compile_infantry(Context& ctx, ObjectGroup& objects, long trigger) {
   const Table<std::string>& FLD = ctx.statement.FLD;
   locate(ctx);
   check_house_column(ctx);
   check_object_place(ctx, true, round_whole(text_value(FLD[10])));
-  number_object(ctx, kInfantryCounter);
+  number_object(ctx, objects, kInfantryCounter);
   ctx.store.OUTV[kStrengthPosition] = strength(ctx);
   check_number(ctx, 10, 0, 4);
   ctx.store.OUTV[5] = FLD[10].empty() ? "0" : FLD[10];
   check_game_value(ctx, 10, ctx.store.OUTV[5], 0);
   ctx.store.OUTV[7] = direction(ctx);
   ctx.store.OUTV[6] = order(ctx);
-  ctx.store.OUTV[8] = trigger(ctx);
+  ctx.store.OUTV[8] = trigger_text(trigger);
   file_key_line(ctx, kInfantrySection);
 }
 
 // Columns: 3 type, 5-7 location, 8 strength, 9 direction, 11 order.
-void compile_unit(Context& ctx) { compile_vehicle(ctx, kUnitCounter, kUnitSection); }
+void compile_unit(Context& ctx, ObjectGroup& objects, long trigger) {
+  compile_vehicle(ctx, objects, trigger, kUnitCounter, kUnitSection);
+}
 
-void compile_ship(Context& ctx) { compile_vehicle(ctx, kShipCounter, kShipSection); }
+void compile_ship(Context& ctx, ObjectGroup& objects, long trigger) {
+  compile_vehicle(ctx, objects, trigger, kShipCounter, kShipSection);
+}
 
 }  // namespace tolk

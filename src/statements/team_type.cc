@@ -15,6 +15,7 @@
 #include "library/number_text.h"
 #include "library/record_store.h"
 #include "statements/team_step.h"
+#include "statements/trigger_line.h"
 #include "library/text_helpers.h"
 
 namespace tolk {
@@ -44,9 +45,6 @@ constexpr long kPlaceStep = 2;
 constexpr long kCellStep = 4;
 constexpr long kLoopMarker = 6;
 
-// The symbol of a team type: "t" and its number in three digits.
-constexpr long kSymbolDigits = 3;
-
 // The game's jump step (team mission 6), which closes a looping list
 // whatever library table 14 calls it.
 inline const char kJumpStep[] = "6:";
@@ -62,22 +60,18 @@ long flag_value(const std::string& letters) {
   return value;
 }
 
-// The number of the current trigger (the last three characters of TRIGSYM,
-// g012 giving 12), "-1" when no trigger is current.
-std::string trigger_number(const Context& ctx) {
-  const std::string& sym = ctx.trigger.TRIGSYM;
-  if (sym.empty()) return "-1";
-  size_t digits = static_cast<size_t>(kSymbolDigits);
-  size_t from = sym.size() > digits ? sym.size() - digits : 0;
-  return numtxt_double(text_value(sym.substr(from)));
+// The number of the current trigger as the team type line writes it, "-1"
+// when no trigger is current.
+std::string trigger_number(long trigger) {
+  return trigger == kNoTrigger ? "-1" : numtxt_double(static_cast<double>(trigger));
 }
 
 // Message 19 when column 3 names an earlier team type (TTNAM(0) to
 // TTNAM(TTNO), never beyond the names the first pass kept).
-void check_duplicate_name(Context& ctx) {
+void check_duplicate_name(Context& ctx, const TeamGroup& team) {
   const std::string& name = ctx.statement.FLD[3];
   if (name.empty()) return;
-  long last = std::min(ctx.team.TTNO, ctx.names.NTT);
+  long last = std::min(team.TTNO, ctx.names.NTT);
   for (long i = 0; i <= last; i++) {
     if (ctx.names.TTNAM[i] == name) {
       report_at(ctx, 3, kMsgDuplicateTeamType);
@@ -88,8 +82,8 @@ void check_duplicate_name(Context& ctx) {
 
 // The position of the slot of the current step: after the member count,
 // the members and the step count.
-long step_slot(const Context& ctx) {
-  return kMemberCountPosition + 1 + ctx.team.MEMBERS + ctx.team.STEPS;
+long step_slot(const TeamGroup& team) {
+  return kMemberCountPosition + 1 + team.MEMBERS + team.STEPS;
 }
 
 // A team type that nothing names (no event or action of the source, as the
@@ -115,109 +109,111 @@ void check_header_values(Context& ctx) {
 
 // The argument of the step just compiled at `slot` (the text after its
 // prefix), told at column 5 for a step of a place, else at column 4.
-void check_step_argument(Context& ctx, long name, long kind, long slot) {
-  if (!team_type_kept(ctx) || !ctx.store.OUTV.holds(slot)) return;
+void check_step_argument(Context& ctx, const TeamGroup& team, long name, long kind,
+                         long slot) {
+  if (!team_type_kept(ctx, team) || !ctx.store.OUTV.holds(slot)) return;
   const std::string& value = ctx.store.OUTV[slot];
-  if (value.compare(0, ctx.team.step_prefix.size(), ctx.team.step_prefix) != 0) return;
+  if (value.compare(0, team.step_prefix.size(), team.step_prefix) != 0) return;
   bool place = kind == kPlaceStep || kind == kCellStep;
   long row = name >= 0 && name < kGameRowsPerBlock ? kGameStepArgument + name : 0;
-  check_game_value(ctx, place ? 5 : 4, value.substr(ctx.team.step_prefix.size()), row);
+  check_game_value(ctx, place ? 5 : 4, value.substr(team.step_prefix.size()), row);
 }
 
 }  // namespace
 
-bool team_type_kept(const Context& ctx) {
-  return ctx.team.TTNO >= 0 && ctx.team.TTNO <= ctx.names.NTT;
+bool team_type_kept(const Context& ctx, const TeamGroup& team) {
+  return team.TTNO >= 0 && team.TTNO <= ctx.names.NTT;
 }
 
-void put_team_value(Context& ctx, long position, const std::string& value) {
-  if (team_type_kept(ctx) && ctx.store.OUTV.holds(position)) ctx.store.OUTV[position] = value;
+void put_team_value(Context& ctx, const TeamGroup& team, long position,
+                    const std::string& value) {
+  if (team_type_kept(ctx, team) && ctx.store.OUTV.holds(position)) ctx.store.OUTV[position] = value;
 }
 
 // Columns: 1 owner, 3 name, 5-7 origin, 8 recruit priority (0 to 31),
 // 9 maximum (-1 to 15), 10 initial number (0 to 31), 11 flags R S A D E.
-void compile_team_type_header(Context& ctx) {
+void compile_team_type_header(Context& ctx, TeamGroup& team, long trigger) {
   Table<std::string>& FLD = ctx.statement.FLD;
-  check_duplicate_name(ctx);
-  ctx.team.TTNO++;
-  ctx.team.MEMBERS = 0;
-  ctx.team.STEPS = 0;
-  ctx.team.LOOPTO = -1;
-  if (team_type_kept(ctx)) {
-    ctx.store.OUTV[0] = "t" + zero_pad(whole_text(ctx.team.TTNO), kSymbolDigits);
-    check_game_count(ctx, 3, static_cast<double>(ctx.team.TTNO), kGameTeamTypes);
+  check_duplicate_name(ctx, team);
+  team.TTNO++;
+  team.MEMBERS = 0;
+  team.STEPS = 0;
+  team.LOOPTO = -1;
+  if (team_type_kept(ctx, team)) {
+    ctx.store.OUTV[0] = symbol_key(kTeamTypeLetter, team.TTNO);
+    check_game_count(ctx, 3, static_cast<double>(team.TTNO), kGameTeamTypes);
     check_house_column(ctx);
   }
 
   resolve_location(ctx);
   waypoint_for_cell(ctx);
-  put_team_value(ctx, kOriginPosition, ctx.statement.WPNO);
-  put_team_value(ctx, kHousePosition, ctx.statement.C1IDX);
+  put_team_value(ctx, team, kOriginPosition, ctx.statement.WPNO);
+  put_team_value(ctx, team, kHousePosition, ctx.statement.C1IDX);
 
   check_chars(ctx, 11, " RSADE");
-  put_team_value(ctx, kFlagsPosition, whole_text(flag_value(FLD[11])));
-  if (team_type_kept(ctx)) warn_when_unused(ctx, flag_value(FLD[11]));
+  put_team_value(ctx, team, kFlagsPosition, whole_text(flag_value(FLD[11])));
+  if (team_type_kept(ctx, team)) warn_when_unused(ctx, flag_value(FLD[11]));
 
-  put_team_value(ctx, kInitialPosition, "0");
+  put_team_value(ctx, team, kInitialPosition, "0");
   if (!FLD[10].empty()) {
     check_number(ctx, 10, 0, 31);
-    put_team_value(ctx, kInitialPosition, FLD[10]);
+    put_team_value(ctx, team, kInitialPosition, FLD[10]);
   }
   check_number(ctx, 8, 0, 31);
-  put_team_value(ctx, kPriorityPosition, or_zero(FLD[8]));
+  put_team_value(ctx, team, kPriorityPosition, or_zero(FLD[8]));
   check_number(ctx, 9, -1, 15);
-  put_team_value(ctx, kMaximumPosition, or_zero(FLD[9]));
-  put_team_value(ctx, kTriggerPosition, trigger_number(ctx));
-  if (team_type_kept(ctx)) check_header_values(ctx);
+  put_team_value(ctx, team, kMaximumPosition, or_zero(FLD[9]));
+  put_team_value(ctx, team, kTriggerPosition, trigger_number(trigger));
+  if (team_type_kept(ctx, team)) check_header_values(ctx);
 
   // The game reads a member count and a step count on every team type
   // line: without members the count is 0, never an empty field.
-  put_team_value(ctx, kMemberCountPosition, "0");
+  put_team_value(ctx, team, kMemberCountPosition, "0");
 }
 
 // Columns: 3 object type, 4 count.
-void compile_team_member(Context& ctx) {
+void compile_team_member(Context& ctx, TeamGroup& team) {
   Table<std::string>& FLD = ctx.statement.FLD;
-  ctx.team.MEMBERS++;
+  team.MEMBERS++;
   long type = find_object_type(ctx, FLD[3], 3,
                                kInfantryBit | kUnitBit | kAircraftBit | kShipBit);
   if (FLD[4].empty()) FLD[4] = "1";
   check_number(ctx, 4, 1, 31);
-  check_game_count(ctx, 3, static_cast<double>(ctx.team.MEMBERS), kGameMembers);
+  check_game_count(ctx, 3, static_cast<double>(team.MEMBERS), kGameMembers);
   check_game_value(ctx, 4, FLD[4], 0);
-  put_team_value(ctx, kMemberCountPosition + ctx.team.MEMBERS,
+  put_team_value(ctx, team, kMemberCountPosition + team.MEMBERS,
                  ctx.lib->TYNAM[type] + ":" + FLD[4]);
   if (!same_text(ctx.statement.NEXTKW, ctx.lib->KW[kKwMember]))
-    put_team_value(ctx, kMemberCountPosition, whole_text(ctx.team.MEMBERS));
+    put_team_value(ctx, team, kMemberCountPosition, whole_text(team.MEMBERS));
 }
 
 // Columns: 3 step name, 4 argument, 5-7 location (by kind).
-void compile_team_step(Context& ctx) {
-  ctx.team.STEPS++;
+void compile_team_step(Context& ctx, TeamGroup& team) {
+  team.STEPS++;
   long name = find_team_mission(ctx, ctx.statement.FLD[3], 3);
-  ctx.team.step_prefix = whole_text(name) + ":";
+  team.step_prefix = whole_text(name) + ":";
   // A name that is absent keeps the row of an earlier look-up, which may lie
   // outside table 14: it then has no kind and puts nothing.
   long kind = ctx.lib->TMKND.holds(name) ? ctx.lib->TMKND[name] : -1;
-  compile_step_kind(ctx, kind, step_slot(ctx));
+  compile_step_kind(ctx, team, kind, step_slot(team));
   if (kind != kLoopMarker) {
-    check_game_count(ctx, 3, static_cast<double>(ctx.team.STEPS), kGameSteps);
-    check_step_argument(ctx, name, kind, step_slot(ctx));
+    check_game_count(ctx, 3, static_cast<double>(team.STEPS), kGameSteps);
+    check_step_argument(ctx, team, name, kind, step_slot(team));
   }
   if (same_text(ctx.statement.NEXTKW, ctx.lib->KW[kKwStep])) return;
 
   // The last step of the run: the jump back to the loop, the step count,
   // and the line is filed.
-  if (ctx.team.LOOPTO >= 0) {
+  if (team.LOOPTO >= 0) {
     // The jump is told only when the steps before it fitted.
     bool fitted = !game_row(ctx, kGameSteps) ||
-                  in_game_range(ctx, kGameSteps, static_cast<double>(ctx.team.STEPS));
-    ctx.team.STEPS++;
-    put_team_value(ctx, step_slot(ctx), kJumpStep + whole_text(ctx.team.LOOPTO));
-    if (fitted) check_game_count(ctx, 3, static_cast<double>(ctx.team.STEPS), kGameSteps);
+                  in_game_range(ctx, kGameSteps, static_cast<double>(team.STEPS));
+    team.STEPS++;
+    put_team_value(ctx, team, step_slot(team), kJumpStep + whole_text(team.LOOPTO));
+    if (fitted) check_game_count(ctx, 3, static_cast<double>(team.STEPS), kGameSteps);
   }
-  put_team_value(ctx, kMemberCountPosition + 1 + ctx.team.MEMBERS, whole_text(ctx.team.STEPS));
-  if (!team_type_kept(ctx)) return;
+  put_team_value(ctx, team, kMemberCountPosition + 1 + team.MEMBERS, whole_text(team.STEPS));
+  if (!team_type_kept(ctx, team)) return;
   check_line_length(ctx, 3, key_line_length(ctx));
   file_key_line(ctx, kTeamTypeSection);
 }

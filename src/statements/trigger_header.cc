@@ -33,10 +33,10 @@ bool opens_trigger(const Context& ctx) {
 // Message 18 when a trigger opened earlier in this pass has the name of
 // column 3; an empty name is never a duplicate. Only the names that the
 // trigger table holds are compared.
-void test_duplicate(Context& ctx) {
+void test_duplicate(Context& ctx, const TriggerGroup& trigger) {
   const std::string& name = ctx.statement.FLD[3];
   if (name.empty()) return;
-  for (long i = 0; i <= ctx.trigger.TRIGNO; i++) {
+  for (long i = 0; i <= trigger.TRIGNO; i++) {
     if (ctx.names.TNAM[i] == name) {
       report_at(ctx, 3, kMsgDuplicateTrigger);
       return;
@@ -60,10 +60,10 @@ std::string flag_code(Context& ctx) {
 // A trigger that springs for nothing: it watches no map, house or game
 // state by itself, nothing carries it and no action names it (what the
 // first pass saw).
-void warn_when_unused(Context& ctx) {
+void warn_when_unused(Context& ctx, const TriggerGroup& trigger) {
   const GameCheckState& game = ctx.game;
-  if (!game_checks_on(ctx) || game.self_watching.count(ctx.trigger.TRIGNO) > 0 ||
-      game.attached.count(ctx.trigger.TRIGNO) > 0)
+  if (!game_checks_on(ctx) || game.self_watching.count(trigger.TRIGNO) > 0 ||
+      game.attached.count(trigger.TRIGNO) > 0)
     return;
   const std::string& name = ctx.statement.FLD[3];
   if (!name.empty() && game.trigger_refs.count(name) > 0) return;
@@ -74,31 +74,31 @@ void warn_when_unused(Context& ctx) {
 
 // Column 1 the trigger house, column 3 the trigger's name, columns 4 to 11
 // flag letters.
-void compile_trigger_header(Context& ctx) {
+void compile_trigger_header(Context& ctx, TriggerGroup& trigger) {
   if (!opens_trigger(ctx)) {
-    ctx.trigger.TRIGSYM.clear();
+    trigger.current = kNoTrigger;
     return;
   }
-  test_duplicate(ctx);
+  test_duplicate(ctx, trigger);
   // The first pass counted this trigger unless its table was full; the
   // numbers of both passes run in step, so a trigger it refused finds no
   // number left.
-  bool counted = ctx.trigger.TRIGNO < ctx.names.NTRIG;
-  if (counted) ctx.trigger.TRIGNO++;
-  ctx.trigger.event_slot = kFirstEventSlot - kEventSlotSize;
-  ctx.trigger.action_slot = kFirstActionSlot - kActionSlotSize;
+  bool counted = trigger.TRIGNO < ctx.names.NTRIG;
+  if (counted) trigger.TRIGNO++;
+  trigger.event_slot = kFirstEventSlot - kEventSlotSize;
+  trigger.action_slot = kFirstActionSlot - kActionSlotSize;
   std::string flags = flag_code(ctx);
 
-  ctx.trigger.open = counted;
+  trigger.open = counted;
   if (!counted) {
-    ctx.trigger.TRIGSYM.clear();
+    trigger.current = kNoTrigger;
     return;
   }
-  check_game_count(ctx, 3, static_cast<double>(ctx.trigger.TRIGNO), kGameTriggers);
+  check_game_count(ctx, 3, static_cast<double>(trigger.TRIGNO), kGameTriggers);
   check_house_column(ctx);
-  warn_when_unused(ctx);
-  ctx.trigger.TRIGSYM = trigger_symbol(ctx.trigger.TRIGNO);
-  open_trigger_line(ctx, ctx.trigger.TRIGNO);
+  warn_when_unused(ctx, trigger);
+  trigger.current = trigger.TRIGNO;
+  open_trigger_line(ctx, trigger.TRIGNO);
   ctx.store.OUTV[kFlagValue] = flags;
   ctx.store.OUTV[kHouseValue] = ctx.statement.C1IDX;
 }

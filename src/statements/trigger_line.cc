@@ -6,7 +6,7 @@
 namespace tolk {
 
 std::string trigger_symbol(long number) {
-  return "g" + zero_pad(whole_text(number), kSymbolDigits);
+  return symbol_key(kTriggerLetter, number);
 }
 
 void open_trigger_line(Context& ctx, long number) {

@@ -6,6 +6,7 @@
 
 #include "platform/failure.h"
 #include "library/record_store.h"
+#include "statements/placed_object.h"
 #include "test_support.h"
 
 namespace tolk {
@@ -21,18 +22,19 @@ struct Mission {
   }
   void file(long s, const std::string& line) { store_line(ctx, s, line); }
   std::string written() {
-    file_final_lines(ctx);
+    file_final_lines(ctx, objects);
     write_mission_file(ctx);
     place_mission_file(ctx, true);
     return rig.folder.read("M.INI");
   }
   testing::Rig rig;
   Context& ctx = rig.ctx;
+  ObjectGroup objects;  // the base list as the second pass left it
 };
 
 TEST(MissionFile, AnEmptyStoreWritesAnEmptyFile) {
   Mission m;
-  file_final_lines(m.ctx);
+  file_final_lines(m.ctx, m.objects);
   write_mission_file(m.ctx);
   EXPECT_EQ(m.ctx.run.CURFILE, "TMP1.$");
   EXPECT_FALSE(m.ctx.store.records);
@@ -70,14 +72,14 @@ TEST(MissionFile, WaypointLinesInAscendingNumberFromAnEmptyValueList) {
 TEST(MissionFile, TheCountLineLandsOnThePlaceholderOfTheBaseList) {
   Mission m;
   m.file(33, "Player=Greece");
-  m.ctx.objects.base_count_record = reserve_record(m.ctx, 33);
+  m.objects.base_count_record = reserve_record(m.ctx, 33);
   std::string entries;
   for (int i = 0; i < 12; i++) {
     std::string entry = (i < 10 ? "00" : "0") + std::to_string(i) + "=x";
     m.file(33, entry);
     entries += entry + "\n";
   }
-  m.ctx.objects.BASENO = 11;
+  m.objects.BASENO = 11;
   long spos = m.ctx.store.SPOS[33];
   m.ctx.store.OUTV[1] = "left over";
   EXPECT_EQ(m.written(), "\n[Base]\nPlayer=Greece\nCount=012\n" + entries);
@@ -106,7 +108,7 @@ TEST(MissionFile, ASectionOfMoreRecordsThanOneReadComesOutWhole) {
 
 TEST(MissionFile, AnEmptyBaseListGetsNoCountLine) {
   Mission m;
-  m.ctx.objects.BASENO = 4;
+  m.objects.BASENO = 4;
   EXPECT_EQ(m.written(), "");
   EXPECT_EQ(m.ctx.store.SPOS[33], m.ctx.lib->SBEG[33] - 1);
 }

@@ -1,6 +1,8 @@
 // The names that the first pass collects and the cell resolution.
 #include "source/first_pass.h"
 
+#include "driver/stages.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -28,10 +30,11 @@ class FirstPass : public ::testing::Test {
 
   void run(const std::string& source) {
     rig.folder.write("SCEN.DEF", source);
-    prepare_record_store(ctx);
-    ctx.reader.PASS = 1;
-    first_pass(ctx);
-    close_all_files(ctx);
+    StagePlan plan;
+    plan.last = Stage::kFirstPass;
+    plan.prepare_store = true;
+    plan.import_map = false;
+    run_stages(ctx, plan);
   }
 
   // The cell of `name` defined `nth` (from 1).

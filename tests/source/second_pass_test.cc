@@ -11,6 +11,7 @@
 #include "common/diagnostics.h"
 #include "source/dispatcher.h"
 #include "core/messages.h"
+#include "driver/stages.h"
 #include "source/first_pass.h"
 #include "test_support.h"
 
@@ -37,13 +38,11 @@ class SecondPass : public ::testing::Test {
   // Both passes over `source`; the new source they wrote.
   std::string compile(const std::string& source) {
     rig.folder.write("SCEN.DEF", source);
-    prepare_record_store(ctx);
-    ctx.reader.PASS = 1;
-    first_pass(ctx);
-    close_all_files(ctx);
-    ctx.reader.PASS = 2;
-    second_pass(ctx);
-    close_all_files(ctx);
+    StagePlan plan;
+    plan.last = Stage::kSecondPass;
+    plan.prepare_store = true;
+    plan.import_map = false;
+    run_stages(ctx, plan);
     return rig.folder.read("TMP2.$");
   }
 

@@ -183,8 +183,8 @@ TEST(Actions, RefusedTriggersAreCheckedAndNotFiled) {
       "g000=0,4,0,0,0,-1,-1,0,-1,-1,9,-1,-1,1,0,-1,-1,-1",
       "g001=0,4,0,1,0,-1,-1,0,-1,-1,9,-1,-1,2,9,-1,-1,3",
   }));
-  EXPECT_EQ(t.ctx.trigger.TRIGNO, 1);
-  EXPECT_EQ(t.ctx.trigger.TRIGSYM, "");
+  EXPECT_EQ(t.groups.trigger.TRIGNO, 1);
+  EXPECT_EQ(t.groups.trigger.current, kNoTrigger);
 }
 
 // Errors in every column of a trigger group (annotated as the end-to-end

@@ -40,7 +40,7 @@ TEST(TeamType, ALoopingTeamTypeWithItsOriginAndTrigger) {
       m.st({"", "MEMBER", "RIFLE", "3"}) + m.st({"", "MEMBER", "LIGHTTANK"}) +
       m.st({"", "STEP", "MOVE", "", "600"}) + m.st({"", "STEP", "LOOP"}) +
       m.st({"", "STEP", "WAIT", "1.5"});
-  EXPECT_EQ(m.compile(source, "g012"), source);
+  EXPECT_EQ(m.compile(source, 12), source);
   EXPECT_EQ(m.ctx.diag.NERR, 0);
   EXPECT_EQ(m.section(kTeamTypes),
             (std::vector<std::string>{

@@ -12,8 +12,7 @@
 #include "core/sections.h"
 #include "library/record_store.h"
 #include "library/text_helpers.h"
-#include "source/first_pass.h"
-#include "source/second_pass.h"
+#include "driver/stages.h"
 #include "test_support.h"
 
 namespace tolk {
@@ -71,13 +70,11 @@ class TriggerRig {
   std::string compile(const std::string& statements) {
     rig.folder.write("SCEN.DEF", "[TOLK]\n" + statements);
     ctx.reader.ORD = 0;
-    prepare_record_store(ctx);
-    ctx.reader.PASS = 1;
-    first_pass(ctx);
-    close_all_files(ctx);
-    ctx.reader.PASS = 2;
-    second_pass(ctx);
-    close_all_files(ctx);
+    StagePlan plan;
+    plan.last = Stage::kSecondPass;
+    plan.prepare_store = true;
+    plan.import_map = false;
+    groups = run_stages(ctx, plan);
     std::string copy = rig.folder.read("TMP2.$");
     return copy.substr(copy.find('\n') + 1);
   }
@@ -99,6 +96,7 @@ class TriggerRig {
 
   Rig rig;
   Context& ctx = rig.ctx;
+  StatementGroups groups;  // as the last compile's second pass left them
 };
 
 }  // namespace testing
