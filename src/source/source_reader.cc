@@ -11,7 +11,7 @@
 #include "library/number_text.h"
 #include "library/text_helpers.h"
 #include "source/object_line.h"
-#include "source/tab_stops.h"
+#include "source/column_stops.h"
 #include "common/look_ups.h"
 
 namespace tolk {
@@ -37,7 +37,7 @@ bool starts_with(std::string_view text, char a, char b) {
 }
 
 // Tabs of a statement line of "[TOLK]" move to the start of the next
-// column (source/tab_stops.h) as soon as the line is read, so that both
+// column (source/column_stops.h) as soon as the line is read, so that both
 // passes, the text capture, the copy step and the annotations see the line
 // as the rewritten source holds it. The reader follows the sections for
 // this by their headers (`own_section`): a line that begins with "[" outside

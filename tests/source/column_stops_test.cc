@@ -1,4 +1,4 @@
-#include "source/tab_stops.h"
+#include "source/column_stops.h"
 
 #include <gtest/gtest.h>
 
