@@ -76,7 +76,7 @@ int run_new(Context& ctx, const NewSettings& settings, std::ostream& out, std::o
   }
   out << "Mission " << name << " written: " << files.source << ", " << files.map
       << (texts ? ", " + files.tutorial : std::string()) << ".\n"
-      << "Compile it with: tolk " << folder_prefix(settings.out_folder) + name << "\n";
+      << "Compile it with: tolk " << path.substr(0, path.rfind('/') + 1) + name << "\n";
   return 0;
 }
 

@@ -52,7 +52,7 @@ std::string unified_diff(const std::string& name, const std::vector<std::string>
     // last change that lies within twice the context of the one before.
     long first = std::max(0L, at - kDiffContext);
     long last_change = at;
-    for (long k = at + 1; k < count && k <= last_change + 2 * kDiffContext; k++)
+    for (long k = at + 1; k < count && k <= last_change + 2 * kDiffContext + 1; k++)
       if (steps[static_cast<size_t>(k)].kind != Step::kKept) last_change = k;
     long end = std::min(count, last_change + kDiffContext + 1);
     long hunk_old = old_line - (at - first), hunk_new = new_line - (at - first);
