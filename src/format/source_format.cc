@@ -179,9 +179,11 @@ std::vector<TextLine> split_text(std::string_view text) {
       line.ending = "\n";
       at = end + 1;
     }
-    if (!line.ending.empty() && !line.text.empty() && line.text.back() == '\r') {
+    // A CR before the LF, or at the very end of the text, ends the line
+    // with it (as the compiler reads a source).
+    if (!line.text.empty() && line.text.back() == '\r') {
       line.text.pop_back();
-      line.ending = "\r\n";
+      line.ending = "\r" + line.ending;
     }
     lines.push_back(std::move(line));
   }

@@ -46,6 +46,7 @@ TEST_F(Format, PutsTheStatementsOfTolkIntoColumns) {
       {"[TOLKS]\n\tA \n[TOLK]\n\tA \n[USSR]\n\tA \n", "[TOLKS]\n\tA \n[TOLK]\n        A\n[USSR]\n\tA \n"},
       // Each line keeps its ending; the last one may have none.
       {"[TOLK]\r\n\tA \r\n\tB\n\tC ", "[TOLK]\r\n        A\r\n        B\n        C"},
+      {"[TOLK]\n\tA \r", "[TOLK]\n        A\r"},
       {"", ""},
   };
   for (const auto& c : cases) {
