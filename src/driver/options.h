@@ -36,6 +36,8 @@ struct Options {
   bool import = false;      // the arguments began with "import"
   bool force = false;       // import --force, new --force
   std::string out_folder;   // import -o OUTDIR, new -o DIR; empty when not given
+  std::string listing;      // import --listing FILE; empty when not given
+  std::string texts;        // import --texts FILE; empty when not given
   bool ruler = false;       // fmt --ruler
   // The subcommand that the arguments began with ("import", "fmt", "new";
   // empty for none): its help is the one shown.
