@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "library/game_numbers.h"
 #include "core/context.h"
 #include "core/sections.h"
 #include "import/cell_areas.h"
@@ -67,7 +68,7 @@ CellTriggers read_cell_triggers(const Context& ctx, const Mission& mission,
   CellTriggers result;
   std::set<long> seen;
   for (const MissionLine& line : mission.lines(ctx, kCellTriggerSection)) {
-    long cell = game_number(line.key);
+    long cell = game_atoi(line.key);
     std::string name = line.values.empty() ? std::string() : line.values[0];
     ImportUnit unit;
     unit.line = line.line;
@@ -309,7 +310,7 @@ void import_waypoints(ImportState& state, ImportPlan& plan,
                       const std::map<long, MissionLine>& waypoints,
                       std::vector<ImportUnit>& dropped) {
   for (const auto& [number, line] : waypoints)
-    state.waypoints[number] = game_number(line.values.empty() ? "" : line.values[0]);
+    state.waypoints[number] = game_atoi(line.values.empty() ? "" : line.values[0]);
   for (const auto& [number, line] : waypoints)
     plan.waypoints.push_back(import_waypoint(state, number, line));
   for (ImportUnit& unit : dropped) plan.waypoints.push_back(std::move(unit));

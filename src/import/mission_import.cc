@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 
+#include "library/game_numbers.h"
 #include "core/context.h"
 #include "core/sections.h"
 #include "import/import_plan.h"
@@ -60,7 +61,7 @@ std::map<long, std::string> tutorial_texts(const std::string& text) {
   if (!section) return texts;
   for (const GameIniEntry& entry : section->entries)
     if (plain_number(entry.key) && entry.key[0] != '-')
-      texts.emplace(game_number(entry.key), entry.value);
+      texts.emplace(game_atoi(entry.key), entry.value);
   return texts;
 }
 

@@ -1,5 +1,6 @@
 #include "import/places.h"
 
+#include "library/game_numbers.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "import/mission_reader.h"
@@ -35,13 +36,13 @@ std::map<long, MissionLine> read_waypoints(const Context& ctx, const std::vector
       dropped.push_back(dropped_line(line, WarningKind::kIgnoredLine, line.key, false));
       continue;
     }
-    long number = game_number(line.key);
+    long number = game_atoi(line.key);
     if (seen[number]) {
       dropped.push_back(dropped_line(line, WarningKind::kIgnoredLine, line.key, false));
       continue;
     }
     seen[number] = true;
-    long cell = game_number(line.values.empty() ? "" : line.values[0]);
+    long cell = game_atoi(line.values.empty() ? "" : line.values[0]);
     if (cell == kNotSet) continue;
     if (number < 0 || number > ctx.names.WP.upper())
       dropped.push_back(dropped_line(line, WarningKind::kWaypointNumber, line.key, true));

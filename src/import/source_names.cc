@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "library/game_numbers.h"
 #include "core/context.h"
 #include "import/clause_kinds.h"
 #include "import/mission_reader.h"
@@ -120,7 +121,7 @@ SourceNames name_things(const Context& ctx, const std::vector<MissionLine>& trig
   NameSet places(name_width(ctx, 4, 5));
   std::map<long, std::string> unused;
   for (const auto& [number, line] : waypoints) {
-    long cell = game_number(line.values.empty() ? "" : line.values[0]);
+    long cell = game_atoi(line.values.empty() ? "" : line.values[0]);
     for (const ListingNames::Cell& entry : listed.cells) {
       if (entry.waypoint != number || entry.cell != cell) continue;
       if (places.take(entry.name, names.places[number])) break;

@@ -1,5 +1,6 @@
 #include "import/team_import.h"
 
+#include "library/game_numbers.h"
 #include "common/look_ups.h"
 #include "core/context.h"
 #include "core/library_rows.h"
@@ -103,7 +104,7 @@ std::string flag_letters(long flags) {
 
 long team_trigger(const MissionLine& team) {
   if (team.values.size() <= kTrigger) return -1;
-  return game_number(team.values[kTrigger]);
+  return game_atoi(team.values[kTrigger]);
 }
 
 ImportUnit import_team(ImportState& state, const std::vector<MissionLine>& teams, long index) {
@@ -113,7 +114,7 @@ ImportUnit import_team(ImportState& state, const std::vector<MissionLine>& teams
   unit.line = team.line;
   unit.original.push_back(team.raw);
   const std::vector<std::string>& f = team.values;
-  auto number = [&](size_t at) { return game_number(f[at]); };
+  auto number = [&](size_t at) { return game_atoi(f[at]); };
 
   // The counts must match the values: the game reads exactly what they say.
   size_t members = f.size() > kMemberCount ? static_cast<size_t>(number(kMemberCount)) : 0;
@@ -155,7 +156,7 @@ ImportUnit import_team(ImportState& state, const std::vector<MissionLine>& teams
     if (member.columns[3].empty())
       add_problem(unit, team.line, WarningKind::kUnknownType, type);
     member.columns[4] =
-        bounded_value(unit, team.line, game_number(f[kHeaderValues + 2 * m + 1]), 1, kHighestCount);
+        bounded_value(unit, team.line, game_atoi(f[kHeaderValues + 2 * m + 1]), 1, kHighestCount);
     add_statement(state, unit, team.line, member);
   }
 
@@ -163,8 +164,8 @@ ImportUnit import_team(ImportState& state, const std::vector<MissionLine>& teams
   // jumps to (after the last one when it jumps to the jump itself).
   size_t first_step = steps_at + 1;
   long loop_to = -1;
-  if (steps > 0 && game_number(f[first_step + 2 * (steps - 1)]) == kJumpMission) {
-    loop_to = game_number(f[first_step + 2 * (steps - 1) + 1]);
+  if (steps > 0 && game_atoi(f[first_step + 2 * (steps - 1)]) == kJumpMission) {
+    loop_to = game_atoi(f[first_step + 2 * (steps - 1) + 1]);
     steps--;
     if (loop_to < 0 || loop_to > static_cast<long>(steps)) {
       add_problem(unit, team.line, WarningKind::kOutsideKind, std::to_string(loop_to));
@@ -181,8 +182,8 @@ ImportUnit import_team(ImportState& state, const std::vector<MissionLine>& teams
   for (size_t s = 0; s <= steps; s++) {
     if (loop_to == static_cast<long>(s)) add_statement(state, unit, team.line, marker);
     if (s == steps) break;
-    Statement step = reader.step(game_number(f[first_step + 2 * s]),
-                                 game_number(f[first_step + 2 * s + 1]));
+    Statement step = reader.step(game_atoi(f[first_step + 2 * s]),
+                                 game_atoi(f[first_step + 2 * s + 1]));
     add_statement(state, unit, team.line, step);
   }
   return unit;
