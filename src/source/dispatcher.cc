@@ -24,7 +24,7 @@ namespace tolk {
 
 namespace {
 
-using Compiler = void (*)(Context&, ObjectGroup&, long);
+using Compiler = void (*)(const Library&, Context&, ObjectGroup&, long);
 
 // The object compilers by category (the hundreds digit of TYCAT): none for
 // categories 0 and 4.
@@ -58,21 +58,22 @@ void compile_object(Context& ctx, StatementGroups& groups) {
   ctx.statement.object_type_row = find_object_type(ctx, ctx.statement.FLD[3], 3, kPlacedCategories);
   long category = whole_part(ctx.lib->TYCAT[ctx.statement.object_type_row] / 100.0);
   if (category >= 0 && category <= 5 && kObjectCompilers[category])
-    kObjectCompilers[category](ctx, groups.objects, groups.trigger.current);
+    kObjectCompilers[category](*ctx.lib, ctx, groups.objects, groups.trigger.current);
 }
 
 // Each keyword is asked for on its own, in the order the language gives.
 void compile(Context& ctx, StatementGroups& groups, const KeywordMatch& kw) {
+  const Library& lib = *ctx.lib;
   long trigger = groups.trigger.current;
   if (kw.is(kKwItem)) compile_object(ctx, groups);
   if (kw.is(kKwCell)) compile_cell_statement(ctx, trigger);
-  if (kw.is(kKwTrigger)) compile_trigger_header(ctx, groups.trigger);
+  if (kw.is(kKwTrigger)) compile_trigger_header(lib, ctx, groups.trigger);
   if (kw.is(kKwEvent) || kw.is(kKwAnd) || kw.is(kKwOr))
-    compile_event_clause(ctx, groups.trigger);
-  if (kw.is(kKwAction)) compile_action_clause(ctx, groups.trigger);
-  if (kw.is(kKwTeam)) compile_team_type_header(ctx, groups.team, groups.trigger.current);
-  if (kw.is(kKwMember)) compile_team_member(ctx, groups.team);
-  if (kw.is(kKwStep)) compile_team_step(ctx, groups.team);
+    compile_event_clause(lib, ctx, groups.trigger);
+  if (kw.is(kKwAction)) compile_action_clause(lib, ctx, groups.trigger);
+  if (kw.is(kKwTeam)) compile_team_type_header(lib, ctx, groups.team, trigger);
+  if (kw.is(kKwMember)) compile_team_member(lib, ctx, groups.team);
+  if (kw.is(kKwStep)) compile_team_step(lib, ctx, groups.team);
 }
 
 // The order check of column 2's keywords `kw`.

@@ -93,8 +93,8 @@ constexpr long kPlaceAndTeamKind = 10;
 
 // The fields of an action that the game reads, each told at the column its
 // value came from: the team type, the trigger and the data.
-std::vector<GameField> action_fields(const Context& ctx, long row) {
-  long kind = ctx.lib->AKND.holds(row) ? ctx.lib->AKND[row] : -1;
+std::vector<GameField> action_fields(const Library& lib, long row) {
+  long kind = lib.AKND.holds(row) ? lib.AKND[row] : -1;
   bool place = kind == kPlaceKind || kind == kPlaceAndTeamKind;
   return {{kActionTeam, kGameActionTeam, kind == kPlaceAndTeamKind ? 8 : 4},
           {kActionTrigger, kGameActionTrigger, 4},
@@ -153,10 +153,10 @@ void set_action_link(Context& ctx) {
 
 // The group goes on while an action or an EVENT follows; otherwise the line
 // is complete.
-void file_when_complete(Context& ctx, TriggerGroup& trigger) {
+void file_when_complete(const Library& lib, Context& ctx, TriggerGroup& trigger) {
   if (!trigger.open) return;
-  if (same_text(ctx.statement.NEXTKW, ctx.lib->KW[kKwAction]) ||
-      same_text(ctx.statement.NEXTKW, ctx.lib->KW[kKwEvent]))
+  if (same_text(ctx.statement.NEXTKW, lib.KW[kKwAction]) ||
+      same_text(ctx.statement.NEXTKW, lib.KW[kKwEvent]))
     return;
   file_key_line(ctx, kTriggerSection);
   trigger.open = false;
@@ -167,7 +167,7 @@ void file_when_complete(Context& ctx, TriggerGroup& trigger) {
 // Column 1 the trigger house, column 3 the action (library table 13),
 // column 4 its argument, columns 5 to 7 a place, columns 8 to 11 a team
 // type name.
-void compile_action_clause(Context& ctx, TriggerGroup& trigger) {
+void compile_action_clause(const Library& lib, Context& ctx, TriggerGroup& trigger) {
   bool kept = trigger.open;
   if (kept && trigger.action_slot >= kSecondActionSlot) kept = hand_over(ctx, trigger);
   if (kept) {
@@ -177,14 +177,14 @@ void compile_action_clause(Context& ctx, TriggerGroup& trigger) {
     check_house_column(ctx);
   }
   long row = find_action(ctx, ctx.statement.FLD[3], 3);
-  SlotValues values = read_argument(ctx, ctx.lib->AKND, row, kActionArguments);
-  if (check_slot_values(ctx, row, values, action_fields(ctx, row)))
+  SlotValues values = read_argument(ctx, lib.AKND, row, kActionArguments);
+  if (check_slot_values(ctx, row, values, action_fields(lib, row)))
     check_text(ctx, row, values);
   if (kept) {
     ctx.store.OUTV[trigger.action_slot] = numtxt_single(row);
     put_slot_values(ctx, trigger.action_slot, values);
   }
-  file_when_complete(ctx, trigger);
+  file_when_complete(lib, ctx, trigger);
 }
 
 }  // namespace tolk

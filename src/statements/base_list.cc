@@ -24,7 +24,7 @@ std::string entry_key(long number) {
 
 }  // namespace
 
-void list_in_base(Context& ctx, ObjectGroup& objects) {
+void list_in_base(const Library& lib, Context& ctx, ObjectGroup& objects) {
   if (!objects.base_owner.empty() && objects.base_owner != ctx.statement.C1NAME)
     report_at(ctx, 11, kMsgSideChanged);
   objects.base_owner = ctx.statement.C1NAME;
@@ -32,14 +32,14 @@ void list_in_base(Context& ctx, ObjectGroup& objects) {
 
   // The section opens with the Player line and the record that the final
   // pass fills with the Count line.
-  if (ctx.store.SPOS[kBaseSection] < ctx.lib->SBEG[kBaseSection]) {
+  if (ctx.store.SPOS[kBaseSection] < lib.SBEG[kBaseSection]) {
     ctx.store.OUTV[0] = "Player";
     ctx.store.OUTV[1] = ctx.statement.C1NAME;
     file_key_line(ctx, kBaseSection);
     objects.base_count_record = reserve_record(ctx, kBaseSection);
   }
   ctx.store.OUTV[0] = entry_key(objects.BASENO);
-  ctx.store.OUTV[1] = ctx.lib->TYNAM[ctx.statement.object_type_row];
+  ctx.store.OUTV[1] = lib.TYNAM[ctx.statement.object_type_row];
   ctx.store.OUTV[2] = ctx.statement.CELL;
   file_key_line(ctx, kBaseSection);
 }

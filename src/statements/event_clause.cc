@@ -59,12 +59,12 @@ const ArgumentReader kEventArguments[] = {
 
 // Column 2 says how this event combines with the one before it: a second
 // EVENT fires each action by its own event, AND needs both, OR either.
-void set_event_link(Context& ctx, const TriggerGroup& trigger) {
+void set_event_link(const Library& lib, Context& ctx, const TriggerGroup& trigger) {
   const std::string& keyword = ctx.statement.FLD[2];
-  if (same_text(keyword, ctx.lib->KW[kKwEvent]) && trigger.event_slot == kSecondEventSlot)
+  if (same_text(keyword, lib.KW[kKwEvent]) && trigger.event_slot == kSecondEventSlot)
     ctx.store.OUTV[kEventLinkValue] = kEventsLinked;
-  if (same_text(keyword, ctx.lib->KW[kKwAnd])) ctx.store.OUTV[kEventLinkValue] = kEventsBoth;
-  if (same_text(keyword, ctx.lib->KW[kKwOr])) ctx.store.OUTV[kEventLinkValue] = kEventsEither;
+  if (same_text(keyword, lib.KW[kKwAnd])) ctx.store.OUTV[kEventLinkValue] = kEventsBoth;
+  if (same_text(keyword, lib.KW[kKwOr])) ctx.store.OUTV[kEventLinkValue] = kEventsEither;
 }
 
 // The fields of an event that the game reads: the team type (event 23) and
@@ -78,18 +78,18 @@ const std::vector<GameField> kEventFields = {
 
 // Column 1 the trigger house, column 3 the event (library table 12),
 // column 4 its argument.
-void compile_event_clause(Context& ctx, TriggerGroup& trigger) {
+void compile_event_clause(const Library& lib, Context& ctx, TriggerGroup& trigger) {
   trigger.event_slot += kEventSlotSize;
   // A third event has no slot; a clause while no trigger line is open is
   // checked only.
   bool kept = trigger.open && trigger.event_slot <= kSecondEventSlot;
   if (kept) {
     ctx.store.OUTV[kHouseValue] = ctx.statement.C1IDX;
-    set_event_link(ctx, trigger);
+    set_event_link(lib, ctx, trigger);
   }
   if (kept) check_house_column(ctx);
   long row = find_event(ctx, ctx.statement.FLD[3], 3);
-  SlotValues values = read_argument(ctx, ctx.lib->EKND, row, kEventArguments);
+  SlotValues values = read_argument(ctx, lib.EKND, row, kEventArguments);
   check_slot_values(ctx, row, values, kEventFields);
   if (!kept) return;
   ctx.store.OUTV[trigger.event_slot] = numtxt_single(row);

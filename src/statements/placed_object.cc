@@ -55,12 +55,12 @@ constexpr long kObjectLimits[] = {kGameStructures, kGameInfantry, kGameUnits,
                                   kGameShips};
 
 // The next object of `counter` as the key, its owner and its type.
-void number_object(Context& ctx, ObjectGroup& objects, ObjectCounter counter) {
+void number_object(const Library& lib, Context& ctx, ObjectGroup& objects, ObjectCounter counter) {
   long number = ++objects.OBJNO[counter];
   check_game_count(ctx, 3, static_cast<double>(number), kObjectLimits[counter]);
   ctx.store.OUTV[0] = whole_text(number);
   ctx.store.OUTV[kOwnerPosition] = ctx.statement.C1NAME;
-  ctx.store.OUTV[kTypePosition] = ctx.lib->TYNAM[ctx.statement.object_type_row];
+  ctx.store.OUTV[kTypePosition] = lib.TYNAM[ctx.statement.object_type_row];
 }
 
 // Column 8, 0 to 100 (empty: 100), scaled to 0 to 256.
@@ -100,12 +100,12 @@ void check_wall(Context& ctx) {
 }
 
 // Units and ships: strength, direction, order, trigger at 3, 5, 6, 7.
-void compile_vehicle(Context& ctx, ObjectGroup& objects, long trigger,
+void compile_vehicle(const Library& lib, Context& ctx, ObjectGroup& objects, long trigger,
                      ObjectCounter counter, long section) {
   locate(ctx);
   check_house_column(ctx);
   check_object_place(ctx, true, -1);
-  number_object(ctx, objects, counter);
+  number_object(lib, ctx, objects, counter);
   ctx.store.OUTV[kStrengthPosition] = strength(ctx);
   ctx.store.OUTV[5] = direction(ctx);
   ctx.store.OUTV[6] = order(ctx);
@@ -117,7 +117,7 @@ void compile_vehicle(Context& ctx, ObjectGroup& objects, long trigger,
 
 // Columns: 3 type, 5-7 location, 8 strength, 9 direction, 10 sellable (as
 // written), 11 letters R + -.
-void compile_structure(Context& ctx, ObjectGroup& objects, long trigger) {
+void compile_structure(const Library& lib, Context& ctx, ObjectGroup& objects, long trigger) {
   const Table<std::string>& FLD = ctx.statement.FLD;
   locate(ctx);
   check_chars(ctx, 11, " R+-");
@@ -125,7 +125,7 @@ void compile_structure(Context& ctx, ObjectGroup& objects, long trigger) {
   check_house_column(ctx);
   check_object_place(ctx, !listed_only, -1);
   if (!listed_only) {
-    number_object(ctx, objects, kStructureCounter);
+    number_object(lib, ctx, objects, kStructureCounter);
     check_wall(ctx);
     ctx.store.OUTV[kStrengthPosition] = strength(ctx);
     ctx.store.OUTV[5] = direction(ctx);
@@ -135,17 +135,17 @@ void compile_structure(Context& ctx, ObjectGroup& objects, long trigger) {
     ctx.store.OUTV[8] = holds(FLD[11], 'R') ? "1" : "0";
     file_key_line(ctx, kStructureSection);
   }
-  if (listed_only || holds(FLD[11], '+')) list_in_base(ctx, objects);
+  if (listed_only || holds(FLD[11], '+')) list_in_base(lib, ctx, objects);
 }
 
 // Columns: 3 type, 5-7 location, 8 strength, 9 direction, 10 sub-cell (0 to
 // 4, empty 0), 11 order. The order comes before the direction in the line.
-void compile_infantry(Context& ctx, ObjectGroup& objects, long trigger) {
+void compile_infantry(const Library& lib, Context& ctx, ObjectGroup& objects, long trigger) {
   const Table<std::string>& FLD = ctx.statement.FLD;
   locate(ctx);
   check_house_column(ctx);
   check_object_place(ctx, true, round_whole(text_value(FLD[10])));
-  number_object(ctx, objects, kInfantryCounter);
+  number_object(lib, ctx, objects, kInfantryCounter);
   ctx.store.OUTV[kStrengthPosition] = strength(ctx);
   check_number(ctx, 10, 0, 4);
   ctx.store.OUTV[5] = FLD[10].empty() ? "0" : FLD[10];
@@ -157,12 +157,12 @@ void compile_infantry(Context& ctx, ObjectGroup& objects, long trigger) {
 }
 
 // Columns: 3 type, 5-7 location, 8 strength, 9 direction, 11 order.
-void compile_unit(Context& ctx, ObjectGroup& objects, long trigger) {
-  compile_vehicle(ctx, objects, trigger, kUnitCounter, kUnitSection);
+void compile_unit(const Library& lib, Context& ctx, ObjectGroup& objects, long trigger) {
+  compile_vehicle(lib, ctx, objects, trigger, kUnitCounter, kUnitSection);
 }
 
-void compile_ship(Context& ctx, ObjectGroup& objects, long trigger) {
-  compile_vehicle(ctx, objects, trigger, kShipCounter, kShipSection);
+void compile_ship(const Library& lib, Context& ctx, ObjectGroup& objects, long trigger) {
+  compile_vehicle(lib, ctx, objects, trigger, kShipCounter, kShipSection);
 }
 
 }  // namespace tolk

@@ -17,6 +17,7 @@
 namespace tolk {
 
 struct Context;
+struct Library;
 
 // The state of the placed objects and the base list, owned by the second
 // pass and handed to the object statements; the final pass reads the base
@@ -35,12 +36,12 @@ struct ObjectGroup {
 
 // Category 1. Column 11 letters: R rebuild, + placed and listed in the base
 // list, - listed only (not placed).
-void compile_structure(Context& ctx, ObjectGroup& objects, long trigger);
+void compile_structure(const Library& lib, Context& ctx, ObjectGroup& objects, long trigger);
 // Category 2. Column 10 the sub-cell (0 to 4).
-void compile_infantry(Context& ctx, ObjectGroup& objects, long trigger);
+void compile_infantry(const Library& lib, Context& ctx, ObjectGroup& objects, long trigger);
 // Category 3.
-void compile_unit(Context& ctx, ObjectGroup& objects, long trigger);
+void compile_unit(const Library& lib, Context& ctx, ObjectGroup& objects, long trigger);
 // Category 5.
-void compile_ship(Context& ctx, ObjectGroup& objects, long trigger);
+void compile_ship(const Library& lib, Context& ctx, ObjectGroup& objects, long trigger);
 
 }  // namespace tolk

@@ -89,11 +89,11 @@ long step_slot(const TeamGroup& team) {
 // A team type that nothing names (no event or action of the source, as the
 // first pass saw them) and that the computer does not form by itself (the
 // autocreate bit of its flags, row kGameAutocreate) is never used.
-void warn_when_unused(Context& ctx, long flags) {
+void warn_when_unused(const Library& lib, Context& ctx, long flags) {
   if (!game_checks_on(ctx)) return;
   if (ctx.game.team_refs.count(ctx.statement.FLD[3]) > 0) return;
   if (game_row(ctx, kGameAutocreate) &&
-      (flags & round_whole(ctx.lib->game.GAMELO[kGameAutocreate])) != 0)
+      (flags & round_whole(lib.game.GAMELO[kGameAutocreate])) != 0)
     return;
   report_warning_at(ctx, 3, kMsgWarnTeamUnused);
 }
@@ -132,7 +132,7 @@ void put_team_value(Context& ctx, const TeamGroup& team, long position,
 
 // Columns: 1 owner, 3 name, 5-7 origin, 8 recruit priority (0 to 31),
 // 9 maximum (-1 to 15), 10 initial number (0 to 31), 11 flags R S A D E.
-void compile_team_type_header(Context& ctx, TeamGroup& team, long trigger) {
+void compile_team_type_header(const Library& lib, Context& ctx, TeamGroup& team, long trigger) {
   Table<std::string>& FLD = ctx.statement.FLD;
   check_duplicate_name(ctx, team);
   team.TTNO++;
@@ -152,7 +152,7 @@ void compile_team_type_header(Context& ctx, TeamGroup& team, long trigger) {
 
   check_chars(ctx, 11, " RSADE");
   put_team_value(ctx, team, kFlagsPosition, whole_text(flag_value(FLD[11])));
-  if (team_type_kept(ctx, team)) warn_when_unused(ctx, flag_value(FLD[11]));
+  if (team_type_kept(ctx, team)) warn_when_unused(lib, ctx, flag_value(FLD[11]));
 
   put_team_value(ctx, team, kInitialPosition, "0");
   if (!FLD[10].empty()) {
@@ -172,7 +172,7 @@ void compile_team_type_header(Context& ctx, TeamGroup& team, long trigger) {
 }
 
 // Columns: 3 object type, 4 count.
-void compile_team_member(Context& ctx, TeamGroup& team) {
+void compile_team_member(const Library& lib, Context& ctx, TeamGroup& team) {
   Table<std::string>& FLD = ctx.statement.FLD;
   team.MEMBERS++;
   long type = find_object_type(ctx, FLD[3], 3,
@@ -182,25 +182,25 @@ void compile_team_member(Context& ctx, TeamGroup& team) {
   check_game_count(ctx, 3, static_cast<double>(team.MEMBERS), kGameMembers);
   check_game_value(ctx, 4, FLD[4], 0);
   put_team_value(ctx, team, kMemberCountPosition + team.MEMBERS,
-                 ctx.lib->TYNAM[type] + ":" + FLD[4]);
-  if (!same_text(ctx.statement.NEXTKW, ctx.lib->KW[kKwMember]))
+                 lib.TYNAM[type] + ":" + FLD[4]);
+  if (!same_text(ctx.statement.NEXTKW, lib.KW[kKwMember]))
     put_team_value(ctx, team, kMemberCountPosition, whole_text(team.MEMBERS));
 }
 
 // Columns: 3 step name, 4 argument, 5-7 location (by kind).
-void compile_team_step(Context& ctx, TeamGroup& team) {
+void compile_team_step(const Library& lib, Context& ctx, TeamGroup& team) {
   team.STEPS++;
   long name = find_team_mission(ctx, ctx.statement.FLD[3], 3);
   team.step_prefix = whole_text(name) + ":";
   // A name that is absent keeps the row of an earlier look-up, which may lie
   // outside table 14: it then has no kind and puts nothing.
-  long kind = ctx.lib->TMKND.holds(name) ? ctx.lib->TMKND[name] : -1;
+  long kind = lib.TMKND.holds(name) ? lib.TMKND[name] : -1;
   compile_step_kind(ctx, team, kind, step_slot(team));
   if (kind != kLoopMarker) {
     check_game_count(ctx, 3, static_cast<double>(team.STEPS), kGameSteps);
     check_step_argument(ctx, team, name, kind, step_slot(team));
   }
-  if (same_text(ctx.statement.NEXTKW, ctx.lib->KW[kKwStep])) return;
+  if (same_text(ctx.statement.NEXTKW, lib.KW[kKwStep])) return;
 
   // The last step of the run: the jump back to the loop, the step count,
   // and the line is filed.

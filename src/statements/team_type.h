@@ -10,6 +10,7 @@
 namespace tolk {
 
 struct Context;
+struct Library;
 
 // The state of one team type group (header, members, steps), owned by the
 // second pass and handed to the team type statements: the team type being
@@ -28,16 +29,16 @@ struct TeamGroup {
 // The team type header: a new team type number TTNO, its symbol and
 // positions 1 to 8 of its line (position 8, the member count, is 0 until a
 // member comes). Message 19 for a name an earlier header has.
-void compile_team_type_header(Context& ctx, TeamGroup& team, long trigger);
+void compile_team_type_header(const Library& lib, Context& ctx, TeamGroup& team, long trigger);
 
 // A member: column 3 an object type of categories 2 to 5, column 4 the count
 // (1 to 31, empty 1); the last member of the run writes the member count.
-void compile_team_member(Context& ctx, TeamGroup& team);
+void compile_team_member(const Library& lib, Context& ctx, TeamGroup& team);
 
 // A mission step: column 3 the step name of library table 14, its kind
 // deciding the argument; the last step of the run closes a loop and files
 // the line.
-void compile_team_step(Context& ctx, TeamGroup& team);
+void compile_team_step(const Library& lib, Context& ctx, TeamGroup& team);
 
 // Whether the current team type files its line: a team type that the first
 // pass refused (no room in TTNAM, or a number beyond three digits) files

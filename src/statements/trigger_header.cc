@@ -25,9 +25,9 @@ constexpr char kSemiPersistent[] = "1";
 constexpr char kPersistent[] = "2";
 
 // A header opens a trigger only when an EVENT or an action follows it.
-bool opens_trigger(const Context& ctx) {
-  return same_text(ctx.statement.NEXTKW, ctx.lib->KW[kKwEvent]) ||
-         same_text(ctx.statement.NEXTKW, ctx.lib->KW[kKwAction]);
+bool opens_trigger(const Library& lib, const Context& ctx) {
+  return same_text(ctx.statement.NEXTKW, lib.KW[kKwEvent]) ||
+         same_text(ctx.statement.NEXTKW, lib.KW[kKwAction]);
 }
 
 // Message 18 when a trigger opened earlier in this pass has the name of
@@ -74,8 +74,8 @@ void warn_when_unused(Context& ctx, const TriggerGroup& trigger) {
 
 // Column 1 the trigger house, column 3 the trigger's name, columns 4 to 11
 // flag letters.
-void compile_trigger_header(Context& ctx, TriggerGroup& trigger) {
-  if (!opens_trigger(ctx)) {
+void compile_trigger_header(const Library& lib, Context& ctx, TriggerGroup& trigger) {
+  if (!opens_trigger(lib, ctx)) {
     trigger.current = kNoTrigger;
     return;
   }
