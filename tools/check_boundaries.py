@@ -4,8 +4,8 @@ tools/check_includes.sh (docs/layout.md tells why):
 
 - no struct or class of src/ holds more than 40 data members;
 - the library is changed by its loader alone: a Library that is not const
-  (`Library&`, `Library*`, `make_shared<Library>`) appears only in
-  src/library/library_file.cc, and src/ holds no const_cast;
+  (`Library&`, `Library*`, `make_shared<Library>`) appears only in the
+  loader (src/library/library_file.*), and src/ holds no const_cast;
 - the compile context holds no statement group's state: core/ names none
   of TriggerGroup, TeamGroup, ObjectGroup;
 - no statement compiler reads another group's state: in src/statements/,
@@ -113,7 +113,7 @@ def main():
                                 (path, name, n, MOST_MEMBERS))
         if "const_cast" in code:
             problems.append("%s: a const_cast" % path)
-        if path != "src/library/library_file.cc":
+        if path not in ("src/library/library_file.cc", "src/library/library_file.h"):
             if re.search(r"(?<!const )\bLibrary\s*[&*]|make_shared<Library>", code):
                 problems.append("%s: a Library that is not const (the loader's alone)" % path)
         if path.startswith("src/core/"):

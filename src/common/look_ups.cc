@@ -49,29 +49,13 @@ bool translate(Context& ctx, const Table<std::string>& keys,
 
 // The first row of table 15 whose second or first name is `name` becomes
 // ctx.statement.HIT, which is 0 when none is.
+// (The library's index of the two names holds the answer of a search of
+// rows 0 to kLastObjectTypeRow in order.)
 bool scan_object_types(Context& ctx, const std::string& name) {
-  ctx.statement.HIT = 0;
-  long last = kLastObjectTypeRow;
-  // Both tables hold every row searched (checked once); otherwise each
-  // row is checked as it is read, and a missing one fails there.
-  if (ctx.lib->TYNAM2.upper() >= last && ctx.lib->TYNAM.upper() >= last) {
-    const std::string* second = &ctx.lib->TYNAM2[0];
-    const std::string* game = &ctx.lib->TYNAM[0];
-    for (long i = 0; i <= last; i++) {
-      if (same_text(second[i], name) || same_text(game[i], name)) {
-        ctx.statement.HIT = i;
-        return true;
-      }
-    }
-    return false;
-  }
-  for (long i = 0; i <= last; i++) {
-    if (same_text(ctx.lib->TYNAM2[i], name) || same_text(ctx.lib->TYNAM[i], name)) {
-      ctx.statement.HIT = i;
-      return true;
-    }
-  }
-  return false;
+  const std::unordered_map<std::string, long>& rows = ctx.lib->object_type_rows;
+  auto found = rows.find(name);
+  ctx.statement.HIT = found == rows.end() ? 0 : found->second;
+  return found != rows.end();
 }
 
 }  // namespace

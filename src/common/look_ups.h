@@ -27,7 +27,8 @@ constexpr long kLastFormationRow = 13;    // table 11
 constexpr long kLastEventRow = 32;        // table 12
 constexpr long kLastActionRow = 36;       // table 13
 constexpr long kLastTeamMissionRow = 16;  // table 14
-constexpr long kLastObjectTypeRow = 139;  // table 15
+// (table 15: kLastObjectTypeRow, core/library_rows.h, beside the index
+// that the loader builds of it)
 
 // The categories of object types that a statement accepts: a sum of these
 // bits, one per hundreds digit of TYCAT.

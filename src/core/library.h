@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "core/library_rows.h"
 #include "core/table.h"
@@ -64,6 +65,10 @@ struct Library {
   // (TYNAM) and the game's (TYNAM2).
   Table<float> TYCAT{200};
   Table<std::string> TYNAM{200}, TYNAM2{200};
+  // The first row 0 to kLastObjectTypeRow whose TYNAM2 or TYNAM is the key
+  // (the second name of a row before its first): the look-up of an object
+  // type, built by the loader (index_library).
+  std::unordered_map<std::string, long> object_type_rows;
   // Table 16: the messages: whether each is given (MSGON) and its text.
   Table<float> MSGON{200};
   Table<std::string> MSG{200};

@@ -20,6 +20,14 @@ constexpr long kLastTeamTypeNumber = 999;
 // `letter` and `number` (0 to 999) in three digits with leading zeros; a
 // longer number is failure 5.
 inline std::string symbol_key(char letter, long number) {
+  if (number >= 0 && number <= kLastTriggerNumber) {
+    // The common case, made without a text of the number first: every
+    // object and cell area of a trigger writes its symbol.
+    const char key[] = {letter, static_cast<char>('0' + number / 100),
+                        static_cast<char>('0' + number / 10 % 10),
+                        static_cast<char>('0' + number % 10)};
+    return std::string(key, sizeof key);
+  }
   std::string digits = std::to_string(number);
   if (digits.size() > static_cast<size_t>(kSymbolDigits)) fail(kIllegalFunctionCall);
   std::string key(1, letter);

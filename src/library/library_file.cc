@@ -1,5 +1,7 @@
 #include "library/library_file.h"
 
+#include <algorithm>
+
 #include "core/context.h"
 #include "core/library.h"
 #include "core/sections.h"
@@ -225,7 +227,17 @@ std::shared_ptr<const Library> read_library(Files& files, const std::string& pat
     c.game.GAMEHI[i] = lib.exact(2);
     c.game.present = true;
   });
+  index_library(c);
   return library;
+}
+
+void index_library(Library& lib) {
+  lib.object_type_rows.clear();
+  long last = std::min({kLastObjectTypeRow, lib.TYNAM.upper(), lib.TYNAM2.upper()});
+  for (long i = 0; i <= last; i++) {
+    lib.object_type_rows.emplace(lib.TYNAM2[i], i);
+    lib.object_type_rows.emplace(lib.TYNAM[i], i);
+  }
 }
 
 long section_share(const Library& lib, const char* header) {

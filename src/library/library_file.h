@@ -26,6 +26,10 @@ class Files;
 // that names the library file and the line.
 std::shared_ptr<const Library> read_library(Files& files, const std::string& path);
 
+// Builds the look-up indexes of `library` from its tables (read_library
+// does; a test that changed the tables of its own copy does again).
+void index_library(Library& library);
+
 // Makes `library` the library of the compile `ctx`: SPOS from its SBEG and
 // the sizes of WP, TNAM and TTNAM from its shares.
 void use_library(Context& ctx, std::shared_ptr<const Library> library);

@@ -24,7 +24,7 @@ namespace tolk {
 
 namespace {
 
-using Compiler = void (*)(const Library&, Context&, ObjectGroup&, long);
+using Compiler = void (*)(const Library&, Context&, ObjectGroup&, const CurrentTrigger&);
 
 // The object compilers by category (the hundreds digit of TYCAT): none for
 // categories 0 and 4.
@@ -64,14 +64,14 @@ void compile_object(Context& ctx, StatementGroups& groups) {
 // Each keyword is asked for on its own, in the order the language gives.
 void compile(Context& ctx, StatementGroups& groups, const KeywordMatch& kw) {
   const Library& lib = *ctx.lib;
-  long trigger = groups.trigger.current;
+  const CurrentTrigger& trigger = groups.trigger.current;
   if (kw.is(kKwItem)) compile_object(ctx, groups);
   if (kw.is(kKwCell)) compile_cell_statement(ctx, trigger);
   if (kw.is(kKwTrigger)) compile_trigger_header(lib, ctx, groups.trigger);
   if (kw.is(kKwEvent) || kw.is(kKwAnd) || kw.is(kKwOr))
     compile_event_clause(lib, ctx, groups.trigger);
   if (kw.is(kKwAction)) compile_action_clause(lib, ctx, groups.trigger);
-  if (kw.is(kKwTeam)) compile_team_type_header(lib, ctx, groups.team, trigger);
+  if (kw.is(kKwTeam)) compile_team_type_header(lib, ctx, groups.team, trigger.number());
   if (kw.is(kKwMember)) compile_team_member(lib, ctx, groups.team);
   if (kw.is(kKwStep)) compile_team_step(lib, ctx, groups.team);
 }
@@ -79,10 +79,11 @@ void compile(Context& ctx, StatementGroups& groups, const KeywordMatch& kw) {
 // The order check of column 2's keywords `kw`.
 void check_order(Context& ctx, const KeywordMatch& kw) {
   if (ctx.reader.ORD <= 0) return;
+  const Library& lib = *ctx.lib;
   for (long i = 0; i <= kLastOrderRule; i++) {
-    if (ctx.lib->SEQST[i] > ctx.reader.ORD) break;
-    if (ctx.lib->SEQST[i] == ctx.reader.ORD && kw.is(ctx.lib->SEQKW[i])) {
-      ctx.reader.ORD = ctx.lib->SEQNX[i];
+    if (lib.SEQST[i] > ctx.reader.ORD) break;
+    if (lib.SEQST[i] == ctx.reader.ORD && kw.is(lib.SEQKW[i])) {
+      ctx.reader.ORD = lib.SEQNX[i];
       return;
     }
   }
@@ -96,11 +97,13 @@ bool apply_column_defaults(Context& ctx, const KeywordMatch& kw) {
   long k = kw.first();
   if (k < 0) return false;
   bool keyword_filled = false;
-  for (long i = 0; i <= kLastColumnDefault && ctx.lib->CDFCOL[i] != 0; i++) {
-    long column = ctx.lib->CDFCOL[i];
-    if (ctx.lib->CDFKW[i] != k || column < 1 || column > ctx.statement.FLD.upper()) continue;
-    if (!ctx.statement.FLD[column].empty()) continue;
-    ctx.statement.FLD[column] = ctx.lib->CDFTXT[i];
+  const Library& lib = *ctx.lib;
+  Table<std::string>& FLD = ctx.statement.FLD;
+  for (long i = 0; i <= kLastColumnDefault && lib.CDFCOL[i] != 0; i++) {
+    long column = lib.CDFCOL[i];
+    if (lib.CDFKW[i] != k || column < 1 || column > FLD.upper()) continue;
+    if (!FLD[column].empty()) continue;
+    FLD[column] = lib.CDFTXT[i];
     if (column == 2) keyword_filled = true;
   }
   return keyword_filled;

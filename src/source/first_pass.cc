@@ -12,6 +12,7 @@
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "core/sections.h"
+#include "library/game_table.h"
 #include "library/library_file.h"
 #include "library/number_text.h"
 #include "library/record_store.h"
@@ -165,7 +166,9 @@ void collect_names(Context& ctx, const std::string& line,
   }
 
   if (names_global(ctx, kw)) record_global(ctx);
-  note_statement(ctx, last_trigger, kw);
+  // The game's notes are asked for only when the library has its checks
+  // (the question costs a call for every line otherwise).
+  if (game_checks_on(ctx)) note_statement(ctx, last_trigger, kw);
 }
 
 // A section header sets SECIDX; a section the library does not name goes to
@@ -176,7 +179,7 @@ void handle_line(Context& ctx, const std::string& line,
   ctx.statement.number++;
   if (is_section_header(line)) {
     ctx.store.SECIDX = find_section(ctx, line);
-    note_header(ctx, line);
+    if (game_checks_on(ctx)) note_header(ctx, line);
     if (ctx.store.SECIDX == kUnknownSection) {
       file_line(ctx, "");
       file_line(ctx, line);
@@ -186,7 +189,7 @@ void handle_line(Context& ctx, const std::string& line,
   long s = ctx.store.SECIDX;
   if ((s >= kUnknownSection && s <= kLastPassedSection) || s == kBriefingSection) {
     file_line(ctx, line);
-    note_passed_line(ctx, line);
+    if (game_checks_on(ctx)) note_passed_line(ctx, line);
   } else if (s == kOwnSection)
     collect_names(ctx, line, trigger, at_end);
 }

@@ -167,10 +167,11 @@ void cut_remembered(std::string& field, std::string& memory, std::string_view te
 void cut_plain_columns(Context& ctx, const std::string& line, long first, long last) {
   // The tables are checked to hold the last column, so that the columns
   // before it are read in a row without a check each.
-  if (ctx.lib->COLS.upper() < last || ctx.lib->COLW.upper() < last || ctx.statement.FLD.upper() < last)
+  const Library& lib = *ctx.lib;
+  if (lib.COLS.upper() < last || lib.COLW.upper() < last || ctx.statement.FLD.upper() < last)
     fail(kSubscriptOutOfRange);
-  const long* starts = &ctx.lib->COLS[0];
-  const long* widths = &ctx.lib->COLW[0];
+  const long* starts = &lib.COLS[0];
+  const long* widths = &lib.COLW[0];
   std::string* fields = &ctx.statement.FLD[0];
   for (long k = first; k <= last; k++) {
     size_t from = 0, length = 0;
@@ -197,9 +198,10 @@ void cut_columns(Context& ctx, const std::string& line, long last) {
   } else {
     // Columns 1 and 2 keep the column memory as they are cut.
     size_t from = 0, length = 0;
-    column_span(line, ctx.lib->COLS[1], ctx.lib->COLW[1], from, length);
+    const Library& lib = *ctx.lib;
+    column_span(line, lib.COLS[1], lib.COLW[1], from, length);
     cut_remembered(ctx.statement.FLD[1], ctx.reader.memory_col1, std::string_view(line.data() + from, length));
-    column_span(line, ctx.lib->COLS[2], ctx.lib->COLW[2], from, length);
+    column_span(line, lib.COLS[2], lib.COLW[2], from, length);
     cut_remembered(ctx.statement.FLD[2], ctx.reader.memory_col2, std::string_view(line.data() + from, length));
     cut_plain_columns(ctx, line, 3, last);
   }

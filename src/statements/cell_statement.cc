@@ -75,20 +75,20 @@ void file_area(Context& ctx, const std::string& trigger, double cell, long rows,
 }  // namespace
 
 // Columns: 3 waypoint number, 4 name, 5-7 location, 8 rows, 9 columns, 11 F.
-void compile_cell_statement(Context& ctx, long trigger) {
+void compile_cell_statement(Context& ctx, const CurrentTrigger& trigger) {
   const Table<std::string>& FLD = ctx.statement.FLD;
   check_number(ctx, 8, -kAreaLimit, kAreaLimit);
   check_number(ctx, 9, -kAreaLimit, kAreaLimit);
   check_chars(ctx, 11, " F");
   // The location, and with it the explicit waypoint of column 3.
   resolve_location(ctx);
-  if (trigger == kNoTrigger) return;
+  if (trigger.number() == kNoTrigger) return;
 
   // A statement without a location, or with one below cell 0, stands for no
   // map position: it puts the trigger on no cell.
   double cell = text_value(ctx.statement.CELL);
   if (cell < 0) return;
-  file_area(ctx, trigger_symbol(trigger), std::nearbyint(cell), area_size(FLD[8]),
+  file_area(ctx, trigger.symbol(), std::nearbyint(cell), area_size(FLD[8]),
             area_size(FLD[9]), FLD[11].find('F') != std::string::npos);
 }
 

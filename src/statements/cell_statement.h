@@ -10,8 +10,9 @@
 namespace tolk {
 
 struct Context;
+class CurrentTrigger;
 
-// `trigger` is the current trigger (kNoTrigger: none).
-void compile_cell_statement(Context& ctx, long trigger);
+// `trigger` is the current trigger.
+void compile_cell_statement(Context& ctx, const CurrentTrigger& trigger);
 
 }  // namespace tolk

@@ -83,8 +83,9 @@ std::string order(Context& ctx) {
   return find_order(ctx, ctx.statement.FLD[11], 11).text;
 }
 
-std::string trigger_text(long trigger) {
-  return trigger == kNoTrigger ? kNoTriggerText : trigger_symbol(trigger);
+const std::string& trigger_text(const CurrentTrigger& trigger) {
+  static const std::string none = kNoTriggerText;
+  return trigger.number() == kNoTrigger ? none : trigger.symbol();
 }
 
 bool holds(const std::string& text, char letter) {
@@ -100,7 +101,8 @@ void check_wall(Context& ctx) {
 }
 
 // Units and ships: strength, direction, order, trigger at 3, 5, 6, 7.
-void compile_vehicle(const Library& lib, Context& ctx, ObjectGroup& objects, long trigger,
+void compile_vehicle(const Library& lib, Context& ctx, ObjectGroup& objects,
+                     const CurrentTrigger& trigger,
                      ObjectCounter counter, long section) {
   locate(ctx);
   check_house_column(ctx);
@@ -117,7 +119,8 @@ void compile_vehicle(const Library& lib, Context& ctx, ObjectGroup& objects, lon
 
 // Columns: 3 type, 5-7 location, 8 strength, 9 direction, 10 sellable (as
 // written), 11 letters R + -.
-void compile_structure(const Library& lib, Context& ctx, ObjectGroup& objects, long trigger) {
+void compile_structure(const Library& lib, Context& ctx, ObjectGroup& objects,
+                     const CurrentTrigger& trigger) {
   const Table<std::string>& FLD = ctx.statement.FLD;
   locate(ctx);
   check_chars(ctx, 11, " R+-");
@@ -140,7 +143,8 @@ void compile_structure(const Library& lib, Context& ctx, ObjectGroup& objects, l
 
 // Columns: 3 type, 5-7 location, 8 strength, 9 direction, 10 sub-cell (0 to
 // 4, empty 0), 11 order. The order comes before the direction in the line.
-void compile_infantry(const Library& lib, Context& ctx, ObjectGroup& objects, long trigger) {
+void compile_infantry(const Library& lib, Context& ctx, ObjectGroup& objects,
+                     const CurrentTrigger& trigger) {
   const Table<std::string>& FLD = ctx.statement.FLD;
   locate(ctx);
   check_house_column(ctx);
@@ -157,11 +161,13 @@ void compile_infantry(const Library& lib, Context& ctx, ObjectGroup& objects, lo
 }
 
 // Columns: 3 type, 5-7 location, 8 strength, 9 direction, 11 order.
-void compile_unit(const Library& lib, Context& ctx, ObjectGroup& objects, long trigger) {
+void compile_unit(const Library& lib, Context& ctx, ObjectGroup& objects,
+                     const CurrentTrigger& trigger) {
   compile_vehicle(lib, ctx, objects, trigger, kUnitCounter, kUnitSection);
 }
 
-void compile_ship(const Library& lib, Context& ctx, ObjectGroup& objects, long trigger) {
+void compile_ship(const Library& lib, Context& ctx, ObjectGroup& objects,
+                     const CurrentTrigger& trigger) {
   compile_vehicle(lib, ctx, objects, trigger, kShipCounter, kShipSection);
 }
 

@@ -1,7 +1,7 @@
 // The placed objects (keyword 8), one compiler per category of object
 // type: structures with the base list (1), infantry (2), units (3) and
 // ships (5). The dispatcher has looked the type up (the statement's
-// object_type_row). `trigger` is the current trigger (kNoTrigger: none). Each
+// object_type_row). `trigger` is the current trigger. Each
 // object line is filed under its category's section, keyed by the
 // category's running number OBJNO:
 //
@@ -17,6 +17,7 @@
 namespace tolk {
 
 struct Context;
+class CurrentTrigger;
 struct Library;
 
 // The state of the placed objects and the base list, owned by the second
@@ -36,12 +37,16 @@ struct ObjectGroup {
 
 // Category 1. Column 11 letters: R rebuild, + placed and listed in the base
 // list, - listed only (not placed).
-void compile_structure(const Library& lib, Context& ctx, ObjectGroup& objects, long trigger);
+void compile_structure(const Library& lib, Context& ctx, ObjectGroup& objects,
+                     const CurrentTrigger& trigger);
 // Category 2. Column 10 the sub-cell (0 to 4).
-void compile_infantry(const Library& lib, Context& ctx, ObjectGroup& objects, long trigger);
+void compile_infantry(const Library& lib, Context& ctx, ObjectGroup& objects,
+                     const CurrentTrigger& trigger);
 // Category 3.
-void compile_unit(const Library& lib, Context& ctx, ObjectGroup& objects, long trigger);
+void compile_unit(const Library& lib, Context& ctx, ObjectGroup& objects,
+                     const CurrentTrigger& trigger);
 // Category 5.
-void compile_ship(const Library& lib, Context& ctx, ObjectGroup& objects, long trigger);
+void compile_ship(const Library& lib, Context& ctx, ObjectGroup& objects,
+                     const CurrentTrigger& trigger);
 
 }  // namespace tolk

@@ -29,7 +29,8 @@ struct TeamGroup {
 // The team type header: a new team type number TTNO, its symbol and
 // positions 1 to 8 of its line (position 8, the member count, is 0 until a
 // member comes). Message 19 for a name an earlier header has.
-void compile_team_type_header(const Library& lib, Context& ctx, TeamGroup& team, long trigger);
+void compile_team_type_header(const Library& lib, Context& ctx, TeamGroup& team,
+                              long trigger);
 
 // A member: column 3 an object type of categories 2 to 5, column 4 the count
 // (1 to 31, empty 1); the last member of the run writes the member count.

@@ -76,7 +76,7 @@ void warn_when_unused(Context& ctx, const TriggerGroup& trigger) {
 // flag letters.
 void compile_trigger_header(const Library& lib, Context& ctx, TriggerGroup& trigger) {
   if (!opens_trigger(lib, ctx)) {
-    trigger.current = kNoTrigger;
+    trigger.current.set(kNoTrigger);
     return;
   }
   test_duplicate(ctx, trigger);
@@ -91,13 +91,13 @@ void compile_trigger_header(const Library& lib, Context& ctx, TriggerGroup& trig
 
   trigger.open = counted;
   if (!counted) {
-    trigger.current = kNoTrigger;
+    trigger.current.set(kNoTrigger);
     return;
   }
   check_game_count(ctx, 3, static_cast<double>(trigger.TRIGNO), kGameTriggers);
   check_house_column(ctx);
   warn_when_unused(ctx, trigger);
-  trigger.current = trigger.TRIGNO;
+  trigger.current.set(trigger.TRIGNO);
   open_trigger_line(ctx, trigger.TRIGNO);
   ctx.store.OUTV[kFlagValue] = flags;
   ctx.store.OUTV[kHouseValue] = ctx.statement.C1IDX;

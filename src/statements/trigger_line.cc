@@ -9,6 +9,11 @@ std::string trigger_symbol(long number) {
   return symbol_key(kTriggerLetter, number);
 }
 
+void CurrentTrigger::remake_symbol() const {
+  symbol_ = trigger_symbol(number_);
+  symbol_number_ = number_;
+}
+
 void open_trigger_line(Context& ctx, long number) {
   ctx.store.OUTV[0] = trigger_symbol(number);
   for (long p = kFlagValue; p <= kLastTriggerValue; p++) ctx.store.OUTV[p] = "-1";

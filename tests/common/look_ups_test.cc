@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "library/library_file.h"
 #include "test_support.h"
 
 namespace tolk {
@@ -152,6 +153,7 @@ TEST_F(LookUp, ObjectTypes) {
   testing::library_to_change(ctx).TYCAT[139] = 100;
   testing::library_to_change(ctx).TYNAM[139] = testing::library_to_change(ctx).TYNAM2[139] = "LAST";
   testing::library_to_change(ctx).TYNAM[140] = testing::library_to_change(ctx).TYNAM2[140] = "BEYOND";
+  index_library(testing::library_to_change(ctx));
   Find any = object_types(31);
   EXPECT_EQ(run(any, "LOW"), 17);
   EXPECT_EQ(run(any, "HIGH"), 17);

@@ -184,7 +184,7 @@ TEST(Actions, RefusedTriggersAreCheckedAndNotFiled) {
       "g001=0,4,0,1,0,-1,-1,0,-1,-1,9,-1,-1,2,9,-1,-1,3",
   }));
   EXPECT_EQ(t.groups.trigger.TRIGNO, 1);
-  EXPECT_EQ(t.groups.trigger.current, kNoTrigger);
+  EXPECT_EQ(t.groups.trigger.current.number(), kNoTrigger);
 }
 
 // Errors in every column of a trigger group (annotated as the end-to-end

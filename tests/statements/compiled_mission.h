@@ -54,7 +54,7 @@ class CompiledMission {
     plan.prepare_store = true;
     plan.import_map = false;
     plan.texts_and_listing = false;
-    plan.groups.trigger.current = trigger;
+    plan.groups.trigger.current.set(trigger);
     run_stages(ctx, plan);
     place_mission_file(ctx, true);
     mission = rig.folder.read("SCEN.INI");

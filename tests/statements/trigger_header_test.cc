@@ -91,7 +91,7 @@ TEST(TriggerHeader, AHeaderWithoutEventOrActionOpensNoTrigger) {
                            "g000=0,4,0,0,7,-1,1,0,-1,-1,20,-1,-1,-1,0,-1,-1,-1",
                            "g001=0,4,0,0,0,-1,-1,0,-1,-1,12,-1,1,-1,0,-1,-1,-1"}));
   EXPECT_EQ(t.groups.trigger.TRIGNO, 1);
-  EXPECT_EQ(t.groups.trigger.current, kNoTrigger);
+  EXPECT_EQ(t.groups.trigger.current.number(), kNoTrigger);
 }
 
 TEST(TriggerHeader, TheSymbolNamesTheOpenTrigger) {
@@ -102,7 +102,7 @@ TEST(TriggerHeader, TheSymbolNamesTheOpenTrigger) {
             t.st({"", "ACTION", "WIN"}));
   // The chain moved the number on; the symbol stays the header's.
   EXPECT_EQ(t.groups.trigger.TRIGNO, 2);
-  EXPECT_EQ(t.groups.trigger.current, 1);
+  EXPECT_EQ(t.groups.trigger.current.number(), 1);
 }
 
 }  // namespace
