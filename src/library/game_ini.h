@@ -27,6 +27,8 @@ inline const char kGameBasicSection[] = "Basic";
 inline const char kGamePlayerKey[] = "Player";
 inline const char kGameFormatKey[] = "NewINIFormat";
 inline const char kGameDigestSection[] = "Digest";
+// The section of aircraft, which a source carries in the game's own form.
+inline const char kGameAircraftSection[] = "AIRCRAFT";
 
 // `text` without the white space the game trims at either end (blank, TAB,
 // VT, FF, CR, LF).
