@@ -9,6 +9,7 @@ namespace {
 
 const char kCellHeading[] = "Cell#      Cell Name";
 const char kTriggerHeading[] = "Symbol     Trigger Name";
+const char kTeamHeading[] = "Symbol     TeamType Name";
 // Where the name starts in a cell line and in a symbol line (from 0).
 constexpr size_t kCellNameStart = 11;
 constexpr size_t kCellNameWidth = 12;
@@ -43,11 +44,30 @@ std::vector<std::string> list_under(const std::vector<std::string>& lines,
 
 }  // namespace
 
-std::string ListingNames::trigger_name(const std::string& symbol) const {
-  for (const auto& [known, name] : triggers)
-    if (to_upper(known) == to_upper(symbol)) return name;
-  return std::string();
+void ListingNames::Symbols::add(const std::string& symbol, const std::string& name) {
+  size_t number = symbols.add(symbol);
+  if (number == names.size()) names.push_back(name);
 }
+
+std::string ListingNames::Symbols::name_of(const std::string& symbol) const {
+  size_t number = symbols.find(symbol);
+  return number == NameIndex::kNone ? std::string() : names[number];
+}
+
+namespace {
+
+// The symbols and names of the list under `heading`.
+void read_symbols(const std::vector<std::string>& lines, const char* heading,
+                  ListingNames::Symbols& into) {
+  for (const std::string& line : list_under(lines, heading)) {
+    std::string symbol = trim(line.substr(0, kSymbolNameStart));
+    std::string name =
+        line.size() > kSymbolNameStart ? trim(line.substr(kSymbolNameStart)) : "";
+    if (!symbol.empty() && !name.empty() && name != "<none>") into.add(symbol, name);
+  }
+}
+
+}  // namespace
 
 ListingNames parse_listing_names(const std::string& text) {
   ListingNames names;
@@ -59,13 +79,8 @@ ListingNames parse_listing_names(const std::string& text) {
     long cell = game_atoi(line.substr(0, kCellNameStart));
     if (!name.empty() && cell >= 0) names.cells.push_back({cell, name});
   }
-  for (const std::string& line : list_under(lines, kTriggerHeading)) {
-    std::string symbol = trim(line.substr(0, kSymbolNameStart));
-    std::string name =
-        line.size() > kSymbolNameStart ? trim(line.substr(kSymbolNameStart)) : "";
-    if (!symbol.empty() && !name.empty() && name != "<none>")
-      names.triggers.emplace_back(symbol, name);
-  }
+  read_symbols(lines, kTriggerHeading, names.triggers);
+  read_symbols(lines, kTeamHeading, names.teams);
   return names;
 }
 

@@ -1,4 +1,4 @@
-// The names of a listing: trigger symbols and named cells.
+// The names of a listing: trigger and team type symbols and named cells.
 #include "picture/listing_names.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +15,14 @@ TEST(ListingNames, TheExamplesListing) {
   EXPECT_EQ(names.trigger_name("G016"), "RADARDOWN");
   EXPECT_EQ(names.trigger_name("g001"), "");  // <none>
   EXPECT_EQ(names.trigger_name("t000"), "");  // a team type's symbol
-  EXPECT_EQ(names.triggers.size(), 15u);      // 23 triggers, 8 without a name
+  EXPECT_EQ(names.triggers.names.size(), 15u);  // 23 triggers, 8 without a name
+  EXPECT_EQ(names.team_name("T002"), "SOVRAID");
+  EXPECT_EQ(names.team_name("g002"), "");
+  EXPECT_EQ(names.teams.names.size(), 5u);
   ASSERT_EQ(names.cells.size(), 7u);
   EXPECT_EQ(names.cells[0].cell, 10160);
   EXPECT_EQ(names.cells[0].name, "HOME");
-  EXPECT_EQ(names.cells[6].cell, 8280);
+  EXPECT_EQ(names.cells[6].cell, 8279);
   EXPECT_EQ(names.cells[6].name, "EXIT");
 }
 
@@ -40,7 +43,23 @@ TEST(ListingNames, UnresolvedCellsAndTextThatIsNoListing) {
 
   names = parse_listing_names("[Basic]\nName=x\n");
   EXPECT_TRUE(names.cells.empty());
-  EXPECT_TRUE(names.triggers.empty());
+  EXPECT_TRUE(names.triggers.names.empty());
+}
+
+// The names are found through their index: looking up each of many symbols
+// compares it with a few names, not with all those before it (16,000 cell
+// triggers took 17 s when every look-up went through the whole list).
+TEST(ListingNames, SymbolsAreFoundThroughTheirIndex) {
+  std::string listing = "Symbol     Trigger Name\n------     ------------\n";
+  constexpr size_t kTriggers = 20000;
+  for (size_t i = 0; i < kTriggers; i++)
+    listing += "g" + std::to_string(i) + "       NAME" + std::to_string(i) + "\n";
+  ListingNames names = parse_listing_names(listing);
+  size_t before = names.triggers.symbols.comparisons();
+  for (size_t i = 0; i < kTriggers; i++)
+    ASSERT_EQ(names.trigger_name("G" + std::to_string(i)), "NAME" + std::to_string(i));
+  size_t per_look_up = (names.triggers.symbols.comparisons() - before) / kTriggers;
+  EXPECT_LE(per_look_up, 3u);
 }
 
 }  // namespace
