@@ -53,7 +53,8 @@ TEST(ListingNames, SymbolsAreFoundThroughTheirIndex) {
   std::string listing = "Symbol     Trigger Name\n------     ------------\n";
   constexpr size_t kTriggers = 20000;
   for (size_t i = 0; i < kTriggers; i++)
-    listing += "g" + std::to_string(i) + "       NAME" + std::to_string(i) + "\n";
+    listing += ("g" + std::to_string(i) + "           ").substr(0, 11) + "NAME" +
+               std::to_string(i) + "\n";
   ListingNames names = parse_listing_names(listing);
   size_t before = names.triggers.symbols.comparisons();
   for (size_t i = 0; i < kTriggers; i++)
