@@ -130,8 +130,8 @@ TEST(MissionPicture, MarksStandOnTheirCells) {
     const char* title;
     const char* width;
     const char* height;
-  } structures[] = {{"[STRUCTURES] line 147: 0=Greece,FACT", "93", "93"},
-                    {"[STRUCTURES] line 148: 1=Greece,POWR", "61", "61"},
+  } structures[] = {{"[STRUCTURES] line 146: 0=Greece,FACT", "93", "93"},
+                    {"[STRUCTURES] line 147: 1=Greece,POWR", "61", "61"},
                     {"[STRUCTURES] line 154: 8=USSR,TSLA", "29", "61"}};
   for (const auto& s : structures) {
     SCOPED_TRACE(s.title);
@@ -141,7 +141,7 @@ TEST(MissionPicture, MarksStandOnTheirCells) {
     EXPECT_EQ(rect->attribute("height"), s.height);
   }
   // Facings as ticks: the tank of line 130 faces north-east (32).
-  const XmlElement* tank = mark_titled(*root, "[UNITS] line 130: 2=Greece,2TNK,256,9008,32");
+  const XmlElement* tank = mark_titled(*root, "[UNITS] line 130: 2=Greece,2TNK,192,9008,32");
   ASSERT_TRUE(tank && tank->child("line"));
   EXPECT_EQ(tank->child("line")->attribute("x2"), "25.9");
   EXPECT_EQ(tank->child("line")->attribute("y2"), "6.1");
@@ -208,13 +208,18 @@ TEST(MissionPicture, EveryMarkHasItsLabel) {
   EXPECT_EQ(label_text(*by_mark[home->attribute("id")].front()), "HOME");
   EXPECT_NE(home->child("title")->text.find("waypoint 98: home"), std::string::npos);
   EXPECT_EQ(home->child("circle")->attribute("fill"), "#ffd000");
-  // Each team type's origin and each leg of its route: SPATROL (t000) from
-  // SBASE moves to NPOST (step 2), patrols to CROSSING (4) and SBASE (6)
-  // and loops back to step 4 (its LOOP is step 3: 0-based 3 is step 4).
+  // Each team type's origin and each leg of its route: SPATROL (t000,
+  // steps 2:1,3:3,16:10,5:10,16:2,6:2) from waypoint 2 (SBASE) moves to
+  // waypoint 3 (step 2), patrols to 10 (3) and to 2 (5), and its LOOP (step
+  // 6) goes on at 0-based step 2, step 3: back to waypoint 10.
   EXPECT_EQ(label_text(*by_mark["o0"].front()), "SPATROL");
-  for (const char* leg : {"r0-2", "r0-4", "r0-6"}) EXPECT_FALSE(by_mark[leg].empty()) << leg;
-  EXPECT_EQ(label_text(*by_mark["r0-7"].front()), "loop to 4");
-  EXPECT_EQ(by_mark.count("r0-3"), 0u);
+  for (const char* leg : {"r0-2", "r0-3", "r0-5"}) {
+    ASSERT_EQ(by_mark[leg].size(), 1u) << leg;
+    EXPECT_EQ(label_text(*by_mark[leg].front()), std::string(leg).substr(3));
+  }
+  ASSERT_EQ(by_mark["r0-6"].size(), 1u);
+  EXPECT_EQ(label_text(*by_mark["r0-6"].front()), "loop to 3");
+  EXPECT_EQ(by_mark.count("r0-4"), 0u);
 }
 
 TEST(MissionPicture, LegendListsOwnersTriggersTeamsAndFindings) {
@@ -270,10 +275,10 @@ TEST(MissionPicture, FindingsAreRingedAndListed) {
   std::vector<std::string> faults, outside;
   for (const XmlElement* mark : marks_of(*root, "fault")) faults.push_back(mark->child("title")->text.substr(0, 22));
   for (const XmlElement* mark : marks_of(*root, "outside")) outside.push_back(mark->child("title")->text.substr(0, 22));
-  EXPECT_EQ(faults, (std::vector<std::string>{"[STRUCTURES] line 8: 0", "[STRUCTURES] line 9: 1",
-                                              "[UNITS] line 12: 0=Gre"}));
+  EXPECT_EQ(faults, (std::vector<std::string>{"[STRUCTURES] line 9: 0", "[STRUCTURES] line 10: ",
+                                              "[UNITS] line 13: 0=Gre"}));
   EXPECT_EQ(outside, (std::vector<std::string>{"[TERRAIN] line 7: 8300",
-                                               "[STRUCTURES] line 10: ", "[Waypoints] line 18: 5"}));
+                                               "[STRUCTURES] line 11: ", "[Waypoints] line 19: 5"}));
   for (const XmlElement* mark : marks_of(*root, "fault")) {
     std::vector<const XmlElement*> rings;
     mark->collect([](const XmlElement& e) { return e.has_class("fault") && e.name == "rect"; }, rings);
@@ -306,7 +311,7 @@ TEST(MissionPicture, HostileTextAndLinesWithNoCellStayWellFormed) {
   EXPECT_TRUE(offmap[1]->has_class("area"));
   EXPECT_NE(all_text(*by_id(*root, "legend")).find("Not on the map"), std::string::npos);
   EXPECT_NE(all_text(*root).find("<USSR> (1): no house of the game"), std::string::npos);
-  EXPECT_NE(all_text(*root).find("<t>: EVENT 99: ACTION 77"), std::string::npos);
+  EXPECT_NE(all_text(*root).find("<t>: EVENT 99 0: ACTION 77 0"), std::string::npos);
 }
 
 // A mission as full as the game takes: 500 structures, vehicles, infantry
