@@ -9,12 +9,18 @@ namespace tolk {
 namespace {
 
 // The side of a square of the grid that finds the boxes near a place.
-constexpr double kBucket = 64;
+constexpr double kBucket = 32;
 // How far from its mark a label is looked for: the places of the first
 // ring touch the mark, the others stand up to kReach pixels out.
 constexpr double kReach = 150;
 constexpr double kStepX = 12;
 constexpr double kStepY = 8;
+// A picture where this many labels found no free place is hopelessly full:
+// each later label then tries only the nearest kShortSearch places further
+// out, so that the layout of a mission of tens of thousands of objects stays
+// quick.
+constexpr size_t kFullSearchFailures = 500;
+constexpr size_t kShortSearch = 120;
 // A label this close to its mark needs no line to it.
 constexpr double kTouching = 4;
 
@@ -170,8 +176,11 @@ LabelLayout place_labels(const std::vector<LabelRequest>& requests,
     if (!found) {
       double cx = (request.mark.x0 + request.mark.x1) / 2;
       double cy = (request.mark.y0 + request.mark.y1) / 2;
-      for (const auto& [dx, dy] : further.of(request.width)) {
-        Box box = at(cx + dx, cy + dy, request.width);
+      const auto& places = further.of(request.width);
+      size_t tries = layout.crowded < kFullSearchFailures ? places.size()
+                                                          : std::min(places.size(), kShortSearch);
+      for (size_t k = 0; k < tries; k++) {
+        Box box = at(cx + places[k].first, cy + places[k].second, request.width);
         if (box.overlaps(request.mark) || !free(box)) continue;
         placed.box = box;
         found = true;
@@ -187,7 +196,10 @@ LabelLayout place_labels(const std::vector<LabelRequest>& requests,
       placed.box = touching_places(request.width, request.mark).front();
     }
     placed.leader = !touching(placed.box, request.mark);
-    label_grid.add(placed.box, layout.labels.size());
+    // A label that found no free place overlaps others already; the labels
+    // after it need not keep off it (so that the squares of a crowded
+    // picture do not fill up with labels that every later one must test).
+    if (found) label_grid.add(placed.box, layout.labels.size());
     layout.labels.push_back(placed);
   }
   return layout;

@@ -3,7 +3,8 @@
 // further out and led back to its mark with a thin line. Labels never cover
 // each other while a free place lies within a few cells of the mark; in a
 // picture too crowded for that a label stands beside its mark over others,
-// and the layout counts it. Boxes are in map pixels.
+// and the layout counts it (after 500 such labels, each later one looks
+// only near its mark). Boxes are in map pixels.
 #pragma once
 
 #include <string>

@@ -176,6 +176,7 @@ void read_waypoints(MissionContent& content, const GameIni& mission) {
       if (number > kLastWaypoint || cell == -1) continue;
       Placed placed = placed_at(MarkKind::kWaypoint, *section, entry, cell);
       placed.number = number;
+      content.waypoint_cells.emplace(number, cell);
       content.placed.push_back(placed);
     }
   }
@@ -298,9 +299,8 @@ void read_teams(MissionContent& content, const GameIni& mission) {
 }  // namespace
 
 long MissionContent::waypoint_cell(long number) const {
-  for (const Placed& p : placed)
-    if (p.kind == MarkKind::kWaypoint && p.number == number) return p.cell;
-  return -1;
+  auto found = waypoint_cells.find(number);
+  return found == waypoint_cells.end() ? -1 : found->second;
 }
 
 size_t marks_outside_frame(const MissionContent& content) {

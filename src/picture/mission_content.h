@@ -4,6 +4,7 @@
 // each with the line it comes from.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,7 @@ struct MissionContent {
   std::vector<TeamLine> teams;        // [TeamTypes] likewise
   // The cell of waypoint n, -1 when the mission sets none.
   long waypoint_cell(long number) const;
+  std::map<long, long> waypoint_cells;  // the cell of each waypoint, as first set
 };
 
 // The marks of `content` on cells of the map outside its frame (an area
