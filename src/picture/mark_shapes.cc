@@ -17,7 +17,7 @@ const char kPictureStyle[] =
     ".tick{stroke:#101010;stroke-width:2.5;stroke-linecap:round}"
     ".lb{font-size:12px;paint-order:stroke;stroke:#fff;stroke-width:3px;stroke-linejoin:round}"
     ".lbs{font-weight:bold}.lbt{fill:#555}"
-    ".lead{stroke:#404040;stroke-width:.8;fill:none}"
+    ".lead{stroke:#303030;stroke-width:1;fill:none}"
     ".out{fill:none;stroke:#ff0000;stroke-width:2.5;stroke-dasharray:5 3}"
     ".fault{fill:none;stroke:#e00000;stroke-width:3.5}"
     ".grid{fill:none;stroke:#000;stroke-opacity:.1}"

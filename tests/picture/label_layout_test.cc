@@ -59,47 +59,14 @@ TEST(LabelLayout, NoTwoLabelsOfTheExampleOverlap) {
   expect_apart(labels, bounds, 50);
 }
 
-// A crowded mission: a frame of 24 by 24 cells holding 40 structures, 80
-// vehicles, 80 soldiers, 20 trees, 20 waypoints and 8 team types whose
-// routes cross it, every object carrying a trigger (places from a fixed
-// sequence of numbers).
-std::string crowded_mission() {
-  unsigned long seed = 12345;
-  auto next = [&](long below) {
-    seed = seed * 6364136223846793005UL + 1442695040888963407UL;
-    return static_cast<long>((seed >> 33) % static_cast<unsigned long>(below));
-  };
-  auto cell = [&]() { return std::to_string((20 + next(24)) * 128 + 20 + next(24)); };
-  std::string text = "[Basic]\nName=Crowded\n[Map]\nX=20\nY=20\nWidth=24\nHeight=24\n";
-  const char* types[] = {"FACT", "POWR", "TSLA", "WEAP", "GUN", "SILO"};
-  text += "[STRUCTURES]\n";
-  for (long i = 0; i < 40; i++)
-    text += std::to_string(i) + "=USSR," + types[i % 6] + ",256," + cell() + ",0,T" +
-            std::to_string(i % 12) + "\n";
-  text += "[UNITS]\n";
-  for (long i = 0; i < 80; i++)
-    text += std::to_string(i) + "=Greece,2TNK,256," + cell() + "," + std::to_string(i * 16 % 256) +
-            ",Guard,T" + std::to_string(i % 12) + "\n";
-  text += "[INFANTRY]\n";
-  for (long i = 0; i < 80; i++)
-    text += std::to_string(i) + "=Greece,E" + std::to_string(1 + i % 4) + ",256," + cell() + "," +
-            std::to_string(i % 5) + ",Guard,0,None\n";
-  text += "[TERRAIN]\n";
-  for (long i = 0; i < 20; i++) text += cell() + "=T0" + std::to_string(1 + i % 8) + "\n";
-  text += "[Waypoints]\n";
-  for (long i = 0; i < 20; i++) text += std::to_string(i) + "=" + cell() + "\n";
-  text += "[TeamTypes]\n";
-  for (long t = 0; t < 8; t++)
-    text += "team" + std::to_string(t) + "=2,0,7,0,0," + std::to_string(t) + ",-1,1,E1:2,4,3:" +
-            std::to_string(t + 5) + ",16:" + std::to_string(t + 10) + ",4:" + cell() + ",6:1\n";
-  text += "[Trigs]\n";
-  for (long t = 0; t < 12; t++) text += "T" + std::to_string(t) + "=0,1,0,0,7,-1,0,0,-1,-1,0\n";
-  return text;
-}
-
+// A crowded mission (tests/data/picture/CROWDED.INI, also the second
+// picture of docs/picture.md): a frame of 24 by 24 cells holding 40
+// structures, 80 vehicles, 80 soldiers, 20 trees, 20 waypoints and 8 team
+// types whose routes cross it, most objects carrying a trigger.
 TEST(LabelLayout, NoTwoLabelsOfACrowdedMissionOverlap) {
   Box bounds;
-  MapLabels labels = labels_of(crowded_mission(), "", "", bounds);
+  MapLabels labels = labels_of(testing::source_tree_file("tests/data/picture/CROWDED.INI"), "",
+                               "", bounds);
   expect_apart(labels, bounds, 40 * 2 + 80 * 2 + 80 + 20 + 8);
 }
 
