@@ -9,10 +9,6 @@
 #include <cmath>
 #include <cstdio>
 
-// The libraries keep caches (fonts, types) to the end of the program;
-// under the leak checker of a sanitizer build they are no leaks of ours.
-extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
-
 namespace {
 
 int failed(const char* what, const char* file, GError* error) {
