@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "picture/findings.h"
-#include "picture/listing_names.h"
+#include "output/listing_names.h"
 #include "picture/mission_content.h"
 #include "picture/picture_layout.h"
 #include "picture/svg_writer.h"

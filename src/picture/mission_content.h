@@ -11,7 +11,7 @@
 #include "library/building_footprints.h"
 #include "library/game_ini.h"
 #include "picture/area_groups.h"
-#include "picture/listing_names.h"
+#include "output/listing_names.h"
 
 namespace tolk {
 

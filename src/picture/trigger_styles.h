@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "picture/listing_names.h"
+#include "output/listing_names.h"
 #include "picture/mission_content.h"
-#include "picture/name_index.h"
+#include "library/name_index.h"
 
 namespace tolk {
 

@@ -1,4 +1,4 @@
-#include "picture/name_index.h"
+#include "library/name_index.h"
 
 #include "library/text_helpers.h"
 
