@@ -5,6 +5,7 @@
 
 #include "library/game_numbers.h"
 #include "common/look_ups.h"
+#include "core/shared_rules.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "core/sections.h"
@@ -18,10 +19,7 @@ namespace tolk {
 
 namespace {
 
-// The compiler scales a percentage by 2.56 taken at single precision and
-// keeps the whole part of the product plus a half.
-const double kStrengthScale = static_cast<double>(2.56f);
-constexpr long kHighestPercentage = 100;
+// The strength scale and the facings: core/shared_rules.h.
 constexpr long kMostDecimals = 2;
 
 // The trigger of an object that has none.

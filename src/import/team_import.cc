@@ -2,6 +2,7 @@
 
 #include "library/game_numbers.h"
 #include "common/look_ups.h"
+#include "core/shared_rules.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "import/clause_kinds.h"
@@ -25,19 +26,7 @@ enum HeaderValue : size_t {
   kHeaderValues = 8,
 };
 
-// The letters of column 11 and the flag bits that the header makes of them.
-const struct {
-  char letter;
-  long bit;
-} kFlagLetters[] = {{'R', 16}, {'S', 8}, {'A', 4}, {'D', 2}, {'E', 1}};
-
-// Every bit that a letter gives.
-constexpr long kAllFlags = 31;
-
-// The bounds that the header's checks give columns 8, 9 and 10 and the
-// member count of column 4.
-constexpr long kHighestPriority = 31, kLowestMaximum = -1, kHighestMaximum = 15;
-constexpr long kHighestInitial = 31, kHighestCount = 31;
+// The team type flags and the bounds of the header: core/shared_rules.h.
 
 // The game's jump step, which the compiler writes to close a loop whatever
 // the library calls it.
@@ -95,7 +84,7 @@ struct StepReader {
 
 std::string flag_letters(long flags) {
   std::string letters;
-  for (const auto& flag : kFlagLetters)
+  for (const TeamFlag& flag : kTeamFlags)
     if ((flags & flag.bit) != 0) letters += flag.letter;
   return letters;
 }
@@ -136,13 +125,13 @@ ImportUnit import_team(ImportState& state, const std::vector<MissionLine>& teams
   header.columns[3] = state.names.teams[static_cast<size_t>(index)];
   long origin = number(kOrigin);
   if (origin != -1) header.columns[5] = place_value(state, unit, team.line, origin);
-  header.columns[8] = bounded_value(unit, team.line, number(kPriority), 0, kHighestPriority);
+  header.columns[8] = bounded_value(unit, team.line, number(kPriority), kLowestPriority, kHighestPriority);
   header.columns[9] =
       bounded_value(unit, team.line, number(kMaximum), kLowestMaximum, kHighestMaximum);
-  header.columns[10] = bounded_value(unit, team.line, number(kInitial), 0, kHighestInitial);
+  header.columns[10] = bounded_value(unit, team.line, number(kInitial), kLowestInitial, kHighestInitial);
   long flags = number(kFlags);
   header.columns[11] = flag_letters(flags);
-  if (flags < 0 || (flags & ~kAllFlags) != 0)
+  if (flags < 0 || (flags & ~kAllTeamFlags) != 0)
     add_problem(unit, team.line, WarningKind::kFlags, std::to_string(flags));
   long trigger = number(kTrigger);
   if (trigger != -1) trigger_value(state, unit, team.line, trigger);
@@ -156,7 +145,7 @@ ImportUnit import_team(ImportState& state, const std::vector<MissionLine>& teams
     if (member.columns[3].empty())
       add_problem(unit, team.line, WarningKind::kUnknownType, type);
     member.columns[4] =
-        bounded_value(unit, team.line, game_atoi(f[kHeaderValues + 2 * m + 1]), 1, kHighestCount);
+        bounded_value(unit, team.line, game_atoi(f[kHeaderValues + 2 * m + 1]), kLowestCount, kHighestCount);
     add_statement(state, unit, team.line, member);
   }
 

@@ -1,5 +1,6 @@
 #include "source/game_notes.h"
 
+#include "core/clause_kinds.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "library/game_ini.h"
@@ -11,12 +12,6 @@
 namespace tolk {
 
 namespace {
-
-// The kinds (EKND, AKND) whose argument names a team type or a trigger.
-constexpr long kEventTeamKind = 9;
-constexpr long kActionTeamKind = 2;
-constexpr long kActionTriggerKind = 5;
-constexpr long kActionPlaceAndTeamKind = 10;
 
 // The first row from 0 to `last` of `names` that equals `name`; -1 when none.
 long row_of(const Table<std::string>& names, const std::string& name, long last) {
@@ -44,7 +39,7 @@ void note_event(Context& ctx) {
   GameCheckState& game = ctx.game;
   if (game.current_trigger >= 0 && !game_row(ctx, kGameAttachedEvent + row))
     game.self_watching.insert(game.current_trigger);
-  if (ctx.lib->EKND[row] == kEventTeamKind) game.team_refs.insert(ctx.statement.FLD[4]);
+  if (ctx.lib->EKND[row] == kEventKindTeamType) game.team_refs.insert(ctx.statement.FLD[4]);
   if (row == kEventGlobalSet || row == kEventGlobalClear) note_global(ctx, kGlobalTested);
 }
 
@@ -54,10 +49,10 @@ void note_action(Context& ctx) {
   const Table<std::string>& FLD = ctx.statement.FLD;
   GameCheckState& game = ctx.game;
   long kind = ctx.lib->AKND[row];
-  if (kind == kActionTeamKind) game.team_refs.insert(FLD[4]);
-  if (kind == kActionPlaceAndTeamKind)
+  if (kind == kActionKindTeamType) game.team_refs.insert(FLD[4]);
+  if (kind == kActionKindPlaceAndTeam)
     game.team_refs.insert(FLD[8] + FLD[9] + FLD[10] + FLD[11]);
-  if (kind == kActionTriggerKind) game.trigger_refs.insert(FLD[4]);
+  if (kind == kActionKindTrigger) game.trigger_refs.insert(FLD[4]);
   if (row == kActionSetGlobal) note_global(ctx, kGlobalSet);
   if (row == kActionClearGlobal) note_global(ctx, kGlobalCleared);
 }

@@ -1,5 +1,6 @@
 #include "source/object_line.h"
 
+#include "core/shared_rules.h"
 #include "core/context.h"
 #include "library/line_splitter.h"
 #include "library/number_text.h"
@@ -11,10 +12,10 @@ namespace tolk {
 namespace {
 
 // The direction name of a game direction value f (0 to 255): DNAM(k) with k
-// = f / 16 rounded, a half to the even neighbour. A value whose k lies
+// = f / kFacingStep rounded, a half to the even neighbour. A value whose k lies
 // outside the compass table gives "?", which the object statement reports.
 std::string direction_name(const Context& ctx, const std::string& value) {
-  long k = round_whole(text_value(value) / 16);
+  long k = round_whole(text_value(value) / kFacingStep);
   return ctx.lib->DNAM.holds(k) ? ctx.lib->DNAM[k] : "?";
 }
 
@@ -61,9 +62,9 @@ void convert_object_line(Context& ctx, const std::string& line) {
   }
   ctx.statement.FLD[2] = kObjectKeyword;
   ctx.statement.FLD[5] = F[4];
-  // The game writes the strength from 0 to 256; 2.56 is taken at single
-  // precision, the division in double.
-  double percent = text_value(F[3]) / static_cast<double>(2.56f) + 0.5;
+  // The game writes the strength from 0 to 256; the scale is taken at
+  // single precision, the division in double.
+  double percent = text_value(F[3]) / kStrengthScale + 0.5;
   ctx.statement.FLD[8] = whole_text(whole_part(percent));
 
   if (category >= 3) {

@@ -1,5 +1,6 @@
 #include "statements/action_clause.h"
 
+#include <iterator>
 #include <array>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "common/game_rules.h"
 #include "common/game_texts.h"
 #include "common/look_ups.h"
+#include "core/clause_kinds.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "core/messages.h"
@@ -85,18 +87,18 @@ const ArgumentReader kActionArguments[] = {
     target_kind,          // 14: a name of library table 10
     number,               // 15
 };
+static_assert(std::size(kActionArguments) == kActionKindNumber15 + 1,
+              "a reader for every action kind");
 
-// The kinds whose data is a place (columns 5 to 7), and the kind whose team
-// type is written across columns 8 to 11.
-constexpr long kPlaceKind = 3;
-constexpr long kPlaceAndTeamKind = 10;
+// The kinds whose data is a place (columns 5 to 7): kActionKindPlace and
+// kActionKindPlaceAndTeam, whose team type is written across columns 8 to 11.
 
 // The fields of an action that the game reads, each told at the column its
 // value came from: the team type, the trigger and the data.
 std::vector<GameField> action_fields(const Library& lib, long row) {
   long kind = lib.AKND.holds(row) ? lib.AKND[row] : -1;
-  bool place = kind == kPlaceKind || kind == kPlaceAndTeamKind;
-  return {{kActionTeam, kGameActionTeam, kind == kPlaceAndTeamKind ? 8 : 4},
+  bool place = kind == kActionKindPlace || kind == kActionKindPlaceAndTeam;
+  return {{kActionTeam, kGameActionTeam, kind == kActionKindPlaceAndTeam ? 8 : 4},
           {kActionTrigger, kGameActionTrigger, 4},
           {kActionData, kGameActionData, place ? 5 : 4}};
 }

@@ -1,7 +1,10 @@
 #include "statements/event_clause.h"
 
+#include <iterator>
+
 #include "common/game_rules.h"
 #include "common/look_ups.h"
+#include "core/clause_kinds.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "library/number_text.h"
@@ -56,6 +59,8 @@ const ArgumentReader kEventArguments[] = {
     no_argument,  // 11
     number,       // 12
 };
+static_assert(std::size(kEventArguments) == kEventKindNumber12 + 1,
+              "a reader for every event kind");
 
 // Column 2 says how this event combines with the one before it: a second
 // EVENT fires each action by its own event, AND needs both, OR either.

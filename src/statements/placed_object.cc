@@ -5,6 +5,7 @@
 #include "common/game_places.h"
 #include "common/game_rules.h"
 #include "common/look_ups.h"
+#include "core/shared_rules.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "core/messages.h"
@@ -28,13 +29,10 @@ enum ObjectCounter : size_t {
   kShipCounter = 3,
 };
 
-// The game's strength runs from 0 to 256: column 8 is a percentage, scaled
-// by 2.56 taken at single precision.
-const double kStrengthScale = static_cast<double>(2.56f);
+// The strength of an empty column 8 (the scale: core/shared_rules.h).
 inline const char kFullStrength[] = "100";
-// The direction of an empty column 9; facing = direction row x 16.
+// The direction of an empty column 9; facing = direction row x kFacingStep.
 inline const char kNorth[] = "N";
-constexpr long kFacingStep = 16;
 // The trigger of an object when no trigger is current.
 inline const char kNoTriggerText[] = "None";
 
@@ -66,7 +64,7 @@ void number_object(const Library& lib, Context& ctx, ObjectGroup& objects, Objec
 // Column 8, 0 to 100 (empty: 100), scaled to 0 to 256.
 std::string strength(Context& ctx) {
   if (ctx.statement.FLD[8].empty()) ctx.statement.FLD[8] = kFullStrength;
-  check_number(ctx, 8, 0, 100);
+  check_number(ctx, 8, 0, kHighestPercentage);
   return whole_text(whole_part(text_value(ctx.statement.FLD[8]) * kStrengthScale + 0.5));
 }
 

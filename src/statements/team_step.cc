@@ -6,6 +6,7 @@
 #include "common/field_checks.h"
 #include "common/game_rules.h"
 #include "common/look_ups.h"
+#include "core/clause_kinds.h"
 #include "core/context.h"
 #include "library/number_text.h"
 #include "statements/team_type.h"
@@ -99,6 +100,7 @@ const StepKind kStepKinds[] = {
     global_argument,    // 8
     target_argument,    // 9
 };
+static_assert(std::size(kStepKinds) == kStepKindTarget + 1, "a handler for every step kind");
 
 }  // namespace
 

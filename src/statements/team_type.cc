@@ -7,6 +7,8 @@
 #include "common/field_checks.h"
 #include "common/game_rules.h"
 #include "common/look_ups.h"
+#include "core/shared_rules.h"
+#include "core/clause_kinds.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "core/messages.h"
@@ -32,18 +34,11 @@ constexpr long kOriginPosition = 6;      // waypoint of the location
 constexpr long kTriggerPosition = 7;     // number of the current trigger
 constexpr long kMemberCountPosition = 8; // the members follow it
 
-// The letters of column 11 and the flag bits they stand for, combined by
-// bitwise or.
-const struct {
-  char letter;
-  long bit;
-} kFlagLetters[] = {{'R', 16}, {'S', 8}, {'A', 4}, {'D', 2}, {'E', 1}};
+// The letters of column 11 and the flag bits they stand for, and the
+// bounds of the header: core/shared_rules.h, which the import reads too.
 
-// The kinds of step that take a place (columns 5 to 7): a waypoint or a
-// cell, and the kind of the loop marker, which takes no slot.
-constexpr long kPlaceStep = 2;
-constexpr long kCellStep = 4;
-constexpr long kLoopMarker = 6;
+// The kinds of step that take a place (columns 5 to 7) are kStepKindPlace
+// (a waypoint) and kStepKindCell; the loop marker takes no slot.
 
 // The game's jump step (team mission 6), which closes a looping list
 // whatever library table 14 calls it.
@@ -55,7 +50,7 @@ std::string or_zero(const std::string& text) { return text.empty() ? "0" : text;
 // The flag value of the letters of column 11.
 long flag_value(const std::string& letters) {
   long value = 0;
-  for (const auto& flag : kFlagLetters)
+  for (const TeamFlag& flag : kTeamFlags)
     if (letters.find(flag.letter) != std::string::npos) value |= flag.bit;
   return value;
 }
@@ -114,7 +109,7 @@ void check_step_argument(Context& ctx, const TeamGroup& team, long name, long ki
   if (!team_type_kept(ctx, team) || !ctx.store.OUTV.holds(slot)) return;
   const std::string& value = ctx.store.OUTV[slot];
   if (value.compare(0, team.step_prefix.size(), team.step_prefix) != 0) return;
-  bool place = kind == kPlaceStep || kind == kCellStep;
+  bool place = kind == kStepKindPlace || kind == kStepKindCell;
   long row = name >= 0 && name < kGameRowsPerBlock ? kGameStepArgument + name : 0;
   check_game_value(ctx, place ? 5 : 4, value.substr(team.step_prefix.size()), row);
 }
@@ -150,18 +145,18 @@ void compile_team_type_header(const Library& lib, Context& ctx, TeamGroup& team,
   put_team_value(ctx, team, kOriginPosition, ctx.statement.WPNO);
   put_team_value(ctx, team, kHousePosition, ctx.statement.C1IDX);
 
-  check_chars(ctx, 11, " RSADE");
+  check_chars(ctx, 11, kTeamFlagLetters);
   put_team_value(ctx, team, kFlagsPosition, whole_text(flag_value(FLD[11])));
   if (team_type_kept(ctx, team)) warn_when_unused(lib, ctx, flag_value(FLD[11]));
 
   put_team_value(ctx, team, kInitialPosition, "0");
   if (!FLD[10].empty()) {
-    check_number(ctx, 10, 0, 31);
+    check_number(ctx, 10, kLowestInitial, kHighestInitial);
     put_team_value(ctx, team, kInitialPosition, FLD[10]);
   }
-  check_number(ctx, 8, 0, 31);
+  check_number(ctx, 8, kLowestPriority, kHighestPriority);
   put_team_value(ctx, team, kPriorityPosition, or_zero(FLD[8]));
-  check_number(ctx, 9, -1, 15);
+  check_number(ctx, 9, kLowestMaximum, kHighestMaximum);
   put_team_value(ctx, team, kMaximumPosition, or_zero(FLD[9]));
   put_team_value(ctx, team, kTriggerPosition, trigger_number(trigger));
   if (team_type_kept(ctx, team)) check_header_values(ctx);
@@ -178,7 +173,7 @@ void compile_team_member(const Library& lib, Context& ctx, TeamGroup& team) {
   long type = find_object_type(ctx, FLD[3], 3,
                                kInfantryBit | kUnitBit | kAircraftBit | kShipBit);
   if (FLD[4].empty()) FLD[4] = "1";
-  check_number(ctx, 4, 1, 31);
+  check_number(ctx, 4, kLowestCount, kHighestCount);
   check_game_count(ctx, 3, static_cast<double>(team.MEMBERS), kGameMembers);
   check_game_value(ctx, 4, FLD[4], 0);
   put_team_value(ctx, team, kMemberCountPosition + team.MEMBERS,
@@ -196,7 +191,7 @@ void compile_team_step(const Library& lib, Context& ctx, TeamGroup& team) {
   // outside table 14: it then has no kind and puts nothing.
   long kind = lib.TMKND.holds(name) ? lib.TMKND[name] : -1;
   compile_step_kind(ctx, team, kind, step_slot(team));
-  if (kind != kLoopMarker) {
+  if (kind != kStepKindLoopMarker) {
     check_game_count(ctx, 3, static_cast<double>(team.STEPS), kGameSteps);
     check_step_argument(ctx, team, name, kind, step_slot(team));
   }
