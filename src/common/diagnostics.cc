@@ -48,21 +48,25 @@ namespace {
 
 // The report of `message` under the text `text` (the library's text, or
 // that text lengthened for this one report).
-void report_text(Context& ctx, long column, long message, const std::string& text,
+void report_text(Context& ctx, long column, long message, std::string text,
                  Severity severity) {
   if (ctx.lib->MSGON[message] == 0 || ctx.reader.PASS < 2) return;
-  std::string line = annotation_line(ctx, column, text);
-  if (severity == Severity::kWarning) {
+  Diagnostic diagnostic{ctx.statement.source_line, ctx.statement.new_line, column,
+                        ctx.lib->COLS[column], message, std::move(text), severity};
+  if (severity == Severity::kWarning)
     ctx.diag.NWARN++;
-    line = warning_line(line);
-  } else {
+  else
     ctx.diag.NERR++;
-  }
-  if (ctx.reader.new_source) write_new_source_line(ctx, line);
-  if (ctx.diag.diagnostic_sink) ctx.diag.diagnostic_sink(ctx, column, text, severity);
+  if (ctx.reader.new_source) write_new_source_line(ctx, annotation_line(ctx, diagnostic));
+  if (ctx.diag.diagnostic_sink) ctx.diag.diagnostic_sink(diagnostic);
 }
 
 }  // namespace
+
+std::string annotation_line(const Context& ctx, const Diagnostic& diagnostic) {
+  std::string line = annotation_line(ctx, diagnostic.column, diagnostic.text);
+  return diagnostic.severity == Severity::kWarning ? warning_line(line) : line;
+}
 
 void report_at(Context& ctx, long column, long message, Severity severity) {
   report_text(ctx, column, message, ctx.lib->MSG[message], severity);
@@ -72,13 +76,10 @@ void report_warning_at(Context& ctx, long column, long message) {
   report_at(ctx, column, message, Severity::kWarning);
 }
 
-void report_lengthened(Context& ctx, long column, long message,
-                       const std::string& suffix, Severity severity) {
-  if (ctx.lib->MSGON[message] == 0 || ctx.reader.PASS < 2) {
-    report_at(ctx, column, message, severity);
-    return;
-  }
-  report_text(ctx, column, message, ctx.lib->MSG[message] + suffix, severity);
+void report_at(Context& ctx, long column, long message, const std::string& detail,
+               Severity severity) {
+  if (ctx.lib->MSGON[message] == 0 || ctx.reader.PASS < 2) return;
+  report_text(ctx, column, message, ctx.lib->MSG[message] + detail, severity);
 }
 
 }  // namespace tolk

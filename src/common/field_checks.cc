@@ -34,14 +34,14 @@ void check_number(Context& ctx, long column) {
 void check_number(Context& ctx, long column, double low, double high) {
   double value = checked_value(ctx, column, ctx.statement.FLD[column]);
   if (value < low || value > high)
-    report_lengthened(ctx, column, kMsgOutOfRange, range_text(low, high));
+    report_at(ctx, column, kMsgOutOfRange, range_text(low, high));
 }
 
 void check_chars(Context& ctx, long column, std::string_view allowed) {
   if (allowed.empty()) return;
   for (char c : ctx.statement.FLD[column]) {
     if (allowed.find(c) != std::string_view::npos) continue;
-    report_lengthened(ctx, column, kMsgBadCharacter, " [" + std::string(allowed) + "]");
+    report_at(ctx, column, kMsgBadCharacter, " [" + std::string(allowed) + "]");
     return;
   }
 }

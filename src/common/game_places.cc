@@ -104,13 +104,13 @@ void check_footprint(Context& ctx, const PlacedName& placed) {
     auto [held, fresh] = game.footprints.emplace(cell, placed);
     if (!fresh && !overlap) {
       overlap = true;
-      report_lengthened(ctx, 5, kMsgWarnFootprints,
+      report_at(ctx, 5, kMsgWarnFootprints,
                         two_objects(placed, " and ", held->second), Severity::kWarning);
     }
     auto under = game.standing.find(cell);
     if (under != game.standing.end() && !covers) {
       covers = true;
-      report_lengthened(ctx, 5, kMsgWarnOnFootprint,
+      report_at(ctx, 5, kMsgWarnOnFootprint,
                         two_objects(under->second, " on ", placed), Severity::kWarning);
     }
   }
@@ -121,7 +121,7 @@ void check_not_on_footprint(Context& ctx, const PlacedName& placed) {
   GameCheckState& game = ctx.game;
   auto held = game.footprints.find(placed.cell);
   if (held != game.footprints.end())
-    report_lengthened(ctx, 5, kMsgWarnOnFootprint,
+    report_at(ctx, 5, kMsgWarnOnFootprint,
                       two_objects(placed, " on ", held->second), Severity::kWarning);
   game.standing.emplace(placed.cell, placed);
 }
@@ -133,7 +133,7 @@ void check_passed_object(Context& ctx, const std::string& value, long column) {
   if (fields.size() < 4 || !frame_known(ctx)) return;
   long cell = game_atoi(fields[3]);
   if (cell < 0 || !in_frame(ctx, cell))
-    report_lengthened(ctx, column, kMsgWarnOutsideFrame,
+    report_at(ctx, column, kMsgWarnOutsideFrame,
                       ": " + fields[1] + " at " + whole_text(cell), Severity::kWarning);
 }
 

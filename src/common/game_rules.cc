@@ -21,7 +21,7 @@ bool plain_digits(const std::string& text) {
 
 void report_game_range(Context& ctx, long column, long message, long row,
                        Severity severity) {
-  report_lengthened(ctx, column, message, game_range_text(ctx, row), severity);
+  report_at(ctx, column, message, game_range_text(ctx, row), severity);
 }
 
 bool game_reads_whole(const Context& ctx, const std::string& text) {

@@ -52,13 +52,20 @@ inline const char kNewTextsFile[] = "TMP3.$";
 
 struct Context;
 
-// Told of each diagnostic that the report counts, with the column it names,
-// its message text as reported and whether it is an error or a warning; the
-// context tells where the statement stands (statement.source_line,
-// statement.new_line).
-using DiagnosticSink = std::function<void(const Context& ctx, long column,
-                                          const std::string& message,
-                                          Severity severity)>;
+// One diagnostic that the report counted, as a value: the annotation
+// writer and the command line's sink read it.
+struct Diagnostic {
+  long source_line;  // the statement's line in the source as read
+  long new_line;     // its line in the new source (where its annotation follows)
+  long column;       // the column it names, 1 to 11
+  long position;     // the first position of that column
+  long message;      // the row of library table 16
+  std::string text;  // the message as reported: the library's text and a detail
+  Severity severity;
+};
+
+// Told of each diagnostic that the report counts.
+using DiagnosticSink = std::function<void(const Diagnostic& diagnostic)>;
 
 // The run's files: what the driver names before the stages begin, and the
 // file a stage opened last.

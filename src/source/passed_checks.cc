@@ -66,7 +66,7 @@ bool misspelled_library_section(const Context& ctx, const std::string& name) {
 void begin_passed_checks(Context& ctx) {
   if (!game_checks_on(ctx)) return;
   for (const MapFinding& finding : ctx.game.map_findings)
-    report_lengthened(ctx, kLineColumn, finding.message,
+    report_at(ctx, kLineColumn, finding.message,
                       finding.suffix + " [" + file_name(ctx.run.map_file) + " line " +
                           whole_text(finding.line) + "]",
                       finding.severity);

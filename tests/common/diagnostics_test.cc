@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "test_support.h"
 
 namespace tolk {
@@ -124,11 +126,35 @@ TEST_F(Report, AWarningCountsApartAndKeepsItsSwitch) {
   EXPECT_EQ(written(), line + line);
 }
 
-TEST_F(Report, ALengthenedReportRestoresTheText) {
+TEST_F(Report, ADetailLengthensTheReportAndNotTheLibrarysText) {
   ctx.reader.new_source = ctx.files.create(kNewSourceFile);
-  report_lengthened(ctx, 3, 8, " [0,19]", Severity::kWarning);
+  report_at(ctx, 3, 8, " [0,19]", Severity::kWarning);
   EXPECT_EQ(ctx.lib->MSG[8], "Unknown event");
   EXPECT_EQ(written(), warning_line(annotation_line(ctx, 3, "Unknown event [0,19]")) + "\n");
+}
+
+// The sink hears each counted diagnostic as a value: where the statement
+// stands, the column and its first position, the message and its text.
+TEST_F(Report, TheSinkHearsEachDiagnosticAsAValue) {
+  std::vector<Diagnostic> heard;
+  ctx.diag.diagnostic_sink = [&](const Diagnostic& d) { heard.push_back(d); };
+  ctx.statement.source_line = 12;
+  ctx.statement.new_line = 14;
+  report_at(ctx, 4, 13, " [1,31]");
+  testing::library_to_change(ctx).MSGON[8] = 0;
+  report_warning_at(ctx, 3, 8);  // switched off: not heard
+  ctx.reader.PASS = 1;
+  report_at(ctx, 4, 13);  // the first pass: not heard
+  ASSERT_EQ(heard.size(), 1u);
+  const Diagnostic& d = heard[0];
+  EXPECT_EQ(d.source_line, 12);
+  EXPECT_EQ(d.new_line, 14);
+  EXPECT_EQ(d.column, 4);
+  EXPECT_EQ(d.position, ctx.lib->COLS[4]);
+  EXPECT_EQ(d.message, 13);
+  EXPECT_EQ(d.text, ctx.lib->MSG[13] + " [1,31]");
+  EXPECT_EQ(d.severity, Severity::kError);
+  EXPECT_EQ(annotation_line(ctx, d), annotation_line(ctx, 4, d.text));
 }
 
 }  // namespace

@@ -53,9 +53,9 @@ class LookUp : public ::testing::Test {
     ctx.statement.HIT = before;
     std::string reported;
     long reported_column = 0;
-    ctx.diag.diagnostic_sink = [&](const Context&, long at, const std::string& text, Severity) {
-      reported = text;
-      reported_column = at;
+    ctx.diag.diagnostic_sink = [&](const Diagnostic& diagnostic) {
+      reported = diagnostic.text;
+      reported_column = diagnostic.column;
     };
     long errors = ctx.diag.NERR;
     long row = find(ctx, word, column);
