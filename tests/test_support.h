@@ -14,6 +14,16 @@
 #include "platform/disk_files.h"
 #include "platform/failure.h"
 
+// A test of what only a POSIX system has (symbolic links, permission bits,
+// a shell, a pseudo-terminal) is skipped on Windows, saying why; the code
+// that only such a system compiles stands under #ifndef _WIN32.
+// docs/windows.md lists these tests.
+#ifdef _WIN32
+#define SKIP_WITHOUT_POSIX(reason) GTEST_SKIP() << "POSIX only: " << reason
+#else
+#define SKIP_WITHOUT_POSIX(reason) static_cast<void>(0)
+#endif
+
 namespace tolk {
 namespace testing {
 
@@ -40,7 +50,8 @@ class TempFolder {
 
 // A fresh folder on another file system than the folder `than`, removed with
 // its content when the object goes. `path` is empty when the machine offers
-// none (/dev/shm is a memory file system on most systems).
+// none (/dev/shm is a memory file system on most systems; none is looked
+// for on Windows).
 struct OtherFileSystemFolder {
   explicit OtherFileSystemFolder(const std::string& than);
   ~OtherFileSystemFolder();
@@ -136,12 +147,12 @@ CommandRun run_with_args(const std::string& folder,
 // Runs the tolk program in `folder` with `args`, `input` on its standard
 // input and its standard output a pipe that nobody reads (closed before the
 // program starts), SIGPIPE at its default; gives the exit status, or 128 +
-// the signal that ended it.
+// the signal that ended it (on Windows: a pipe whose reading end is closed).
 int run_into_closed_pipe(const std::string& folder,
                          const std::vector<std::string>& args,
                          const std::string& input);
 
-// `text` quoted for the shell.
+// `text` quoted for the shell (POSIX).
 std::string shell_quoted(const std::string& text);
 
 }  // namespace testing

@@ -11,6 +11,7 @@
 #include "import/mission_reader.h"
 #include "import/source_writer.h"
 #include "library/text_helpers.h"
+#include "platform/paths.h"
 
 namespace tolk {
 
@@ -18,16 +19,14 @@ namespace {
 
 // The mission file's name without its folder and its extension.
 std::string base_name(const std::string& mission) {
-  size_t slash = mission.rfind('/');
-  std::string name = slash == std::string::npos ? mission : mission.substr(slash + 1);
+  std::string name = mission.substr(name_start(mission));
   size_t dot = name.rfind('.');
   return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-// `folder` ending in "/" (empty for the current folder).
+// `folder` ending in a separator (empty for the current folder).
 std::string folder_prefix(const std::string& folder) {
-  if (folder.empty() || folder.back() == '/') return folder;
-  return folder + "/";
+  return folder.empty() ? folder : with_separator(folder);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ TEST(CompilerRun, ALibraryThatCannotBeReadIsToldWhy) {
 }
 
 TEST(CompilerRun, OnATerminalTheScreenIsDrawnWithAnsiSequences) {
+  SKIP_WITHOUT_POSIX("a pseudo-terminal through script (Windows: .ci/windows-console.sh)");
   if (std::system("command -v script >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "no pseudo-terminal runner (script) on this machine";
   TempFolder folder;
@@ -171,6 +172,8 @@ TEST(CompilerRun, ALastDatThatIsAFolderIsNamedWithTheSystemsReason) {
 }
 
 TEST(CompilerRun, ASourceAndTextsThatAreLinksAreReplacedWhereTheyPoint) {
+  SKIP_WITHOUT_POSIX("symbolic links and permission bits");
+#ifndef _WIN32
   MissionFolder mission;
   TempFolder& top = mission.folder;
   top.make_folder("real");
@@ -198,6 +201,7 @@ TEST(CompilerRun, ASourceAndTextsThatAreLinksAreReplacedWhereTheyPoint) {
   ASSERT_EQ(::stat(top.file("real/TUTORIAL.INI").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0604u);
   EXPECT_EQ(files_in(top.file("real")), (std::set<std::string>{"SCEN.DEF", "TUTORIAL.INI"}));
+#endif
 }
 
 }  // namespace

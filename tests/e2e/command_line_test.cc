@@ -283,6 +283,7 @@ TEST(CommandLine, BatchAndInteractiveRunsWriteTheSameFiles) {
 // Eight batch runs of different missions started at once from one folder
 // give the files that the same runs give one by one.
 TEST(CommandLine, EightRunsAtOnceGiveTheFilesOfEightRunsInTurn) {
+  SKIP_WITHOUT_POSIX("runs started at once through the shell");
   static const struct {
     const char* name;     // end-to-end case, or "demo" for the example
     const char* library;  // the library of the case
