@@ -19,6 +19,7 @@
 #include <stdexcept>
 
 #include "library/library_file.h"
+#include "platform/paths.h"
 
 namespace tolk {
 namespace testing {
@@ -49,6 +50,10 @@ TempFolder::TempFolder() {
   path_ = made;
 }
 #endif
+
+std::string TempFolder::file(const std::string& name) const {
+  return with_separator(path_) + name;
+}
 
 TempFolder::~TempFolder() {
   std::error_code ignored;
@@ -104,9 +109,14 @@ std::set<std::string> files_in(const std::string& folder) {
 }
 
 std::string with_top_folder(std::string text, const std::string& folder) {
-  for (size_t at = text.find("TOP"); at != std::string::npos;
-       at = text.find("TOP", at + folder.size()))
-    text.replace(at, 3, folder);
+  // "TOP/" is the folder behind its own separator (a relative name's full
+  // path is the current folder, the folder, and the name behind it).
+  for (size_t at = text.find("TOP"); at != std::string::npos;) {
+    bool separated = text.compare(at, 4, "TOP/") == 0;
+    std::string place = separated ? with_separator(folder) : folder;
+    text.replace(at, separated ? 4 : 3, place);
+    at = text.find("TOP", at + place.size());
+  }
   return text;
 }
 

@@ -37,7 +37,9 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
+  // `name` in the folder, behind the separator that the system's temporary
+  // folder uses ("/", on Windows "\").
+  std::string file(const std::string& name) const;
   void write(const std::string& name, const std::string& content) const;
   std::string read(const std::string& name) const;
   bool exists(const std::string& name) const;
@@ -66,8 +68,9 @@ std::set<std::string> files_in(const std::string& folder);
 // The text of a file of the source tree (relative to its top folder).
 std::string source_tree_file(const std::string& name);
 
-// `text` with each "TOP" replaced by `folder`: an expected message that
-// names a file by its full path under a temporary folder.
+// `text` with each "TOP" replaced by `folder` ("TOP/" by the folder behind
+// the separator that it uses): an expected message that names a file by its
+// full path under a temporary folder.
 std::string with_top_folder(std::string text, const std::string& folder);
 
 // A statement line under the column layout of `ctx`: `fields[k]` written

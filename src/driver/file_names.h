@@ -16,8 +16,9 @@ struct RunFiles {
 };
 
 // The folder gets a separator when it does not end in one: the one that it
-// uses already, else "/" ("\" on Windows); a Windows drive alone ("C:") gets
-// none, and an empty folder becomes "/". An extension typed with the name (from the first "." of the name, not
+// uses already, else "/"; a Windows drive alone ("C:") gets none, and an
+// empty folder becomes "/". An extension typed with the name (from the first
+// "." of the name, not
 // of the folder) is replaced.
 RunFiles derive_file_names(const std::string& folder, const std::string& name);
 

@@ -70,7 +70,7 @@ std::string with_separator(const std::string& folder) {
   if (has_drive(folder) && folder.size() == 2) return folder;
   for (size_t k = folder.size(); k > 0; k--)
     if (is_path_separator(folder[k - 1])) return folder + folder[k - 1];
-  return folder + (kWindowsPaths ? '\\' : '/');
+  return folder + '/';
 }
 
 bool has_root(const std::string& path) {

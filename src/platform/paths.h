@@ -19,8 +19,8 @@ size_t name_start(const std::string& path);
 
 // `folder` (not empty) ready to have a name put behind it: as it is when it
 // ends in a separator (or on Windows is a drive alone, "C:"), else with the
-// separator that it already uses behind it ("/" when it has none, "\" on
-// Windows).
+// separator that it already uses behind it, "/" when it has none (which
+// Windows reads as well).
 std::string with_separator(const std::string& folder);
 
 // Whether `path` says where it starts, so that no base folder may be put in

@@ -10,6 +10,7 @@
 
 #include <set>
 
+#include "platform/paths.h"
 #include "test_support.h"
 
 namespace tolk {
@@ -86,7 +87,7 @@ TEST(CompilerRun, ShowsEveryStageAndRemembersTheAnswers) {
                 "Performing second pass.....   \n"
                 "Performing final pass.....      0 lines compiled\n"
                 "\n"
-                "No errors.  Mission file " + m + "/SCEN.INI created.\n");
+                "No errors.  Mission file " + with_separator(m) + "SCEN.INI created.\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(mission.folder.read("LAST.DAT"), m + ",SCEN.DEF,,,\n");
   EXPECT_TRUE(mission.folder.exists("m/SCEN.INI"));
@@ -98,7 +99,7 @@ TEST(CompilerRun, ShowsEveryStageAndRemembersTheAnswers) {
   run = run_program(mission.folder.path(), "\n\n");
   EXPECT_NE(run.output.find("Path/Folder            " + m + "\n"), std::string::npos);
   EXPECT_NE(run.output.find("Filename               SCEN\n"), std::string::npos);
-  EXPECT_NE(run.output.find("Mission file " + m + "/SCEN.INI created."),
+  EXPECT_NE(run.output.find("Mission file " + with_separator(m) + "SCEN.INI created."),
             std::string::npos);
   EXPECT_EQ(mission.folder.read("LAST.DAT"), m + ",SCEN,one,\"t,w\",three\n");
 }

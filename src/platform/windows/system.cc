@@ -48,12 +48,14 @@ std::string narrow(const std::wstring& text) {
 
 std::wstring system_path(const std::string& path) {
   std::wstring name = wide(path);
-  if (name.size() < kShortPathLimit || name.compare(0, 4, L"\\\\?\\") == 0) return name;
+  if (name.compare(0, 4, L"\\\\?\\") == 0) return name;
+  // A full path always: some calls (ReplaceFileW under Wine) take no other.
   DWORD length = ::GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
   if (length == 0) return name;
   std::wstring full(length, L'\0');
   length = ::GetFullPathNameW(name.c_str(), length, &full[0], nullptr);
   full.resize(length);
+  if (full.size() < kShortPathLimit) return full;
   if (full.compare(0, 2, L"\\\\") == 0) return L"\\\\?\\UNC\\" + full.substr(2);
   return L"\\\\?\\" + full;
 }

@@ -14,9 +14,9 @@ namespace windows {
 std::wstring wide(const std::string& text);
 std::string narrow(const std::wstring& text);
 
-// `path` as the wide calls take it: a path longer than the old limit of 260
-// characters becomes a full path behind "\\?\" (or "\\?\UNC\"), which those
-// calls read without a limit.
+// `path` as the wide calls take it: its full path, and that behind "\\?\" (or
+// "\\?\UNC\") when it is longer than the old limit of 260 characters, so
+// that those calls read it without a limit.
 std::wstring system_path(const std::string& path);
 
 // The errno value that the system's error `error` (GetLastError) stands
