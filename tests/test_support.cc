@@ -12,6 +12,7 @@
 #include <unistd.h>
 #endif
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -82,7 +83,20 @@ bool TempFolder::exists(const std::string& name) const {
 }
 
 #ifdef _WIN32
-OtherFileSystemFolder::OtherFileSystemFolder(const std::string&) {}
+// Another fixed drive's \tmp (Wine's Z: is the machine's own root).
+OtherFileSystemFolder::OtherFileSystemFolder(const std::string& than) {
+  char here = than.size() >= 2 && than[1] == ':' ? static_cast<char>(std::toupper(than[0])) : 0;
+  for (char drive = 'C'; drive <= 'Z'; drive++) {
+    std::wstring root = std::wstring(1, static_cast<wchar_t>(drive)) + L":\\";
+    if (drive == here || ::GetDriveTypeW(root.c_str()) != DRIVE_FIXED) continue;
+    DWORD tmp = ::GetFileAttributesW((root + L"tmp").c_str());
+    if (tmp == INVALID_FILE_ATTRIBUTES || !(tmp & FILE_ATTRIBUTE_DIRECTORY)) continue;
+    std::wstring folder = root + L"tmp\\tolk-" + std::to_wstring(::GetCurrentProcessId()) +
+                          L"-" + std::to_wstring(::GetTickCount64());
+    if (::CreateDirectoryW(folder.c_str(), nullptr)) path = windows::narrow(folder);
+    return;
+  }
+}
 #else
 OtherFileSystemFolder::OtherFileSystemFolder(const std::string& than) {
   struct stat here, there;

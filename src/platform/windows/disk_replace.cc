@@ -22,8 +22,8 @@ namespace {
 constexpr int kTriesWhileInUse = 10;
 constexpr DWORD kTryAgainMs = 100;
 
-// The attributes of a replaced file that its new content keeps when the
-// system's replacement cannot be had.
+// The attributes of a replaced file that its new content keeps (the
+// read-only one refuses the replacement).
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
                                   FILE_ATTRIBUTE_SYSTEM |
                                   FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
@@ -53,6 +53,32 @@ std::wstring volume_of(const std::wstring& path) {
   return volume;
 }
 
+// `path` with its last step written as the folder holds it (names are
+// matched regardless of case): the replaced file keeps its name.
+std::wstring as_named(const std::wstring& path) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = ::FindFirstFileW(path.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return path;
+  ::FindClose(search);
+  size_t name = path.find_last_of(L"\\/");
+  return (name == std::wstring::npos ? std::wstring() : path.substr(0, name + 1)) +
+         found.cFileName;
+}
+
+// Whether another program holds `path` so that it cannot be replaced: it
+// cannot be opened for deleting. (Asked first: a replacement that fails so
+// leaves temporary files behind under Wine.)
+bool held_elsewhere(const std::wstring& path) {
+  HANDLE file = ::CreateFileW(path.c_str(), DELETE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    ::CloseHandle(file);
+    return false;
+  }
+  return in_use(::GetLastError());
+}
+
 // Puts `from` in the place of `to` once: the system's error, 0 when done.
 DWORD put_in_place_once(const std::wstring& from, const std::wstring& to) {
   DWORD attributes = ::GetFileAttributesW(to.c_str());
@@ -64,14 +90,16 @@ DWORD put_in_place_once(const std::wstring& from, const std::wstring& to) {
   }
   // A read-only file is kept as its owner marked it.
   if (attributes & FILE_ATTRIBUTE_READONLY) return ERROR_ACCESS_DENIED;
+  if (held_elsewhere(to)) return ERROR_SHARING_VIOLATION;
+  // The system's replacement keeps the attributes itself; given to the new
+  // content first, they are kept where it does not (Wine).
+  ::SetFileAttributesW(from.c_str(), attributes & kKeptAttributes);
   if (::ReplaceFileW(to.c_str(), from.c_str(), nullptr,
                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
     return 0;
   DWORD error = ::GetLastError();
   if (error != ERROR_INVALID_FUNCTION && error != ERROR_NOT_SUPPORTED) return error;
-  // A file system without the replacement: a move over the file, its
-  // attributes given to the new content first.
-  ::SetFileAttributesW(from.c_str(), attributes & kKeptAttributes);
+  // A file system without the replacement: a move over the file.
   if (::MoveFileExW(from.c_str(), to.c_str(),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     return 0;
@@ -102,7 +130,7 @@ void DiskFiles::replace(const std::string& from, const std::string& to) {
   std::string target = resolve(to);
   refuse_folder(target);
   std::wstring source_name = system_path(source);
-  std::wstring target_name = system_path(target);
+  std::wstring target_name = as_named(system_path(target));
   // The new content is on the disk before it takes the old one's place.
   if (DWORD error = flush_to_disk(source_name)) fail_system(source, error);
   std::wstring source_volume = volume_of(source_name);
