@@ -236,11 +236,11 @@ HANDLE inherited_file(const std::string& path, bool write) {
   return file;
 }
 
-// Runs `program` (the tolk program when empty) with `args` in `folder` on
-// the three handles; gives its exit status.
-int run_process(const std::string& folder, const std::string& program,
-                const std::vector<std::string>& args, HANDLE in, HANDLE out,
-                HANDLE err) {
+// Starts `program` (the tolk program when empty) with `args` in `folder` on
+// the three handles; gives its process.
+HANDLE start_process(const std::string& folder, const std::string& program,
+                     const std::vector<std::string>& args, HANDLE in, HANDLE out,
+                     HANDLE err) {
   // A path from the root of the machine that built the tests (Wine's
   // drive Z:) becomes a full path of this system.
   std::wstring given = windows::wide(program.empty() ? TOLK_BINARY : program);
@@ -260,15 +260,58 @@ int run_process(const std::string& folder, const std::string& program,
   if (!::CreateProcessW(application.c_str(), &command[0], nullptr, nullptr, TRUE, 0,
                         nullptr, place.c_str(), &start, &process))
     throw std::runtime_error("cannot start " + windows::narrow(application));
-  ::WaitForSingleObject(process.hProcess, INFINITE);
-  DWORD status = 0;
-  ::GetExitCodeProcess(process.hProcess, &status);
   ::CloseHandle(process.hThread);
-  ::CloseHandle(process.hProcess);
+  return process.hProcess;
+}
+
+// Waits for `process` to end; gives its exit status.
+int status_of(HANDLE process) {
+  ::WaitForSingleObject(process, INFINITE);
+  DWORD status = 0;
+  ::GetExitCodeProcess(process, &status);
+  ::CloseHandle(process);
   return static_cast<int>(status);
 }
 
+int run_process(const std::string& folder, const std::string& program,
+                const std::vector<std::string>& args, HANDLE in, HANDLE out,
+                HANDLE err) {
+  return status_of(start_process(folder, program, args, in, out, err));
+}
+
 }  // namespace
+
+StartedProgram start_program(const std::string& folder,
+                             const std::vector<std::string>& args,
+                             const std::string& input, const std::string& output) {
+  HANDLE in = inherited_file(input, false);
+  HANDLE out = inherited_file(output, true);
+  return StartedProgram{start_process(folder, "", args, in, out, out), {in, out}};
+}
+
+StartedProgram start_program_on_pipe(const std::string& folder,
+                                     const std::vector<std::string>& args,
+                                     const std::string& output, void** answers) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE reading, writing;
+  if (!::CreatePipe(&reading, &writing, &inherit, 0)) throw std::runtime_error("pipe failed");
+  // Only the program reads the pipe: no other program started holds its
+  // writing end open.
+  ::SetHandleInformation(writing, HANDLE_FLAG_INHERIT, 0);
+  *answers = writing;
+  HANDLE out = inherited_file(output, true);
+  return StartedProgram{start_process(folder, "", args, reading, out, out), {reading, out}};
+}
+
+bool has_ended(const StartedProgram& program) {
+  return ::WaitForSingleObject(static_cast<HANDLE>(program.process), 0) == WAIT_OBJECT_0;
+}
+
+int wait_for(StartedProgram& program) {
+  int status = status_of(static_cast<HANDLE>(program.process));
+  for (void* stream : program.streams) ::CloseHandle(static_cast<HANDLE>(stream));
+  return status;
+}
 
 ProgramRun run_program(const std::string& folder, const std::string& input) {
   TempFolder streams;

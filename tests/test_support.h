@@ -155,6 +155,28 @@ int run_into_closed_pipe(const std::string& folder,
                          const std::vector<std::string>& args,
                          const std::string& input);
 
+#ifdef _WIN32
+// The tolk program started in `folder` with `args`, the file `input` on its
+// standard input and both its output streams into the file `output`, not
+// waited for (Windows: runs at once without a shell).
+struct StartedProgram {
+  void* process;
+  void* streams[2];
+};
+StartedProgram start_program(const std::string& folder,
+                             const std::vector<std::string>& args,
+                             const std::string& input, const std::string& output);
+// The same with its standard input a pipe: `answers` gets the pipe's
+// writing end, which the caller writes and closes.
+StartedProgram start_program_on_pipe(const std::string& folder,
+                                     const std::vector<std::string>& args,
+                                     const std::string& output, void** answers);
+// Whether `program` has ended.
+bool has_ended(const StartedProgram& program);
+// Waits until `program` ends; gives its exit status.
+int wait_for(StartedProgram& program);
+#endif
+
 // `text` quoted for the shell (POSIX).
 std::string shell_quoted(const std::string& text);
 

@@ -173,6 +173,47 @@ TEST(WindowsProgram, NamesBeyondAsciiPassTheCommandLineAndTheSystem) {
             testing::source_tree_file("examples/expected/DEMO.INI"));
 }
 
+// Two runs at the screen in one folder: the second, started while the first
+// waits for its answers, waits for the first to end (the folder's lock file
+// holds across programs), says so, and then compiles its own mission.
+TEST(WindowsProgram, ASecondRunAtTheScreenWaitsForTheFirst) {
+  TempFolder top, streams;
+  auto e2e = [](const std::string& name) {
+    return testing::source_tree_file("tests/e2e/" + name);
+  };
+  top.write("TOLK.LIB", e2e("TOLK.LIB"));
+  for (const char* m : {"a", "b"}) top.make_folder(m);
+  top.write("a/SCEN.DEF", e2e("sections/SCEN.DEF"));  // compiles without errors
+  top.write("a/SCEN.MPR", e2e("sections/SCEN.MPR"));
+  top.write("b/SCEN.DEF", e2e("order/SCEN.DEF"));  // has errors
+  top.write("b/SCEN.MPR", e2e("order/SCEN.MPR"));
+  streams.write("b.in", "b\nSCEN\n");
+
+  void* answers = nullptr;
+  testing::StartedProgram a =
+      testing::start_program_on_pipe(top.path(), {}, streams.file("a.out"), &answers);
+  // The first run holds the folder once it asks its questions.
+  for (int tries = 0; tries < 200 && streams.read("a.out").find("Filename") == std::string::npos;
+       tries++)
+    ::Sleep(50);
+  ASSERT_NE(streams.read("a.out").find("Filename"), std::string::npos);
+  testing::StartedProgram b =
+      testing::start_program(top.path(), {}, streams.file("b.in"), streams.file("b.out"));
+  ::Sleep(1500);
+  EXPECT_FALSE(testing::has_ended(b)) << streams.read("b.out");
+  EXPECT_NE(streams.read("b.out").find("waiting for it to end"), std::string::npos);
+  DWORD written = 0;
+  ::WriteFile(static_cast<HANDLE>(answers), "a\nSCEN\n", 7, &written, nullptr);
+  ::CloseHandle(static_cast<HANDLE>(answers));
+  EXPECT_EQ(testing::wait_for(a), 0) << streams.read("a.out");
+  EXPECT_EQ(testing::wait_for(b), 1) << streams.read("b.out");
+  EXPECT_EQ(top.read("a/SCEN.INI"), e2e("sections/expect/SCEN.INI"));
+  EXPECT_EQ(top.read("b/SCEN.DEF"), e2e("order/expect/SCEN.DEF"));
+  EXPECT_FALSE(top.exists("b/SCEN.INI"));
+  for (const char* work : {"TMP1.$", "TMP2.$", "TMP3.$", "TOLK.LCK"})
+    EXPECT_FALSE(top.exists(work)) << work;
+}
+
 TEST(WindowsConsole, VirtualTerminalModeOnAConsoleAndThePlainFormElsewhere) {
   TempFolder folder;
   folder.write("out", "");
