@@ -29,9 +29,11 @@ class ProgramStart {
  private:
   std::vector<std::string> arguments_;
   bool terminal_ = false;
-  // The console's modes and code pages before the run (Windows).
+#ifdef _WIN32
+  // The console's mode and code pages before the run.
   unsigned long output_mode_ = 0, output_code_page_ = 0, input_code_page_ = 0;
   bool console_changed_ = false;
+#endif
 };
 
 #ifdef _WIN32
