@@ -4,7 +4,7 @@
 
 #include "driver/batch_run.h"
 #include "library/game_ini.h"
-#include "picture/listing_names.h"
+#include "output/listing_names.h"
 #include "picture/mission_content.h"
 #include "picture/mission_picture.h"
 #include "platform/failure.h"

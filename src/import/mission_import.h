@@ -20,6 +20,12 @@ struct ImportSettings {
   std::string mission;     // the mission file, as given
   std::string out_folder;  // where the source and the map go ("" here)
   bool force = false;      // replace a source or map that exists
+  // The listing whose names the source takes and the TUTORIAL.INI whose
+  // texts it takes back; when empty, <name>.XRF and TUTORIAL.INI beside
+  // the mission file, each when it is there. A file named here must be
+  // there (a failure to read it is fatal).
+  std::string listing;
+  std::string texts;
 };
 
 // What an import makes: the lines of the source and of the map, and the
@@ -34,13 +40,17 @@ struct ImportResult {
 // with the library loaded into `ctx`. Failures of the files are fatal.
 ImportResult import_mission(Context& ctx, const ImportSettings& settings);
 
+// The listing and the TUTORIAL.INI that the import of `settings` reads.
+std::string import_listing_name(const ImportSettings& settings);
+std::string import_texts_name(const ImportSettings& settings);
+
 // The names of the source and the map that the import of `settings` writes.
 std::string imported_source_name(const ImportSettings& settings);
 std::string imported_map_name(const ImportSettings& settings);
 
 // The whole import: reads the mission, writes the source and the map
 // (neither when one of them exists and `settings.force` is off), shows the
-// warnings on `err`; gives 0 when everything was expressed, 1 when some
+// warnings on `err` and then "wrote SOURCE, MAP"; gives 0 when everything was expressed, 1 when some
 // lines were not, 2 when the files could not be written. The library must
 // be loaded into `ctx`; a failure of the files is fatal (a FatalError with
 // ctx.CURFILE naming the file).
