@@ -1,9 +1,11 @@
 # The release archives, made by CPack from the install rules
 # (tools/release.sh makes both):
 #   tolk-VERSION-windows-x86_64.zip   tolk.exe and TOLK.LIB side by side, the
-#                                     guide, the examples, README.txt
-#   tolk-VERSION-linux-x86_64.tar.gz  bin/tolk, share/tolk/TOLK.LIB, the guide,
-#                                     the examples and the manual page
+#                                     editor files in editors/, the guide, the
+#                                     examples, README.txt
+#   tolk-VERSION-linux-x86_64.tar.gz  bin/tolk, share/tolk/TOLK.LIB and its
+#                                     editors/, the guide, the examples and
+#                                     the manual page
 # Each unpacks into one folder of the archive's name.
 if(WIN32)
   set(TOLK_EXAMPLES_DIR examples)
@@ -14,10 +16,6 @@ endif()
 install(FILES examples/DEMO.DEF examples/DEMO.MPR examples/MISTAKES.DEF
               examples/MISTAKES.MPR examples/TUTORIAL.INI
         DESTINATION ${TOLK_EXAMPLES_DIR})
-# The editors' files, where the source tree has them.
-if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/editor)
-  install(DIRECTORY editor/ DESTINATION ${TOLK_DOC_DIR}/editor)
-endif()
 
 set(CPACK_PACKAGE_NAME tolk)
 set(CPACK_PACKAGE_VENDOR tolk)

@@ -3,7 +3,8 @@
 #
 #   fuzz/run.sh [SECONDS] [TARGET...]
 #
-# runs each TARGET (default: all of compile splitter numbers cut object_line)
+# runs each TARGET (default: all of compile splitter numbers cut object_line
+# format)
 # for SECONDS (default 60), the whole-compile target on $FUZZ_JOBS workers
 # (default 1). The build, the seeds, the growing corpus and the findings live
 # in build-fuzz/ (or $FUZZ_BUILD). Exit status 1 when any target found an
@@ -15,7 +16,7 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(compile splitter numbers cut object_line)
+[ ${#targets[@]} -gt 0 ] || targets=(compile splitter numbers cut object_line format)
 build="${FUZZ_BUILD:-$top/build-fuzz}"
 jobs="${FUZZ_JOBS:-1}"
 
