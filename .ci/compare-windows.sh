@@ -2,8 +2,8 @@
 # The Windows program under Wine writes what the Linux program writes: the
 # example missions and every end-to-end case of tests/e2e/, each compiled by
 # both in a batch run (the mission on the command line) and in an
-# interactive run (the answers from a pipe), and the example's picture
-# (tolk map). Every file that a run leaves in its folder, its standard
+# interactive run (the answers from a pipe), each case formatted (tolk fmt),
+# the example's picture (tolk map) and a new mission (tolk new). Every file that a run leaves in its folder, its standard
 # output and error, and its exit status are compared byte for byte.
 #   .ci/compare-windows.sh LINUX_TOLK WINDOWS_TOLK_EXE
 # Prints one line per comparison and "N passed, N failed" at the end; exits
@@ -94,7 +94,11 @@ for case in "$top"/tests/e2e/*/; do
   [ -f "$case/TOLK.LIB" ] && lib="$case/TOLK.LIB"
   compare "case $name, batch" "$case" "$lib" "" "m/$mission"
   compare "case $name, interactive" "$case" "$lib" "m\n$mission\n"
+  compare "case $name, tolk fmt" "$case" "$lib" "" fmt --ruler "m/$mission"
 done
+empty="$work/empty"
+mkdir -p "$empty"
+compare "tolk new" "$empty" "$shipped" "" new -o m FIRST
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

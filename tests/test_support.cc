@@ -237,7 +237,7 @@ HANDLE inherited_file(const std::string& path, bool write) {
 }
 
 // Starts `program` (the tolk program when empty) with `args` in `folder` on
-// the three handles; gives its process.
+// the three handles; gives its process, null when there is no such program.
 HANDLE start_process(const std::string& folder, const std::string& program,
                      const std::vector<std::string>& args, HANDLE in, HANDLE out,
                      HANDLE err) {
@@ -258,8 +258,10 @@ HANDLE start_process(const std::string& folder, const std::string& program,
   PROCESS_INFORMATION process{};
   std::wstring place = windows::wide(folder);
   if (!::CreateProcessW(application.c_str(), &command[0], nullptr, nullptr, TRUE, 0,
-                        nullptr, place.c_str(), &start, &process))
+                        nullptr, place.c_str(), &start, &process)) {
+    if (::GetLastError() == ERROR_FILE_NOT_FOUND) return nullptr;  // no such program
     throw std::runtime_error("cannot start " + windows::narrow(application));
+  }
   ::CloseHandle(process.hThread);
   return process.hProcess;
 }
@@ -273,10 +275,13 @@ int status_of(HANDLE process) {
   return static_cast<int>(status);
 }
 
+// Runs `program` as start_process does and waits for it: its exit status,
+// 127 when there is no such program (as a shell says).
 int run_process(const std::string& folder, const std::string& program,
                 const std::vector<std::string>& args, HANDLE in, HANDLE out,
                 HANDLE err) {
-  return status_of(start_process(folder, program, args, in, out, err));
+  HANDLE process = start_process(folder, program, args, in, out, err);
+  return process ? status_of(process) : 127;
 }
 
 }  // namespace
@@ -286,7 +291,9 @@ StartedProgram start_program(const std::string& folder,
                              const std::string& input, const std::string& output) {
   HANDLE in = inherited_file(input, false);
   HANDLE out = inherited_file(output, true);
-  return StartedProgram{start_process(folder, "", args, in, out, out), {in, out}};
+  HANDLE process = start_process(folder, "", args, in, out, out);
+  if (!process) throw std::runtime_error("no program " TOLK_BINARY);
+  return StartedProgram{process, {in, out}};
 }
 
 StartedProgram start_program_on_pipe(const std::string& folder,
@@ -300,7 +307,9 @@ StartedProgram start_program_on_pipe(const std::string& folder,
   ::SetHandleInformation(writing, HANDLE_FLAG_INHERIT, 0);
   *answers = writing;
   HANDLE out = inherited_file(output, true);
-  return StartedProgram{start_process(folder, "", args, reading, out, out), {reading, out}};
+  HANDLE process = start_process(folder, "", args, reading, out, out);
+  if (!process) throw std::runtime_error("no program " TOLK_BINARY);
+  return StartedProgram{process, {reading, out}};
 }
 
 bool has_ended(const StartedProgram& program) {
