@@ -1,8 +1,8 @@
 // What the parts of the real file system share: full paths, the failures
 // that name the system's reason, the openings that never follow a link, and
-// reading and writing at an offset. For platform/disk_*.cc only; the
-// operations below the line are the system's own (platform/posix/ and
-// platform/windows/). Failures are told by errno values on every system
+// reading and writing at an offset. For the file system's parts of
+// platform/ only; the operations below the line are each system's own
+// (platform/posix/disk_system.cc, platform/windows/disk_system.cc). Failures are told by errno values on every system
 // (the Windows side turns the system's errors into them).
 #pragma once
 

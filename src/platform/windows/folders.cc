@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -61,7 +62,7 @@ PrivateFolder::PrivateFolder() {
     if (::GetLastError() != ERROR_ALREADY_EXISTS) break;
   }
   error_ = "cannot make a work folder in " + windows::narrow(parent) + ": " +
-           std::to_string(::GetLastError());
+           std::strerror(windows::errno_for(::GetLastError()));
 }
 
 PrivateFolder::~PrivateFolder() {
