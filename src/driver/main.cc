@@ -19,8 +19,9 @@ int run(std::vector<std::string> arguments, const std::string& argv0) {
   tolk::ProgramStart start(std::move(arguments));
   std::ios::sync_with_stdio(false);
   tolk::ProgramPlace place;
+  place.program_folder = tolk::program_folder(argv0);
   place.installed_library =
-      tolk::installed_library(tolk::program_folder(argv0), TOLK_DATA_FROM_PROGRAM);
+      tolk::installed_library(place.program_folder, TOLK_DATA_FROM_PROGRAM);
   place.terminal = start.terminal();
   return tolk::run_command_line(start.arguments(), place, std::cin, std::cout, std::cerr);
 }

@@ -1,5 +1,6 @@
-// tolk map [-o FILE.svg] MISSION.INI: draws a compiled mission as one SVG
-// picture. Nothing but the picture is written.
+// tolk map [-o FILE.svg] [--png FILE.png] [--scale N] MISSION.INI: draws a
+// compiled mission as one SVG picture, or a PNG of it. Nothing but the
+// picture is written.
 #pragma once
 
 #include <iosfwd>
@@ -30,5 +31,20 @@ MapFiles map_file_names(const std::string& path, const std::string& output);
 // place and renamed into it when complete.
 int run_map(const std::string& path, const std::string& output, Files& files,
             std::ostream& out, std::ostream& err);
+
+// What tolk map is asked for besides the mission and -o.
+struct MapExtras {
+  std::string png;          // --png FILE.png; empty: none
+  double scale = 1;         // --scale N
+  std::string png_program;  // the PNG writer tolk-png; empty: not built in
+};
+
+// run_map with --png and --scale: the PNG is drawn by the program
+// `png_program` from the picture written beside it ("FILE.png.svg.$") into
+// "FILE.png.$", which then replaces FILE.png; the SVG is written only when
+// `output` is given. A PNG writer that is not built in or fails is an error
+// (exit status 2), and no file is left behind.
+int run_map(const std::string& path, const std::string& output, const MapExtras& extras,
+            Files& files, std::ostream& out, std::ostream& err);
 
 }  // namespace tolk
