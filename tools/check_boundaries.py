@@ -5,7 +5,9 @@ tools/check_includes.sh (docs/layout.md tells why):
 - no struct or class of src/ holds more than 40 data members;
 - the library is changed by its loader alone: a Library that is not const
   (`Library&`, `Library*`, `make_shared<Library>`) appears only in the
-  loader (src/library/library_file.*), and src/ holds no const_cast;
+  loader (src/library/library_file.*), and no const_cast stands outside
+  src/platform/ (where the operating system's interfaces take what they do
+  not change as not const);
 - the compile context holds no statement group's state: core/ names none
   of TriggerGroup, TeamGroup, ObjectGroup;
 - no statement compiler reads another group's state: in src/statements/,
@@ -111,7 +113,7 @@ def main():
             if n > MOST_MEMBERS:
                 problems.append("%s: %s holds %d data members (at most %d)" %
                                 (path, name, n, MOST_MEMBERS))
-        if "const_cast" in code:
+        if "const_cast" in code and not path.startswith("src/platform/"):
             problems.append("%s: a const_cast" % path)
         if path not in ("src/library/library_file.cc", "src/library/library_file.h"):
             if re.search(r"(?<!const )\bLibrary\s*[&*]|make_shared<Library>", code):
