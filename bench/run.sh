@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The benchmark: builds the Release program and the stopwatch, generates the
-# largest mission that the shipped library admits and the same scaled by 2,
-# 4 and 8 (bench/generate.py), and prints for each size the compile against
-# the floor of copying its bytes (bench/measure.py).
+# The benchmark: builds the Release program, the stopwatch and the floor,
+# generates the largest mission that the shipped library admits and the
+# same scaled by 2, 4 and 8 (bench/generate.py), and prints for each size
+# the compile against the floor of its job, its instructions, system calls
+# and peak memory (bench/measure.py).
 #
 #   bench/run.sh                   20 runs of each size
 #   RUNS=5 SCALES="1 2" bench/run.sh
@@ -19,7 +20,7 @@ scales="${SCALES:-1 2 4 8}"
 out="$top/build-bench"
 
 cmake -S "$top" -B "$out/release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$out/release" --target tolk tolk_bench_run -j"$(nproc 2>/dev/null || echo 2)" >/dev/null
+cmake --build "$out/release" --target tolk tolk_bench_run tolk_bench_floor -j"$(nproc 2>/dev/null || echo 2)" >/dev/null
 tolk="${TOLK:-$out/release/tolk}"
 
 missions=()
@@ -32,5 +33,6 @@ echo "program: $tolk"
 echo "machine: $(nproc 2>/dev/null || echo '?') processors, $(uname -sr)"
 compare=()
 [ -z "${COMPARE:-}" ] || compare=(--compare "$COMPARE")
-python3 "$top/bench/measure.py" "$out/release/tolk_bench_run" "$tolk" "$runs" \
+python3 "$top/bench/measure.py" "$out/release/tolk_bench_run" "$out/release/tolk_bench_floor" \
+  "$tolk" "$runs" \
   "${missions[@]}" ${compare[@]+"${compare[@]}"}
