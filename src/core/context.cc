@@ -17,9 +17,7 @@ void write_new_source_line(Context& ctx, const std::string& line) {
 }
 
 void close_all_files(Context& ctx) {
-  std::unique_ptr<RecordFile> records = std::move(ctx.store.records);
   std::unique_ptr<TextWriter> new_source = std::move(ctx.reader.new_source);
-  if (records) records->close();
   if (new_source) new_source->close();
 }
 

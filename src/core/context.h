@@ -43,10 +43,10 @@ enum CellState : int {
 
 // Names of the library, LAST.DAT and the work files. An interactive run
 // keeps them in the current folder; a batch run keeps its work files in a
-// private folder of its own (see work_file).
+// private folder of its own (see work_file). (The record store is held in
+// memory: no run makes TMP1.$.)
 inline const char kLibraryFile[] = "TOLK.LIB";
 inline const char kLastFile[] = "LAST.DAT";
-inline const char kRecordFile[] = "TMP1.$";
 inline const char kNewSourceFile[] = "TMP2.$";
 inline const char kNewTextsFile[] = "TMP3.$";
 
@@ -80,7 +80,7 @@ struct RunPaths {
   std::string listing_file;  // <name>.XRF
   std::string tutorial_file; // FOLDER + TUTORIAL.INI
   std::string library_file = kLibraryFile;  // the library the run loads
-  // The folder of the work files TMP1.$, TMP2.$ and TMP3.$ ("" for the
+  // The folder of the work files TMP2.$ and TMP3.$ ("" for the
   // current folder, else ending in "/"); read through work_file.
   std::string work_folder;
   // The work folder held for this run alone (an interactive run's current
@@ -88,16 +88,18 @@ struct RunPaths {
   std::unique_ptr<FolderLock> work_lock;
 };
 
-// The record store TMP1.$ while the run fills it, and the line being built
-// for it.
+// The record store (library/record_store.h): the records each section has
+// taken of its share and the lines filed in it, and the line being built.
 struct RecordState {
-  std::unique_ptr<RecordFile> records;  // TMP1.$ while a stage has it open
   // SECIDX: the section (row of table 2) whose records the next filed line
   // takes.
   long SECIDX = -1;
   // SPOS: the last record written in each section (from the library's
   // SBEG - 1 at the start of the run).
   Table<long> SPOS{41, 0};
+  // The lines filed in each section, as they read back from its records,
+  // each ended as the mission file ends it.
+  Table<std::string> lines{41};
   // OUTV: the values of the line being built, 0 its key; a filed line
   // joins them with "=" and ",".
   ValueList OUTV{60};
@@ -236,8 +238,8 @@ struct Context {
   Table<std::string> split_fields{80};
 };
 
-// The name under which the run uses the work file `name` (kRecordFile,
-// kNewSourceFile, kNewTextsFile): the plain name in the current folder for
+// The name under which the run uses the work file `name` (kNewSourceFile,
+// kNewTextsFile): the plain name in the current folder for
 // an interactive run, the name inside the private work folder for a batch
 // run. Every use of a work file goes through here.
 std::string work_file(const Context& ctx, const char* name);
@@ -249,8 +251,8 @@ std::string beside(const std::string& path);
 // Writes `line` as the next line of the new source file and counts it.
 void write_new_source_line(Context& ctx, const std::string& line);
 
-// Closes every file that a stage left open (the record store and the new
-// source file); a failure to write them out is fatal.
+// Closes every file that a stage left open (the new source file); a failure
+// to write it out is fatal.
 void close_all_files(Context& ctx);
 
 }  // namespace tolk

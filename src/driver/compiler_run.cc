@@ -137,8 +137,6 @@ int compile(Context& ctx, RunMode& mode) {
   plan.progress = [&](const char* text) { mode.progress(ctx, text); };
   run_stages(ctx, plan);
 
-  ctx.run.CURFILE = work_file(ctx, kRecordFile);
-  ctx.files.remove(ctx.run.CURFILE);
   // The complete mission file takes its place only now, so that every
   // failure before leaves the one of an earlier run as it was; a mission
   // with errors keeps none (a check leaves the one of an earlier run).

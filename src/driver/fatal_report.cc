@@ -48,10 +48,8 @@ std::string failure_message(int number, const std::string& curfile) {
 
 void remove_work_files(Context& ctx) noexcept {
   // Close without writing anything further: the work files go anyway.
-  ctx.store.records.reset();
   ctx.reader.new_source.reset();
   try {
-    ctx.files.remove_quietly(work_file(ctx, kRecordFile));
     ctx.files.remove_quietly(work_file(ctx, kNewSourceFile));
     ctx.files.remove_quietly(work_file(ctx, kNewTextsFile));
     // The mission file written beside its place; the old one stays.

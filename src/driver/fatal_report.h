@@ -21,8 +21,8 @@ bool message_names_file(int number);
 // message line.
 std::string failure_message(int number, const std::string& curfile);
 
-// Closes the run's files without writing them out and deletes TMP1.$,
-// TMP2.$ and TMP3.$ of the run's work folder and the unfinished mission file
+// Closes the run's files without writing them out and deletes TMP2.$ and
+// TMP3.$ of the run's work folder and the unfinished mission file
 // beside its place when they exist. Never throws.
 void remove_work_files(Context& ctx) noexcept;
 

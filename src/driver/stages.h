@@ -1,9 +1,8 @@
 // The stages of one compile in their order: the map import, the first
 // pass, the second pass with the statement groups' states, the check that
 // every group was filed, the final lines and the outputs (mission file,
-// TUTORIAL.INI, listing). Each stage opens the record store TMP1.$ as it
-// needs it and every file a stage leaves open is closed before the next
-// begins. The run (compiler_run) and the tests of the stages call this one
+// TUTORIAL.INI, listing). Every file a stage leaves open is closed before
+// the next begins. The run (compiler_run) and the tests of the stages call this one
 // function.
 #pragma once
 

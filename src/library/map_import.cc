@@ -58,7 +58,6 @@ void import_map(Context& ctx) {
   long section = -1;
   ctx.run.CURFILE = ctx.run.map_file;
   std::unique_ptr<TextReader> map = ctx.files.open_read(ctx.run.map_file);
-  open_record_store(ctx);
   MapChecks checks(ctx);
   long number = 0;
   // Each line is read into the same string and trimmed in place.

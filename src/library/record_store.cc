@@ -4,35 +4,22 @@
 
 #include "core/context.h"
 #include "core/sections.h"
+#include "library/text_helpers.h"
 #include "platform/failure.h"
 
 namespace tolk {
 
 namespace {
 
-constexpr size_t kTextWidth = kRecordText;
-
-// The store as the current stage has it open; a stage that files or reads
-// without having opened it gets it opened here.
-RecordFile& store(Context& ctx) {
-  if (!ctx.store.records) open_record_store(ctx);
-  return *ctx.store.records;
-}
-
-// Writes the characters of `text` from position `from` (counted from 0) on,
-// cut or filled with blanks to 79 characters, and `flag` as record SPOS(s) +
-// 1 and advances SPOS(s). The record is written in place, so that filing
-// allocates nothing.
-void put(Context& ctx, long s, const std::string& text, size_t from, char flag) {
-  size_t length = from < text.size() ? std::min(text.size() - from, kTextWidth) : 0;
-  ctx.store.SPOS[s] += 1;
-  store(ctx).write_text(ctx.store.SPOS[s], text.data() + std::min(from, text.size()),
-                        length, kTextWidth, flag);
-}
-
-// The same from the start of `text`.
-void put(Context& ctx, long s, const std::string& text, char flag) {
-  put(ctx, s, text, 0, flag);
+// Appends `text` as a line of `s` as its records read back: without its
+// trailing blanks (the blanks that fill its last record fall away with
+// them), ended by LF, or CR LF when the text itself ends in CR, as the
+// mission file's writer ends such a line.
+void append_line(std::string& lines, std::string_view text) {
+  size_t length = length_without_trailing_blanks(text.data(), text.size());
+  lines.append(text.data(), length);
+  if (length > 0 && text[length - 1] == '\r') lines.push_back('\r');
+  lines.push_back('\n');
 }
 
 // A section never reaches into the next one's records: `needed` more records
@@ -51,33 +38,28 @@ void check_share(Context& ctx, long s, long needed) {
 }  // namespace
 
 void prepare_record_store(Context& ctx) {
-  ctx.run.CURFILE = work_file(ctx, kRecordFile);
-  std::unique_ptr<RecordFile> file = ctx.files.create_records(ctx.run.CURFILE);
-  // Zero-filled records: 79 characters and a flag of code 0.
-  file->write_zeros(1, ctx.store.SPOS[kOwnSection]);
-  file->close();
+  for (long s = kUnknownSection; s <= kOwnSection; s++) {
+    ctx.store.SPOS[s] = ctx.lib->SBEG[s] - 1;
+    ctx.store.lines[s].clear();
+  }
 }
 
-void open_record_store(Context& ctx) {
-  ctx.run.CURFILE = work_file(ctx, kRecordFile);
-  ctx.store.records = ctx.files.open_records(ctx.run.CURFILE);
-}
-
-void store_line(Context& ctx, long s, const std::string& line) {
+void store_line(Context& ctx, long s, std::string_view line) {
   if (s < 0) return;
   bool header = s > 0 && ctx.store.SPOS[s] < ctx.lib->SBEG[s];
-  check_share(ctx, s, (header ? kSectionHeadRecords : 0) + (line.size() > kTextWidth ? 2 : 1));
+  long records = line.size() > kRecordText ? 2 : 1;
+  check_share(ctx, s, (header ? kSectionHeadRecords : 0) + records);
+  std::string& lines = ctx.store.lines[s];
   if (header) {
-    put(ctx, s, std::string(), ' ');
-    put(ctx, s, ctx.lib->SNAM[s], ' ');
+    // The empty line, then the header in its one record.
+    lines.push_back('\n');
+    const std::string& name = ctx.lib->SNAM[s];
+    append_line(lines, std::string_view(name).substr(0, kRecordText));
+    ctx.store.SPOS[s] += kSectionHeadRecords;
   }
-  if (line.size() <= kTextWidth) {
-    put(ctx, s, line, ' ');
-  } else {
-    // Two records keep 158 characters; the rest is lost.
-    put(ctx, s, line, 0, '+');
-    put(ctx, s, line, kTextWidth, ' ');
-  }
+  // Two records keep 158 characters; the rest is lost.
+  append_line(lines, line.substr(0, kLongestFiledLine));
+  ctx.store.SPOS[s] += records;
 }
 
 void file_key_line(Context& ctx, long section) {
@@ -95,27 +77,40 @@ void file_key_line(Context& ctx, long section) {
 }
 
 long reserve_record(Context& ctx, long section) {
-  store_line(ctx, section, std::string());
-  return ctx.store.SPOS[section];
+  store_line(ctx, section, std::string_view());
+  // The empty line just filed is the section's last.
+  return static_cast<long>(ctx.store.lines[section].size()) - 1;
 }
 
-void overwrite_record(Context& ctx, long section, long record,
-                      const std::string& line) {
-  if (record < ctx.lib->SBEG[section] || record > ctx.store.SPOS[section])
-    fail(kSubscriptOutOfRange);
-  long kept = ctx.store.SPOS[section];
-  ctx.store.SPOS[section] = record - 1;
-  put(ctx, section, line, ' ');
-  ctx.store.SPOS[section] = kept;
+void overwrite_record(Context& ctx, long section, long place, std::string_view line) {
+  std::string& lines = ctx.store.lines[section];
+  bool placeholder = place >= 0 && static_cast<size_t>(place) < lines.size() &&
+                     lines[static_cast<size_t>(place)] == '\n' &&
+                     (place == 0 || lines[static_cast<size_t>(place) - 1] == '\n');
+  if (!placeholder) fail(kSubscriptOutOfRange);
+  std::string filed;
+  append_line(filed, line.substr(0, kRecordText));
+  // The placeholder's LF stays: the line goes in before it.
+  filed.pop_back();
+  lines.insert(static_cast<size_t>(place), filed);
 }
 
-StoredRecord read_record(Context& ctx, long number) {
-  std::string data = store(ctx).read(number);
-  return {data.substr(0, kTextWidth), data[kTextWidth]};
+std::vector<std::string> filed_lines(const Context& ctx, long section) {
+  const std::string& lines = ctx.store.lines[section];
+  std::vector<std::string> out;
+  for (size_t at = 0; at < lines.size();) {
+    size_t end = lines.find('\n', at);
+    std::string line = lines.substr(at, end - at);
+    // A line that ends in CR is ended by CR LF.
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    out.push_back(line);
+    at = end + 1;
+  }
+  return out;
 }
 
-void read_records(Context& ctx, long first, long count, char* out) {
-  store(ctx).read_run_into(first, count, out);
+const std::string& section_text(const Context& ctx, long section) {
+  return ctx.store.lines[section];
 }
 
 }  // namespace tolk

@@ -1,8 +1,6 @@
 #include "output/mission_file.h"
 
-#include <algorithm>
 #include <memory>
-#include <string_view>
 
 #include "core/context.h"
 #include "core/sections.h"
@@ -16,9 +14,6 @@
 namespace tolk {
 
 namespace {
-
-// The records read back at a time: 64 KiB.
-constexpr long kRecordsARead = 512;
 
 // The value list starts empty, so that values left over by an unfinished
 // statement never reach these lines.
@@ -63,42 +58,15 @@ void file_final_lines(Context& ctx, const ObjectGroup& objects) {
   file_format_line(ctx);
 }
 
-// The records of a section are read a run at a time into one piece of
-// memory, so that reading the store costs no call for each record.
+// The sections' lines stand in memory as the file holds them: each section
+// is written whole.
 void write_mission_file(Context& ctx) {
   close_all_files(ctx);
   ctx.run.CURFILE = ctx.run.mission_file;
   std::unique_ptr<TextWriter> out = ctx.files.create_new(beside(ctx.run.mission_file));
-  open_record_store(ctx);
-  // Its bytes are unset until a run is read into them.
-  std::unique_ptr<char[]> run(new char[kRecordsARead * RecordFile::kRecordLength]);
-  std::string line;
-  for (long s = kUnknownSection; s <= kLastWrittenSection; s++) {
-    for (long r = ctx.lib->SBEG[s]; r <= ctx.store.SPOS[s]; r += kRecordsARead) {
-      long count = std::min(kRecordsARead, ctx.store.SPOS[s] - r + 1);
-      read_records(ctx, r, count, run.get());
-      const char* end = run.get() + count * static_cast<long>(RecordFile::kRecordLength);
-      for (const char* record = run.get(); record < end;
-           record += RecordFile::kRecordLength) {
-        bool ends = record[kRecordText] == ' ';
-        if (ends && line.empty()) {
-          // A line of one record, without its trailing blanks, written from
-          // the record itself.
-          out->write_line(std::string_view(
-              record, length_without_trailing_blanks(record, kRecordText)));
-          continue;
-        }
-        line.append(record, kRecordText);
-        if (!ends) continue;
-        // The line without its trailing blanks.
-        line.resize(length_without_trailing_blanks(line.data(), line.size()));
-        out->write_line(line);
-        line.clear();
-      }
-    }
-  }
+  for (long s = kUnknownSection; s <= kLastWrittenSection; s++)
+    out->write_lines(section_text(ctx, s));
   out->close();
-  close_all_files(ctx);
 }
 
 void place_mission_file(Context& ctx, bool keep) {

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <unistd.h>
 
-#include "platform/disk_record_file.h"
 #include "platform/disk_support.h"
 #include "platform/disk_text_files.h"
 #include "platform/failure.h"
@@ -59,25 +58,6 @@ std::unique_ptr<TextWriter> DiskFiles::create_new(const std::string& name,
   int fd = open_file(path, Opening::kWriteNew);
   if (fd < 0) fail_creating(path);
   return make_disk_text_writer(fd, path, crlf);
-}
-
-std::unique_ptr<RecordFile> DiskFiles::open_records(const std::string& name) {
-  check_name(name);
-  std::string path = resolve(name);
-  refuse_folder(path);
-  int fd = open_file(path, Opening::kRecords);
-  if (fd < 0) fail_creating(path);
-  return make_disk_record_file(fd, path);
-}
-
-std::unique_ptr<RecordFile> DiskFiles::create_records(const std::string& name) {
-  check_name(name);
-  std::string path = resolve(name);
-  refuse_folder(path);
-  remove_stale(path);
-  int fd = open_file(path, Opening::kRecordsNew);
-  if (fd < 0) fail_creating(path);
-  return make_disk_record_file(fd, path);
 }
 
 bool DiskFiles::exists(const std::string& name) {

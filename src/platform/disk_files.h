@@ -23,8 +23,6 @@ class DiskFiles : public Files {
                                      bool crlf = false) override;
   std::unique_ptr<TextWriter> create_new(const std::string& name,
                                          bool crlf = false) override;
-  std::unique_ptr<RecordFile> open_records(const std::string& name) override;
-  std::unique_ptr<RecordFile> create_records(const std::string& name) override;
   bool exists(const std::string& name) override;
   void remove(const std::string& name) override;
   void remove_quietly(const std::string& name) override;

@@ -60,8 +60,6 @@ enum class Opening {
   kRead,        // an existing file, to read
   kWrite,       // created or emptied, to write
   kWriteNew,    // created exclusively (nothing may be at the name), to write
-  kRecords,     // created when missing, never shortened, to read and write
-  kRecordsNew,  // created exclusively, to read and write
 };
 
 // Opens `path` as `how` says (again when a signal interrupts); the
@@ -79,24 +77,8 @@ int write_refusal(const std::string& path);
 // A byte offset in a file.
 using Offset = std::int64_t;
 
-// One piece of a write of several pieces.
-struct Piece {
-  const char* data;
-  size_t size;
-};
-
 // The length of the open file `fd`; -1 with errno set.
 Offset file_length(int fd);
-// Reads up to `size` bytes at `at` into `out`: the bytes read (0 at the
-// end), -1 with errno set (EINTR: call again).
-long long read_at(int fd, char* out, size_t size, Offset at);
-// Writes up to `size` bytes at `at`: the bytes written, -1 with errno set.
-long long write_at(int fd, const char* data, size_t size, Offset at);
-// Writes the `count` pieces one after the other from `at`, in one call
-// where the system has one: the bytes written, -1 with errno set.
-long long write_pieces_at(int fd, const Piece* pieces, int count, Offset at);
-// Makes the open file `fd` `length` bytes long; 0, or -1 with errno set.
-int set_length(int fd, Offset length);
 
 }  // namespace disk
 }  // namespace tolk

@@ -111,6 +111,7 @@ class DiskTextWriter final : public TextWriter {
   DiskTextWriter& operator=(const DiskTextWriter&) = delete;
 
   void write_line(std::string_view text) override;
+  void write_lines(std::string_view lines) override;
   void close() override;
 
  private:
@@ -146,6 +147,18 @@ void DiskTextWriter::write_line(std::string_view text) {
   if (end_length_ == 2 || (!text.empty() && text.back() == '\r')) buffer_.push_back('\r');
   buffer_.push_back('\n');
   if (buffer_.size() >= kTextBlockBytes) flush();
+}
+
+// Lines of a block or more go to the file from where they stand, after what
+// the buffer holds.
+void DiskTextWriter::write_lines(std::string_view lines) {
+  if (fd_ < 0) fail(kFileNotOpen);
+  if (buffer_.size() + lines.size() < kTextBlockBytes) {
+    buffer_.append(lines.data(), lines.size());
+    return;
+  }
+  flush();
+  write_all(fd_, lines.data(), lines.size(), path_);
 }
 
 void DiskTextWriter::close() {

@@ -45,65 +45,13 @@ class TextWriter {
   // (A view, so that a line can be written from where it stands, without a
   // string of its own.)
   virtual void write_line(std::string_view text) = 0;
+  // Writes `lines` as they are: text already cut into lines, each ended by
+  // its LF (or CR LF).
+  virtual void write_lines(std::string_view lines) = 0;
   // Writes out what the writer holds and closes the file; a failure is
   // fatal. Writing after the close is failure 52.
   virtual void close() = 0;
 };
-
-// A random-access file of fixed-length records numbered from 1.
-class RecordFile {
- public:
-  static constexpr size_t kRecordLength = 128;
-  virtual ~RecordFile() = default;
-  // Record `number` (from 1), kRecordLength bytes; a record beyond the end of
-  // the file reads as zero bytes. A number below 1 is failure 63.
-  virtual std::string read(long number) = 0;
-  // Records `first` to `first + count - 1`, one after the other (count x
-  // kRecordLength bytes), as read() gives each of them.
-  std::string read_run(long first, long count);
-  // The same into the count x kRecordLength bytes at `out`: a caller that
-  // reads the file a run at a time keeps one piece of memory for the runs.
-  virtual void read_run_into(long first, long count, char* out);
-  // Writes `data` (at most kRecordLength bytes, zero-filled) as record
-  // `number`.
-  virtual void write(long number, const std::string& data) = 0;
-  // Writes records `first` to `first + count - 1` as zero bytes, as write()
-  // of an empty text makes each of them.
-  virtual void write_zeros(long first, long count);
-  // Writes record `number` as the `length` characters at `text`, blanks up
-  // to `width` characters, then `flag` (width + 1 at most kRecordLength,
-  // the rest zero): what write() makes of that record, without a string
-  // built for it.
-  virtual void write_text(long number, const char* text, size_t length,
-                          size_t width, char flag);
-  // Flushes and closes the file; a failure is fatal. Reading or writing
-  // after the close is failure 52.
-  virtual void close() = 0;
-};
-
-inline void RecordFile::write_text(long number, const char* text, size_t length,
-                                   size_t width, char flag) {
-  std::string record(text, length);
-  record.resize(width, ' ');
-  record.push_back(flag);
-  write(number, record);
-}
-
-inline void RecordFile::write_zeros(long first, long count) {
-  for (long r = first; r < first + count; r++) write(r, std::string());
-}
-
-inline std::string RecordFile::read_run(long first, long count) {
-  if (count <= 0) return std::string();
-  std::string run(static_cast<size_t>(count) * kRecordLength, '\0');
-  read_run_into(first, count, &run[0]);
-  return run;
-}
-
-inline void RecordFile::read_run_into(long first, long count, char* out) {
-  for (long r = first; r < first + count; r++, out += kRecordLength)
-    read(r).copy(out, kRecordLength);
-}
 
 // A folder held by one run alone (see Files::lock_folder) until the object
 // goes.
@@ -129,11 +77,6 @@ class Files {
   // of another run is ever written through.
   virtual std::unique_ptr<TextWriter> create_new(const std::string& name,
                                                  bool crlf = false) = 0;
-  // Opens `name` for random access, creating it when it does not exist; an
-  // existing file is not shortened, a link is not followed.
-  virtual std::unique_ptr<RecordFile> open_records(const std::string& name) = 0;
-  // Creates the empty record file `name` anew, as create_new does.
-  virtual std::unique_ptr<RecordFile> create_records(const std::string& name) = 0;
 
   virtual bool exists(const std::string& name) = 0;
   // Deletes `name`; failures are fatal.

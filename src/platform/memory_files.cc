@@ -70,6 +70,13 @@ class MemoryTextWriter : public TextWriter {
     *content_ += cr_lf ? "\r\n" : "\n";
   }
 
+  void write_lines(std::string_view lines) override {
+    if (!open_) fail(kFileNotOpen);
+    if (lines.empty()) return;
+    if (int failure = files_.perform(FileOperation::kWrite, name_)) fail(failure);
+    *content_ += lines;
+  }
+
   void close() override {
     if (!open_) return;
     open_ = false;
@@ -81,50 +88,6 @@ class MemoryTextWriter : public TextWriter {
   std::string name_;
   std::shared_ptr<std::string> content_;
   bool crlf_;
-  bool open_ = true;
-};
-
-class MemoryRecordFile : public RecordFile {
- public:
-  MemoryRecordFile(MemoryFiles& files, std::string name,
-                   std::shared_ptr<std::string> content)
-      : files_(files), name_(std::move(name)), content_(std::move(content)) {}
-
-  std::string read(long number) override {
-    size_t at = offset(number);
-    if (int failure = files_.perform(FileOperation::kRead, name_)) fail(failure);
-    std::string record(kRecordLength, '\0');
-    if (at < content_->size()) record = content_->substr(at, kRecordLength);
-    record.resize(kRecordLength, '\0');
-    return record;
-  }
-
-  void write(long number, const std::string& data) override {
-    size_t at = offset(number);
-    if (int failure = files_.perform(FileOperation::kWrite, name_)) fail(failure);
-    std::string record = data.substr(0, kRecordLength);
-    record.resize(kRecordLength, '\0');
-    if (content_->size() < at + kRecordLength)
-      content_->resize(at + kRecordLength, '\0');
-    content_->replace(at, kRecordLength, record);
-  }
-
-  void close() override {
-    if (!open_) return;
-    open_ = false;
-    if (int failure = files_.perform(FileOperation::kClose, name_)) fail(failure);
-  }
-
- private:
-  size_t offset(long number) const {
-    if (!open_) fail(kFileNotOpen);
-    if (number < 1) fail(kBadRecordNumber);
-    return static_cast<size_t>(number - 1) * kRecordLength;
-  }
-
-  MemoryFiles& files_;
-  std::string name_;
-  std::shared_ptr<std::string> content_;
   bool open_ = true;
 };
 
@@ -190,21 +153,6 @@ std::unique_ptr<TextWriter> MemoryFiles::create_new(const std::string& name,
                                                     bool crlf) {
   if (exists(name)) remove(name);
   return create(name, crlf);
-}
-
-std::unique_ptr<RecordFile> MemoryFiles::create_records(const std::string& name) {
-  if (exists(name)) remove(name);
-  perform_or_fail(FileOperation::kOpen, name);
-  Content content = std::make_shared<std::string>();
-  files_[name] = content;
-  return std::make_unique<MemoryRecordFile>(*this, name, content);
-}
-
-std::unique_ptr<RecordFile> MemoryFiles::open_records(const std::string& name) {
-  perform_or_fail(FileOperation::kOpen, name);
-  Content& content = files_[name];
-  if (!content) content = std::make_shared<std::string>();
-  return std::make_unique<MemoryRecordFile>(*this, name, content);
 }
 
 bool MemoryFiles::exists(const std::string& name) {

@@ -16,10 +16,10 @@ namespace tolk {
 
 // The kinds of operation that can be made to fail.
 enum class FileOperation {
-  kOpen,    // open_read, try_open_read, create, open_records
-  kRead,    // a line or a record read
-  kWrite,   // a line or a record written
-  kClose,   // a writer's or record file's close (its flush)
+  kOpen,    // open_read, try_open_read, create
+  kRead,    // a line read
+  kWrite,   // a line written (or the lines of write_lines)
+  kClose,   // a writer's close (its flush)
   kRename,  // replace, named by the file replaced
   kRemove,  // remove and remove_quietly (and a stale file before create_new)
   kCheck,   // check_writable
@@ -72,8 +72,6 @@ class MemoryFiles : public Files {
                                      bool crlf = false) override;
   std::unique_ptr<TextWriter> create_new(const std::string& name,
                                          bool crlf = false) override;
-  std::unique_ptr<RecordFile> open_records(const std::string& name) override;
-  std::unique_ptr<RecordFile> create_records(const std::string& name) override;
   bool exists(const std::string& name) override;
   void remove(const std::string& name) override;
   void remove_quietly(const std::string& name) override;

@@ -1,6 +1,6 @@
 #include "source/filed_groups.h"
 
-#include <memory>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,31 +15,25 @@ namespace tolk {
 namespace {
 
 // Which of the numbers 0 to `highest` a line of `section` carries as its key
-// `letter` + digits: a line begins in the section's first record and in
-// every record after one whose flag says the line ended there.
+// `letter` + digits and "=" in its first record.
 std::vector<bool> filed_numbers(Context& ctx, long section, char letter,
                                 long highest) {
   std::vector<bool> filed(static_cast<size_t>(highest + 1), false);
-  long first = ctx.lib->SBEG[section], last = ctx.store.SPOS[section];
-  if (highest < 0 || last < first) return filed;
-  long count = last - first + 1;
-  std::unique_ptr<char[]> records(
-      new char[static_cast<size_t>(count) * RecordFile::kRecordLength]);
-  read_records(ctx, first, count, records.get());
-  bool line_starts = true;
-  for (long r = 0; r < count; r++) {
-    const char* record = records.get() + r * static_cast<long>(RecordFile::kRecordLength);
-    if (line_starts && record[0] == letter) {
+  if (highest < 0) return filed;
+  const std::string& lines = section_text(ctx, section);
+  for (size_t at = 0; at < lines.size();) {
+    size_t end = lines.find('\n', at);
+    const char* line = lines.data() + at;
+    size_t length = std::min(end - at, kRecordText);
+    if (length > 0 && line[0] == letter) {
       long number = 0;
       size_t i = 1;
-      for (; i < kRecordText && record[i] >= '0' && record[i] <= '9' &&
-             number <= highest;
-           i++)
-        number = number * 10 + (record[i] - '0');
-      if (i > 1 && i < kRecordText && record[i] == '=' && number <= highest)
+      for (; i < length && line[i] >= '0' && line[i] <= '9' && number <= highest; i++)
+        number = number * 10 + (line[i] - '0');
+      if (i > 1 && i < length && line[i] == '=' && number <= highest)
         filed[static_cast<size_t>(number)] = true;
     }
-    line_starts = record[kRecordText] != '+';
+    at = end + 1;
   }
   return filed;
 }

@@ -237,7 +237,6 @@ void first_pass(Context& ctx) {
   ctx.statement.number = 0;
   ctx.names.refused.clear();
   ctx.names.cut_lines.clear();
-  open_record_store(ctx);  // the store and the reader each name their file
   read_source(
       ctx,
       [&ctx](const std::string& line, std::string_view trigger,

@@ -111,7 +111,6 @@ void second_pass(Context& ctx, StatementGroups& groups) {
   ctx.reader.new_source = ctx.files.create_new(ctx.run.CURFILE, crlf);
   ctx.reader.new_source_lines = 0;
   begin_passed_checks(ctx);
-  open_record_store(ctx);  // the store and the reader each name their file
   read_source(
       ctx,
       [&ctx, &groups](const std::string& line, std::string_view trigger, bool at_end) {

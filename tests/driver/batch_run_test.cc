@@ -111,7 +111,9 @@ TEST(BatchRun, WorkFilesLiveInTheWorkFolderAndLastDatIsNotUsed) {
     for (const MemoryFiles::Done& done : batch.files.log()) {
       SCOPED_TRACE(std::string(operation_name(done.op)) + " " + done.name);
       EXPECT_NE(done.name, "LAST.DAT");
-      for (const char* work : {"TMP1.$", "TMP2.$", "TMP3.$"}) {
+      // The record store is held in memory: TMP1.$ is never used.
+      EXPECT_EQ(done.name.find("TMP1.$"), std::string::npos);
+      for (const char* work : {"TMP2.$", "TMP3.$"}) {
         EXPECT_NE(done.name, work);
         if (done.name == std::string("w/") + work) used_work_folder = true;
       }
@@ -124,13 +126,13 @@ TEST(BatchRun, WorkFilesLiveInTheWorkFolderAndLastDatIsNotUsed) {
 
 TEST(BatchRun, WorkFilesAreCreatedAnewInTheWorkFolderToo) {
   Batch batch;
-  for (const char* work : {"w/TMP1.$", "w/TMP2.$", "w/TMP3.$"})
+  for (const char* work : {"w/TMP2.$", "w/TMP3.$"})
     batch.files.put(work, "left by a killed run\n");
   EXPECT_EQ(batch.run({"m/SCEN"}), kCompilationFailed);
   EXPECT_EQ(batch.files.content("m/SCEN.DEF"), kRewritten);
   // Each one was removed before it was made, never written into.
   const std::vector<MemoryFiles::Done>& log = batch.files.log();
-  for (const char* work : {"w/TMP1.$", "w/TMP2.$", "w/TMP3.$"}) {
+  for (const char* work : {"w/TMP2.$", "w/TMP3.$"}) {
     SCOPED_TRACE(work);
     auto removed = std::find(log.begin(), log.end(),
                              MemoryFiles::Done{FileOperation::kRemove, work});
@@ -211,7 +213,7 @@ TEST(BatchRun, TheFatalLine) {
   } cases[] = {
       {"m/A.MPR", kFileNotFound, "", "tolk: error: m/A.MPR: File Not Found (failure 53)"},
       {"", kOutOfMemory, "", "tolk: error: Out of Memory (failure 7)"},
-      {"w/TMP1.$", kFileNotOpen, "", "tolk: error: w/TMP1.$: failure 52"},
+      {"w/TMP2.$", kFileNotOpen, "", "tolk: error: w/TMP2.$: failure 52"},
       {"", kSubscriptOutOfRange, "TOLK.LIB line 12: index 45 is outside table 3 (0 to 10)",
        "tolk: error: Subscript Out of Range (failure 9): TOLK.LIB line 12: index 45 "
        "is outside table 3 (0 to 10)"},

@@ -31,7 +31,6 @@ TEST(FatalReport, MessageLines) {
 
 TEST(FatalReport, PrintsTheReportAndDeletesTheWorkFiles) {
   testing::Rig rig("");
-  rig.folder.write("TMP1.$", "x");
   rig.folder.write("TMP2.$", "y");
   rig.folder.write("TMP3.$", "z");
   rig.ctx.run.CURFILE = "/m/SCEN.MPR";
@@ -43,7 +42,6 @@ TEST(FatalReport, PrintsTheReportAndDeletesTheWorkFiles) {
             "\n"
             "FATAL ERROR  53  at  0   - PROGRAM ABORTED\n"
             "File Not Found:  /m/SCEN.MPR\n");
-  EXPECT_FALSE(rig.folder.exists("TMP1.$"));
   EXPECT_FALSE(rig.folder.exists("TMP2.$"));
   EXPECT_FALSE(rig.folder.exists("TMP3.$"));
 }

@@ -25,8 +25,7 @@ const char kMission[] = "m/SCEN.INI";
 const char kEarlierMission[] = "[Basic]\nName=Earlier\n";
 // The work files, and the mission file and the listing while they are
 // written beside their place.
-const char* const kWorkFiles[] = {"TMP1.$", "TMP2.$", "TMP3.$", "m/SCEN.INI.$",
-                                  "m/SCEN.XRF.$"};
+const char* const kWorkFiles[] = {"TMP2.$", "TMP3.$", "m/SCEN.INI.$", "m/SCEN.XRF.$"};
 
 // One run of the mission tests/e2e/order (a source with errors, so that the
 // run also deletes the mission file of an earlier run) in the folder "m" of
@@ -76,11 +75,6 @@ TEST(RunFailures, EveryFileOperationFailsThroughTheFatalReport) {
     bool earlier_kept = true;
   } cases[] = {
       {Op::kRead, "TOLK.LIB", kDeviceIoError, "Device I/O Error"},
-      {Op::kOpen, "TMP1.$", kPermissionDenied, "File Already Open:  TMP1.$"},
-      {Op::kWrite, "TMP1.$", kDiskFull, "Disk Full"},
-      {Op::kClose, "TMP1.$", kDiskFull, "Disk Full"},
-      {Op::kRead, "TMP1.$", kDeviceIoError, "Device I/O Error"},
-      {Op::kRemove, "TMP1.$", kPermissionDenied, "File Already Open:  TMP1.$"},
       {Op::kRead, "LAST.DAT", kDeviceIoError, "Device I/O Error"},
       {Op::kOpen, "LAST.DAT", kDiskFull, "Disk Full", 2},  // writing it back
       {Op::kWrite, "LAST.DAT", kDiskFull, "Disk Full"},
@@ -212,7 +206,7 @@ TEST(RunFailures, ARunInAFolderThatAnotherRunHoldsWaitsAndSaysSo) {
   // The lock is taken before the first work file is made.
   const std::vector<MemoryFiles::Done>& log = run.files.log();
   auto lock = std::find(log.begin(), log.end(), MemoryFiles::Done{Op::kLock, ""});
-  auto first_work = std::find(log.begin(), log.end(), MemoryFiles::Done{Op::kOpen, "TMP1.$"});
+  auto first_work = std::find(log.begin(), log.end(), MemoryFiles::Done{Op::kOpen, "TMP2.$"});
   EXPECT_LT(lock - log.begin(), first_work - log.begin());
   MemoryRun alone;
   alone.run();

@@ -1,5 +1,5 @@
 // Two runs at the screen started at once in one folder share its work files
-// TMP1.$, TMP2.$ and TMP3.$: the second waits until the first has ended, so
+// TMP2.$ and TMP3.$: the second waits until the first has ended, so
 // that each compiles its own mission whole, every time.
 #include <gtest/gtest.h>
 

@@ -11,15 +11,8 @@
 namespace tolk {
 namespace {
 
-// The lines read back from section s (each record ends a line here).
-std::vector<std::string> lines(Context& ctx, long s) {
-  std::vector<std::string> out;
-  for (long r = ctx.lib->SBEG[s]; r <= ctx.store.SPOS[s]; r++) {
-    std::string text = read_record(ctx, r).text;
-    out.push_back(text.erase(text.find_last_not_of(' ') + 1));
-  }
-  return out;
-}
+// The lines read back from section s.
+std::vector<std::string> lines(Context& ctx, long s) { return filed_lines(ctx, s); }
 
 // Imports `map` as MAP.MPR of a prepared record store.
 void import(testing::Rig& rig, const std::string& map) {
@@ -40,7 +33,7 @@ TEST(MapImport, TheMapSectionFilesSevenRecordsAndSetsTheFrame) {
   EXPECT_EQ(ctx.frame.MAPY, 1);
   EXPECT_EQ(ctx.frame.MAPW, 126);
   EXPECT_EQ(ctx.frame.MAPH, 126);
-  EXPECT_EQ(ctx.run.CURFILE, "TMP1.$");
+  EXPECT_EQ(ctx.run.CURFILE, "MAP.MPR");
 }
 
 TEST(MapImport, OnlyTheFourSectionsAreFiledExactlyAsRead) {

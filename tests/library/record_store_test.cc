@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <vector>
 
 #include "platform/failure.h"
@@ -14,88 +10,85 @@
 namespace tolk {
 namespace {
 
-// The records SBEG(s) to SPOS(s) of section s, each as its text (trailing
-// blanks removed) followed by "|" and its flag.
-std::vector<std::string> section(Context& ctx, long s) {
-  std::vector<std::string> out;
-  for (long r = ctx.lib->SBEG[s]; r <= ctx.store.SPOS[s]; r++) {
-    StoredRecord record = read_record(ctx, r);
-    EXPECT_EQ(record.text.size(), 79u);
-    std::string text = record.text;
-    text.erase(text.find_last_not_of(' ') + 1);
-    out.push_back(text + "|" + record.flag);
-  }
-  return out;
+// The lines of section s as they read back, and the records they take.
+struct Section {
+  std::vector<std::string> lines;
+  long records;
+};
+Section section(Context& ctx, long s) {
+  return {filed_lines(ctx, s), ctx.store.SPOS[s] - ctx.lib->SBEG[s] + 1};
 }
 
 void file(Context& ctx, long s, const std::string& line) {
   store_line(ctx, s, line);
 }
 
-TEST(RecordStore, PreparationZeroFillsTheSharesOfAFileMadeAnew) {
+TEST(RecordStore, PreparationEmptiesEverySectionAndMakesNoFile) {
   testing::Rig rig;
-  long records = rig.ctx.store.SPOS[36];
-  ASSERT_EQ(records, rig.ctx.lib->SBEG[36] - 1);
-  // A longer TMP1.$ that a killed run left is removed, not reused.
-  rig.folder.write("TMP1.$", std::string(128 * (records + 2), 'x'));
-  prepare_record_store(rig.ctx);
-  EXPECT_EQ(rig.ctx.run.CURFILE, "TMP1.$");
-  EXPECT_EQ(rig.folder.read("TMP1.$"), std::string(128 * records, '\0'));
-
-#ifndef _WIN32
-  // A TMP1.$ that is a link is removed itself: what it points to stays
-  // (symbolic links: POSIX only).
-  rig.folder.write("victim", "keep\n");
-  std::remove(rig.folder.file("TMP1.$").c_str());
-  ASSERT_EQ(::symlink("victim", rig.folder.file("TMP1.$").c_str()), 0);
-  prepare_record_store(rig.ctx);
-  EXPECT_EQ(rig.folder.read("victim"), "keep\n");
-  struct stat info;
-  ASSERT_EQ(::lstat(rig.folder.file("TMP1.$").c_str(), &info), 0);
-  EXPECT_TRUE(S_ISREG(info.st_mode));
-  EXPECT_EQ(rig.folder.read("TMP1.$").size(), 128u * records);
-#endif
+  Context& ctx = rig.ctx;
+  prepare_record_store(ctx);
+  file(ctx, 23, "Trig1=a");
+  prepare_record_store(ctx);
+  for (long s = 0; s <= 36; s++) {
+    EXPECT_EQ(ctx.store.SPOS[s], ctx.lib->SBEG[s] - 1) << s;
+    EXPECT_EQ(section_text(ctx, s), "") << s;
+  }
+  // The store is held in memory: no work file TMP1.$.
+  EXPECT_FALSE(rig.folder.exists("TMP1.$"));
 }
 
 TEST(RecordStore, SectionsAboveZeroOpenWithAnEmptyLineAndTheirHeader) {
   testing::Rig rig;
   Context& ctx = rig.ctx;
   prepare_record_store(ctx);
-  open_record_store(ctx);
   file(ctx, 23, "Trig1=a");
   file(ctx, 23, "Trig2=b");
-  EXPECT_EQ(section(ctx, 23),
-            (std::vector<std::string>{"| ", "[Trigs]| ", "Trig1=a| ", "Trig2=b| "}));
-  EXPECT_EQ(ctx.store.SPOS[23], ctx.lib->SBEG[23] + 3);
+  EXPECT_EQ(section(ctx, 23).lines,
+            (std::vector<std::string>{"", "[Trigs]", "Trig1=a", "Trig2=b"}));
+  EXPECT_EQ(section(ctx, 23).records, 4);
+  EXPECT_EQ(section_text(ctx, 23), "\n[Trigs]\nTrig1=a\nTrig2=b\n");
 
   file(ctx, 0, "[Custom]");
   EXPECT_EQ(ctx.store.SPOS[0], 1);
-  EXPECT_EQ(section(ctx, 0), (std::vector<std::string>{"[Custom]| "}));
-
-  // Records of the file: 79 text characters, the flag, the rest unused.
-  close_all_files(ctx);
-  std::string data = rig.folder.read("TMP1.$");
-  EXPECT_EQ(data.substr(0, 80), "[Custom]" + std::string(71, ' ') + " ");
-  EXPECT_EQ(data.substr(80, 48), std::string(48, '\0'));
+  EXPECT_EQ(section(ctx, 0).lines, (std::vector<std::string>{"[Custom]"}));
 }
 
-TEST(RecordStore, LongLinesTakeTwoRecordsAndKeep158Characters) {
+TEST(RecordStore, ALineReadsBackAsItsRecordsHoldIt) {
   std::string digits;
   for (int i = 0; i < 200; i++) digits += static_cast<char>('0' + i % 10);
   struct Case {
-    size_t length;
-    std::vector<std::string> records;
+    std::string line;
+    long records;
+    std::string text;  // the section as the mission file holds it
   } cases[] = {
-      {79, {digits.substr(0, 79) + "| "}},
-      {80, {digits.substr(0, 79) + "|+", digits.substr(79, 1) + "| "}},
-      {200, {digits.substr(0, 79) + "|+", digits.substr(79, 79) + "| "}},
+      {digits.substr(0, 79), 1, digits.substr(0, 79) + "\n"},
+      {digits.substr(0, 80), 2, digits.substr(0, 80) + "\n"},
+      {digits, 2, digits.substr(0, 158) + "\n"},
+      // The blanks that fill a record fall away with the line's own.
+      {"a b   ", 1, "a b\n"},
+      {std::string(79, ' ') + "x", 2, std::string(79, ' ') + "x\n"},
+      {digits.substr(0, 157) + "  x", 2, digits.substr(0, 157) + "\n"},
+      {"", 1, "\n"},
+      // A line that ends in CR is ended by CR LF, as the file writer ends it.
+      {"a\r", 1, "a\r\r\n"},
   };
   for (const Case& c : cases) {
     testing::Rig rig;
     prepare_record_store(rig.ctx);
-    file(rig.ctx, 0, digits.substr(0, c.length));
-    EXPECT_EQ(section(rig.ctx, 0), c.records) << c.length;
+    file(rig.ctx, 0, c.line);
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(section(rig.ctx, 0).records, c.records);
+    EXPECT_EQ(section_text(rig.ctx, 0), c.text);
   }
+
+  // A header longer than one record keeps its 79 characters.
+  testing::Rig rig;
+  Library& lib = testing::library_to_change(rig.ctx);
+  lib.SNAM[23] = "[" + digits + "]";
+  prepare_record_store(rig.ctx);
+  file(rig.ctx, 23, "a");
+  EXPECT_EQ(section(rig.ctx, 23).lines, (std::vector<std::string>{"", "[" + digits.substr(0, 78), "a"}));
+  EXPECT_EQ(section(rig.ctx, 23).records, 3);
 }
 
 TEST(RecordStore, KeylineJoinsUpToTheFirstEmptyValue) {
@@ -113,7 +106,7 @@ TEST(RecordStore, KeylineJoinsUpToTheFirstEmptyValue) {
     prepare_record_store(rig.ctx);
     for (size_t i = 0; i < c.values.size(); i++) rig.ctx.store.OUTV[i] = c.values[i];
     file_key_line(rig.ctx, 0);
-    EXPECT_EQ(section(rig.ctx, 0), (std::vector<std::string>{c.line + "| "}));
+    EXPECT_EQ(section(rig.ctx, 0).lines, (std::vector<std::string>{c.line}));
     EXPECT_EQ(rig.ctx.store.OUTV[0], c.values[0]);
     for (long i = 1; i <= 60; i++) EXPECT_TRUE(rig.ctx.store.OUTV[i].empty());
   }
@@ -129,9 +122,8 @@ TEST(RecordStore, KeylineJoinsUpToTheFirstEmptyValue) {
   }
   file_key_line(rig.ctx, 0);
   ASSERT_EQ(expected.size(), 121u);
-  std::vector<std::string> records = section(rig.ctx, 0);
-  ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[0].substr(0, 79) + records[1].substr(0, 42), expected);
+  EXPECT_EQ(section(rig.ctx, 0).lines, (std::vector<std::string>{expected}));
+  EXPECT_EQ(section(rig.ctx, 0).records, 2);
 }
 
 TEST(RecordStore, NoSectionFilesNothing) {
@@ -141,7 +133,10 @@ TEST(RecordStore, NoSectionFilesNothing) {
   std::vector<long> before;
   for (long s = 0; s <= 36; s++) before.push_back(ctx.store.SPOS[s]);
   file(ctx, -1, "dropped");
-  for (long s = 0; s <= 36; s++) EXPECT_EQ(ctx.store.SPOS[s], before[s]) << s;
+  for (long s = 0; s <= 36; s++) {
+    EXPECT_EQ(ctx.store.SPOS[s], before[s]) << s;
+    EXPECT_EQ(section_text(ctx, s), "") << s;
+  }
 }
 
 TEST(RecordStore, AReservedRecordIsOverwrittenInPlace) {
@@ -150,20 +145,22 @@ TEST(RecordStore, AReservedRecordIsOverwrittenInPlace) {
   prepare_record_store(ctx);
   file(ctx, 33, "Player=GoodGuy");
   long placeholder = reserve_record(ctx, 33);
-  EXPECT_EQ(placeholder, ctx.lib->SBEG[33] + 3);
   file(ctx, 33, "000=a");
   long end = ctx.store.SPOS[33];
-  overwrite_record(ctx, 33, placeholder, "Count=001");
+  EXPECT_EQ(end, ctx.lib->SBEG[33] + 4);
+  // Cut to its one record.
+  overwrite_record(ctx, 33, placeholder, "Count=001" + std::string(75, ' ') + "lost");
   EXPECT_EQ(ctx.store.SPOS[33], end);
-  EXPECT_EQ(section(ctx, 33),
-            (std::vector<std::string>{"| ", "[Base]| ", "Player=GoodGuy| ",
-                                      "Count=001| ", "000=a| "}));
-  // A record outside the section's written records is not the section's.
-  for (long record : {ctx.lib->SBEG[33] - 1, end + 1}) {
-    SCOPED_TRACE(record);
+  EXPECT_EQ(section(ctx, 33).lines,
+            (std::vector<std::string>{"", "[Base]", "Player=GoodGuy", "Count=001", "000=a"}));
+  // A place that holds no placeholder (any longer) is not overwritten.
+  for (long place : {-1L, placeholder, placeholder + 1, 1000L}) {
+    SCOPED_TRACE(place);
     testing::expect_failure(kSubscriptOutOfRange,
-                            [&] { overwrite_record(ctx, 33, record, "x"); });
+                            [&] { overwrite_record(ctx, 33, place, "x"); });
   }
+  EXPECT_EQ(section(ctx, 33).lines,
+            (std::vector<std::string>{"", "[Base]", "Player=GoodGuy", "Count=001", "000=a"}));
 }
 
 // A library whose section `row` holds `count` records.
@@ -203,9 +200,9 @@ TEST(RecordStore, AFullShareEndsTheRunAndNamesTheCount) {
                                       [&] { file(ctx, c.s, c.lines.back()); }),
               c.detail);
     EXPECT_EQ(ctx.store.SPOS[c.s], spos);
-    long next = ctx.lib->SBEG[c.s + 1];
-    EXPECT_EQ(read_record(ctx, next).text, std::string(79, ' '));
-    EXPECT_EQ(read_record(ctx, next + 2).text.substr(0, 5), "next ");
+    EXPECT_EQ(filed_lines(ctx, c.s).size(),
+              c.lines.size() - 1 + (c.s > 0 && c.lines.size() > 1 ? 2 : 0));
+    EXPECT_EQ(filed_lines(ctx, c.s + 1).back(), "next");
   }
 }
 

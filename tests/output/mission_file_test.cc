@@ -12,13 +12,12 @@
 namespace tolk {
 namespace {
 
-// A rig with a prepared and opened record store and the mission file M.INI.
+// A rig with a prepared record store and the mission file M.INI.
 struct Mission {
   explicit Mission(const std::string& library = testing::small_library())
       : rig(library) {
     ctx.run.mission_file = "M.INI";
     prepare_record_store(ctx);
-    open_record_store(ctx);
   }
   void file(long s, const std::string& line) { store_line(ctx, s, line); }
   std::string written() {
@@ -36,8 +35,7 @@ TEST(MissionFile, AnEmptyStoreWritesAnEmptyFile) {
   Mission m;
   file_final_lines(m.ctx, m.objects);
   write_mission_file(m.ctx);
-  EXPECT_EQ(m.ctx.run.CURFILE, "TMP1.$");
-  EXPECT_FALSE(m.ctx.store.records);
+  EXPECT_EQ(m.ctx.run.CURFILE, "M.INI");
   place_mission_file(m.ctx, true);
   EXPECT_EQ(m.rig.folder.read("M.INI"), "");
 }
@@ -86,8 +84,8 @@ TEST(MissionFile, TheCountLineLandsOnThePlaceholderOfTheBaseList) {
   EXPECT_EQ(m.ctx.store.SPOS[33], spos);
 }
 
-TEST(MissionFile, ASectionOfMoreRecordsThanOneReadComesOutWhole) {
-  // Row 0 with room for 1200 records: the writer reads 512 at a time.
+TEST(MissionFile, ALargeSectionComesOutWhole) {
+  // Row 0 with room for 1200 records: more than the writer's block.
   std::string library = testing::small_library();
   library.replace(library.find("\n0=,40\n"), 7, "\n0=,1200\n");
   Mission m(library);
@@ -97,8 +95,7 @@ TEST(MissionFile, ASectionOfMoreRecordsThanOneReadComesOutWhole) {
     expected += line + "\n";
   };
   for (long n = 1; n <= 511; n++) file("k" + std::to_string(n) + "=1");
-  // A line of two records on records 512 and 513: the last of the first
-  // read and the first of the second.
+  // A line of two records.
   file(std::string(79, 'a') + "tail");
   for (long n = 514; n <= 1100; n++) file("k" + std::to_string(n) + "=2");
   EXPECT_EQ(m.ctx.store.SPOS[0], 1100);
@@ -129,7 +126,7 @@ TEST(MissionFile, ItIsWrittenBesideItsPlaceAndPutThereOnlyWhenKept) {
   write_mission_file(m.ctx);
   place_mission_file(m.ctx, false);
   EXPECT_EQ(testing::files_in(m.rig.folder.path()),
-            (std::set<std::string>{"TMP1.$", "TOLK.LIB"}));
+            (std::set<std::string>{"TOLK.LIB"}));
   EXPECT_EQ(m.ctx.run.CURFILE, "M.INI");
 }
 

@@ -71,19 +71,6 @@ TEST(FilesReplace, AFailureKeepsBothFiles) {
   EXPECT_TRUE(files_in(other.path).empty());
 }
 
-TEST(DiskFiles, ARecordFileClosedIsNoLongerUsed) {
-  TempFolder folder;
-  DiskFiles files(folder.path());
-  std::unique_ptr<RecordFile> records = files.open_records("R");
-  records->write(2, "ab");
-  EXPECT_EQ(records->read(2).substr(0, 2), "ab");
-  testing::expect_failure(kBadRecordNumber, [&] { records->read(0); });
-  records->close();
-  testing::expect_failure(kFileNotOpen, [&] { records->read(2); });
-  testing::expect_failure(kFileNotOpen, [&] { records->write(1, "x"); });
-  EXPECT_EQ(folder.read("R").size(), 2 * RecordFile::kRecordLength);
-}
-
 #ifndef _WIN32
 // The mode bits of `path`.
 mode_t mode_of(const std::string& path) {
@@ -141,29 +128,20 @@ TEST(DiskFiles, FilesCreatedAnewNeverWriteThroughALink) {
   TempFolder folder;
   DiskFiles files(folder.path());
   folder.write("victim", "keep\n");
-  for (const char* name : {"TMP2.$", "TMP1.$"}) {
+  for (const char* name : {"TMP2.$", "TMP3.$"}) {
     SCOPED_TRACE(name);
     ASSERT_EQ(::symlink("victim", folder.file(name).c_str()), 0);
-    if (std::string(name) == "TMP1.$") {
-      std::unique_ptr<RecordFile> records = files.create_records(name);
-      records->write(1, "x");
-      records->close();
-    } else {
-      std::unique_ptr<TextWriter> out = files.create_new(name);
-      out->write_line("x");
-      out->close();
-    }
+    std::unique_ptr<TextWriter> out = files.create_new(name);
+    out->write_line("x");
+    out->close();
     EXPECT_FALSE(is_link(folder.file(name)));
     EXPECT_EQ(folder.read("victim"), "keep\n");
   }
   // A stale file is replaced, a link that points nowhere too.
-  ASSERT_EQ(::symlink("nowhere", folder.file("TMP3.$").c_str()), 0);
-  files.create_new("TMP3.$")->close();
-  EXPECT_FALSE(is_link(folder.file("TMP3.$")));
+  ASSERT_EQ(::symlink("nowhere", folder.file("M.INI.$").c_str()), 0);
+  files.create_new("M.INI.$")->close();
+  EXPECT_FALSE(is_link(folder.file("M.INI.$")));
   EXPECT_FALSE(folder.exists("nowhere"));
-  // An open record store does not follow a link either.
-  ASSERT_EQ(::symlink("victim", folder.file("LINKED").c_str()), 0);
-  testing::expect_failure(kPathNotFound, [&] { files.open_records("LINKED"); });
 #endif
 }
 
@@ -196,8 +174,8 @@ TEST(DiskFiles, FailuresGiveTheSystemsReasonAndTheFullPath) {
   EXPECT_EQ(detail, folder.file("RO.DEF") + ": Permission denied");
   files.check_writable("MISSING.DEF");  // the passes report a missing source
   ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
-  detail = testing::expect_failure(kPermissionDenied, [&] { files.create_records("TMP1.$"); });
-  EXPECT_EQ(detail, folder.file("TMP1.$") + ": Permission denied");
+  detail = testing::expect_failure(kPermissionDenied, [&] { files.create_new("TMP2.$"); });
+  EXPECT_EQ(detail, folder.file("TMP2.$") + ": Permission denied");
   ::chmod(folder.path().c_str(), 0755);
 #endif
 }

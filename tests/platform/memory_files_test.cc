@@ -39,11 +39,8 @@ TEST(MemoryFiles, FilesReadAndWriteAsOnADisk) {
 TEST(MemoryFiles, FilesCreatedAnewChecksAndLocksAsOnADisk) {
   MemoryFiles files;
   files.put("TMP2.$", "stale\n");
-  files.put("TMP1.$", "stale records");
   files.create_new("TMP2.$")->close();
-  files.create_records("TMP1.$")->close();
   EXPECT_EQ(files.content("TMP2.$"), "");
-  EXPECT_EQ(files.content("TMP1.$"), "");
   // The stale files were removed first: a failure there is a failure.
   files.fail_at(FileOperation::kRemove, "TMP2.$", 2, kPermissionDenied);
   testing::expect_failure(kPermissionDenied, [&] { files.create_new("TMP2.$"); });
@@ -62,20 +59,15 @@ TEST(MemoryFiles, FilesCreatedAnewChecksAndLocksAsOnADisk) {
   EXPECT_EQ(waited, 1);
 }
 
-TEST(MemoryFiles, RecordsAreFixedLengthAndZeroFilled) {
+TEST(MemoryFiles, LinesAlreadyEndedAreWrittenAsTheyAre) {
   MemoryFiles files;
-  std::unique_ptr<RecordFile> records = files.open_records("R");
-  records->write(2, "ab");
-  EXPECT_EQ(files.content("R").size(), 2 * RecordFile::kRecordLength);
-  EXPECT_EQ(records->read(1), std::string(RecordFile::kRecordLength, '\0'));
-  EXPECT_EQ(records->read(2).substr(0, 3), std::string("ab\0", 3));
-  EXPECT_EQ(records->read(9), std::string(RecordFile::kRecordLength, '\0'));
-  testing::expect_failure(kBadRecordNumber, [&] { records->read(0); });
-  records->close();
-  testing::expect_failure(kFileNotOpen, [&] { records->read(1); });
-  testing::expect_failure(kFileNotOpen, [&] { records->write(1, "x"); });
-  // Opening again keeps the records.
-  EXPECT_EQ(files.open_records("R")->read(2).substr(0, 2), "ab");
+  std::unique_ptr<TextWriter> out = files.create("W", true);
+  out->write_line("a");
+  out->write_lines("b\nc\r\n");
+  out->write_lines("");
+  out->close();
+  EXPECT_EQ(files.content("W"), "a\r\nb\nc\r\n");
+  testing::expect_failure(kFileNotOpen, [&] { out->write_lines("late\n"); });
 }
 
 TEST(MemoryFiles, AnOperationFailsAtItsCountOnItsFile) {

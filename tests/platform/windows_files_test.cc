@@ -110,11 +110,6 @@ TEST(WindowsReplace, APathLongerThanTheOldLimit) {
   files.replace("NEW", "SCEN.DEF");
   EXPECT_EQ(text_of(files, "SCEN.DEF"), "[Basic]\nName=deep\n");
   EXPECT_FALSE(files.exists("NEW"));
-  std::unique_ptr<RecordFile> records = files.create_records("TMP1.$");
-  records->write(3, "record");
-  records->close();
-  EXPECT_EQ(files.open_records("TMP1.$")->read(3).substr(0, 6), "record");
-  files.remove("TMP1.$");
   files.remove("SCEN.DEF");
   EXPECT_FALSE(files.exists("SCEN.DEF"));
   std::unique_ptr<FolderLock> lock = files.lock_folder("", [] { ADD_FAILURE(); });

@@ -23,6 +23,15 @@ std::string groups(const CompiledMission& m) {
          m.st({"", "TEAM", "B"}) + m.st({"", "STEP", "WAIT"});
 }
 
+// Blanks the last line of `section` in the store, as if it had never been
+// filed.
+void blank_last_line(Context& ctx, long section) {
+  std::string& lines = ctx.store.lines[section];
+  ASSERT_GE(lines.size(), 2u);
+  lines.resize(lines.rfind('\n', lines.size() - 2) + 1);
+  lines += "\n";
+}
+
 // The message of the fatal report for the compile's record store with the
 // last line of `section` blanked out, as if it had never been filed; "" when
 // the check passes.
@@ -32,7 +41,7 @@ std::string failure_without_last_line(long section) {
   EXPECT_EQ(m.ctx.diag.NERR, 0);
   EXPECT_EQ(m.ctx.names.NTRIG, 2);
   EXPECT_EQ(m.ctx.names.NTT, 1);
-  if (section >= 0) overwrite_record(m.ctx, section, m.ctx.store.SPOS[section], "");
+  if (section >= 0) blank_last_line(m.ctx, section);
   try {
     check_groups_filed(m.ctx);
   } catch (const FatalError& failure) {
@@ -51,7 +60,7 @@ TEST(FiledGroups, ACompileThatFilesOneLineLessEndsInTheFatalReport) {
 TEST(FiledGroups, ARunWithErrorsIsNotChecked) {
   CompiledMission m;
   m.compile(groups(m));
-  overwrite_record(m.ctx, kTriggerSection, m.ctx.store.SPOS[kTriggerSection], "");
+  blank_last_line(m.ctx, kTriggerSection);
   m.ctx.diag.NERR = 1;
   EXPECT_NO_THROW(check_groups_filed(m.ctx));
 }

@@ -3,6 +3,7 @@
 // action kind, and the trigger lines it filed.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,16 +82,8 @@ class TriggerRig {
 
   // The lines filed in section `s`, without its empty line and header.
   std::vector<std::string> filed(long s = kTriggerSection) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (long r = ctx.lib->SBEG[s] + kSectionHeadRecords; r <= ctx.store.SPOS[s]; r++) {
-      StoredRecord record = read_record(ctx, r);
-      line += record.text;
-      if (record.flag != ' ') continue;
-      lines.push_back(trim_trailing(line));
-      line.clear();
-    }
-    close_all_files(ctx);
+    std::vector<std::string> lines = filed_lines(ctx, s);
+    lines.erase(lines.begin(), lines.begin() + std::min<size_t>(lines.size(), 2));
     return lines;
   }
 

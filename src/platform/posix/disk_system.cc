@@ -1,7 +1,6 @@
 // The file system's operations on a POSIX system.
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,14 +19,9 @@ int flags_for(Opening how) {
     case Opening::kRead: return O_RDONLY;
     case Opening::kWrite: return O_WRONLY | O_CREAT | O_TRUNC;
     case Opening::kWriteNew: return O_WRONLY | O_CREAT | O_EXCL;
-    case Opening::kRecords: return O_RDWR | O_CREAT | O_NOFOLLOW;
-    case Opening::kRecordsNew: return O_RDWR | O_CREAT | O_EXCL;
   }
   return O_RDONLY;
 }
-
-// Pieces that one call of pwritev takes at most here.
-constexpr int kMostPieces = 64;
 
 }  // namespace
 
@@ -79,26 +73,6 @@ int write_refusal(const std::string& path) {
 }
 
 Offset file_length(int fd) { return ::lseek(fd, 0, SEEK_END); }
-
-long long read_at(int fd, char* out, size_t size, Offset at) {
-  return ::pread(fd, out, size, static_cast<off_t>(at));
-}
-
-long long write_at(int fd, const char* data, size_t size, Offset at) {
-  return ::pwrite(fd, data, size, static_cast<off_t>(at));
-}
-
-long long write_pieces_at(int fd, const Piece* pieces, int count, Offset at) {
-  iovec parts[kMostPieces];
-  if (count > kMostPieces) count = kMostPieces;
-  for (int k = 0; k < count; k++)
-    parts[k] = {const_cast<char*>(pieces[k].data), pieces[k].size};
-  return ::pwritev(fd, parts, count, static_cast<off_t>(at));
-}
-
-int set_length(int fd, Offset length) {
-  return ::ftruncate(fd, static_cast<off_t>(length));
-}
 
 }  // namespace disk
 }  // namespace tolk

@@ -28,13 +28,6 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 
 HANDLE handle_of(int fd) { return reinterpret_cast<HANDLE>(::_get_osfhandle(fd)); }
 
-OVERLAPPED at_offset(Offset at) {
-  OVERLAPPED place{};
-  place.Offset = static_cast<DWORD>(static_cast<std::uint64_t>(at) & 0xffffffffu);
-  place.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(at) >> 32);
-  return place;
-}
-
 // Whether `path` starts at a drive's root ("C:\") or a server's share.
 bool fully_qualified(const std::string& path) {
   if (path.size() >= 2 && is_path_separator(path[0]) && is_path_separator(path[1]))
@@ -92,31 +85,12 @@ int open_file(const std::string& path, Opening how) {
     case Opening::kRead: break;
     case Opening::kWrite: access = GENERIC_WRITE; creation = CREATE_ALWAYS; break;
     case Opening::kWriteNew: access = GENERIC_WRITE; creation = CREATE_NEW; break;
-    case Opening::kRecords:
-      access = GENERIC_READ | GENERIC_WRITE;
-      creation = OPEN_ALWAYS;
-      flags |= FILE_FLAG_OPEN_REPARSE_POINT;
-      break;
-    case Opening::kRecordsNew:
-      access = GENERIC_READ | GENERIC_WRITE;
-      creation = CREATE_NEW;
-      break;
   }
   HANDLE file = ::CreateFileW(system_path(path).c_str(), access, kShareAll, nullptr,
                               creation, flags, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     set_errno_from_system();
     return -1;
-  }
-  if (how == Opening::kRecords) {
-    // A link at the name is not followed: it is refused, as O_NOFOLLOW does.
-    BY_HANDLE_FILE_INFORMATION info;
-    if (::GetFileInformationByHandle(file, &info) &&
-        (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-      ::CloseHandle(file);
-      errno = ELOOP;
-      return -1;
-    }
   }
   int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(file),
                              _O_BINARY | (how == Opening::kRead ? _O_RDONLY : 0));
@@ -156,45 +130,6 @@ Offset file_length(int fd) {
     return -1;
   }
   return size.QuadPart;
-}
-
-long long read_at(int fd, char* out, size_t size, Offset at) {
-  OVERLAPPED place = at_offset(at);
-  DWORD got = 0;
-  DWORD wanted = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
-  if (::ReadFile(handle_of(fd), out, wanted, &got, &place)) return got;
-  if (::GetLastError() == ERROR_HANDLE_EOF) return 0;
-  set_errno_from_system();
-  return -1;
-}
-
-long long write_at(int fd, const char* data, size_t size, Offset at) {
-  OVERLAPPED place = at_offset(at);
-  DWORD done = 0;
-  DWORD wanted = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
-  if (::WriteFile(handle_of(fd), data, wanted, &done, &place)) return done;
-  set_errno_from_system();
-  return -1;
-}
-
-long long write_pieces_at(int fd, const Piece* pieces, int count, Offset at) {
-  long long total = 0;
-  for (int k = 0; k < count; k++) {
-    long long done = write_at(fd, pieces[k].data, pieces[k].size, at + total);
-    if (done < 0) return total > 0 ? total : -1;
-    total += done;
-    if (static_cast<size_t>(done) < pieces[k].size) break;
-  }
-  return total;
-}
-
-int set_length(int fd, Offset length) {
-  FILE_END_OF_FILE_INFO end{};
-  end.EndOfFile.QuadPart = length;
-  if (::SetFileInformationByHandle(handle_of(fd), FileEndOfFileInfo, &end, sizeof end))
-    return 0;
-  set_errno_from_system();
-  return -1;
 }
 
 }  // namespace disk
