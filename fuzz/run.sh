@@ -3,8 +3,9 @@
 #
 #   fuzz/run.sh [SECONDS] [TARGET...]
 #
-# runs each TARGET (default: all of compile splitter numbers cut object_line)
-# for SECONDS (default 60), the whole-compile target on $FUZZ_JOBS workers
+# runs each TARGET (default: all of compile import import_compile map
+# splitter numbers cut object_line) for SECONDS (default 60), the targets of
+# whole commands (compile, import, import_compile, map) on $FUZZ_JOBS workers
 # (default 1). The build, the seeds, the growing corpus and the findings live
 # in build-fuzz/ (or $FUZZ_BUILD). Exit status 1 when any target found an
 # input that fails: it is kept in build-fuzz/findings/<target>/; copy it to
@@ -15,7 +16,7 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(compile splitter numbers cut object_line)
+[ ${#targets[@]} -gt 0 ] || targets=(compile import import_compile map splitter numbers cut object_line)
 build="${FUZZ_BUILD:-$top/build-fuzz}"
 jobs="${FUZZ_JOBS:-1}"
 
@@ -38,7 +39,7 @@ for target in "${targets[@]}"; do
   options=(-max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048
            -dict="$build/seeds/tolk.dict" -artifact_prefix="$findings/"
            -print_final_stats=1)
-  if [ "$target" = compile ]; then
+  if [[ "$target" =~ ^(compile|import|import_compile|map)$ ]]; then
     options+=(-max_len=65536)
     [ "$jobs" -gt 1 ] && options+=(-fork="$jobs" -ignore_crashes=1)
   else

@@ -126,6 +126,7 @@ int compile(Context& ctx, RunMode& mode) {
   prepare_record_store(ctx);
 
   mode.choose_mission(ctx);
+  refuse_unsafe_mission(ctx, mode.check_only());
   // A source that may not be written would be replaced all the same by the
   // rename at the end: it is refused before any file of the mission is made.
   if (!mode.check_only()) {

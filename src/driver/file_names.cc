@@ -1,6 +1,9 @@
 #include "driver/file_names.h"
 
 #include "core/context.h"
+#include "core/mission_names.h"
+#include "output/file_guard.h"
+#include "platform/failure.h"
 
 namespace tolk {
 
@@ -11,7 +14,7 @@ namespace {
 RunFiles names_in(const std::string& dir, const std::string& name) {
   std::string base = dir + name.substr(0, name.find('.'));
   return {base + ".INI", base + ".MPR", base + ".DEF", base + ".XRF",
-          dir + "TUTORIAL.INI"};
+          dir + kTextsFileMission + ".INI"};
 }
 
 void set_file_names(Context& ctx, const RunFiles& names) {
@@ -46,6 +49,29 @@ void name_mission(Context& ctx, const std::string& path) {
   ctx.FOLDER = path.substr(0, name_start);
   ctx.MNAME = path.substr(name_start);
   set_file_names(ctx, mission_file_names(path));
+}
+
+void refuse_unsafe_mission(Context& ctx, bool check_only) {
+  std::string name = mission_name(ctx.MNAME);
+  if (is_texts_file_mission(name)) {
+    ctx.CURFILE = ctx.mission_file;
+    fail(kBadFileName, "the mission " + name + " would replace the texts file " +
+                           ctx.tutorial_file + ": give the mission another name");
+  }
+  if (check_only) return;
+  // The files replaced at the end of the run, and every file it reads.
+  const std::string* written[] = {&ctx.mission_file, &ctx.listing_file, &ctx.source_file,
+                                  &ctx.tutorial_file};
+  std::vector<std::string> all = {ctx.mission_file, ctx.listing_file, ctx.source_file,
+                                  ctx.tutorial_file, ctx.map_file, ctx.library_file};
+  for (const std::string* file : written) {
+    ctx.CURFILE = *file;
+    refuse_special_file(ctx.files, *file);
+    std::vector<std::string> others;
+    for (const std::string& other : all)
+      if (other != *file) others.push_back(other);
+    refuse_same_file(ctx.files, *file, others);
+  }
 }
 
 }  // namespace tolk

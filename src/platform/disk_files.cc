@@ -137,4 +137,41 @@ std::string DiskFiles::unreadable_reason(const std::string& name) {
   return errno == ENOENT ? std::string() : reason(path, errno);
 }
 
+FileIdentity DiskFiles::identify(const std::string& name) {
+  FileIdentity identity;
+  if (name.empty() || name.find('\0') != std::string::npos) return identity;
+  struct stat info;
+  if (::stat(resolve(name).c_str(), &info) != 0) return identity;
+  identity.kind = S_ISREG(info.st_mode)   ? FileIdentity::kRegular
+                  : S_ISDIR(info.st_mode) ? FileIdentity::kFolder
+                                          : FileIdentity::kSpecial;
+  identity.device = static_cast<unsigned long long>(info.st_dev);
+  identity.inode = static_cast<unsigned long long>(info.st_ino);
+  return identity;
+}
+
+bool DiskFiles::read_head(const std::string& name, size_t limit, std::string& text) {
+  text.clear();
+  if (name.empty() || name.find('\0') != std::string::npos) return false;
+  // Without waiting: a FIFO opens at once, and is passed over below.
+  int fd = open_path(resolve(name), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat info;
+  bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  std::string head(regular ? limit : 0, '\0');
+  size_t got = 0;
+  while (regular && got < limit) {
+    ssize_t n = ::read(fd, &head[got], limit - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) regular = false;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (!regular) return false;
+  head.resize(got);
+  text = std::move(head);
+  return true;
+}
+
 }  // namespace tolk
