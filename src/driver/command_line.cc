@@ -101,7 +101,8 @@ int run_command_line(const std::vector<std::string>& args,
       return kRunAborted;
     case Options::kMap: {
       DiskFiles files(".");
-      return run_map(options.missions.front(), options.output, files, out, err);
+      return run_map(options.missions.front(), options.output, files, out, err,
+                     library_places(options.library, place.installed_library));
     }
     case Options::kImport:
       return import(options, place, out, err);

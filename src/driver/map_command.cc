@@ -1,12 +1,13 @@
 #include "driver/map_command.h"
 
-#include <filesystem>
 #include <ostream>
 
+#include "core/mission_names.h"
 #include "driver/batch_run.h"
 #include "library/game_ini.h"
 #include "picture/listing_names.h"
 #include "picture/mission_content.h"
+#include "output/file_guard.h"
 #include "picture/mission_picture.h"
 #include "platform/failure.h"
 #include "platform/files.h"
@@ -30,26 +31,25 @@ bool read_optional(Files& files, const std::string& name, std::string& text) {
   return true;
 }
 
-bool same_place(const std::string& a, const std::string& b) {
-  return std::filesystem::path(a).lexically_normal() ==
-         std::filesystem::path(b).lexically_normal();
-}
-
+// The picture's file is made beside its place and renamed into it when
+// complete; a device or a FIFO (named by -o, or reached through a link) is
+// written straight into, never replaced.
 void write_picture(Files& files, const std::string& name, const std::string& svg) {
+  bool straight = files.identify(name).kind == FileIdentity::kSpecial;
   std::string beside = name + kBesideSuffix;
   bool created = false;
   try {
-    std::unique_ptr<TextWriter> file = files.create(beside);
-    created = true;
+    std::unique_ptr<TextWriter> file = files.create(straight ? name : beside);
+    created = !straight;
     size_t start = 0;
     while (start < svg.size()) {
       size_t end = svg.find('\n', start);
       if (end == std::string::npos) end = svg.size();
-      file->write_line(svg.substr(start, end - start));
+      file->write_line(std::string_view(svg).substr(start, end - start));
       start = end + 1;
     }
     file->close();
-    files.replace(beside, name);
+    if (!straight) files.replace(beside, name);
   } catch (...) {
     if (created) files.remove_quietly(beside);
     throw;
@@ -65,25 +65,36 @@ std::string counted(size_t count, const char* what) {
 MapFiles map_file_names(const std::string& path, const std::string& output) {
   size_t slash = path.rfind('/');
   size_t name_start = slash == std::string::npos ? 0 : slash + 1;
-  size_t dot = path.find('.', name_start);
-  std::string base = path.substr(0, dot);
+  bool has_dot = path.find('.', name_start) != std::string::npos;
+  std::string base = path.substr(0, name_start) + mission_name(path);
   MapFiles names;
-  names.mission = dot == std::string::npos ? path + ".INI" : path;
+  names.mission = has_dot ? path : path + ".INI";
   names.map = base + ".MPR";
   names.listing = base + ".XRF";
+  names.source = base + ".DEF";
+  names.tutorial = path.substr(0, name_start) + kTextsFileMission + ".INI";
   names.picture = output.empty() ? base + ".svg" : output;
   return names;
 }
 
 int run_map(const std::string& path, const std::string& output, Files& files,
-            std::ostream& out, std::ostream& err) {
+            std::ostream& out, std::ostream& err,
+            const std::vector<std::string>& libraries) {
   MapFiles names = map_file_names(path, output);
-  for (const std::string& own : {names.mission, names.map, names.listing}) {
-    if (names.picture != kToStandardOutput && same_place(names.picture, own)) {
-      err << "tolk: error: " << names.picture
-          << ": the picture would replace a file of the mission\n";
-      return kMapFailed;
-    }
+  std::string problem = mission_file_name_problem(names.mission);
+  if (!problem.empty()) {
+    err << "tolk: error: " << names.mission << ": " << problem << "\n";
+    return kMapFailed;
+  }
+  bool to_standard_output = names.picture == kToStandardOutput;
+  std::vector<std::string> kept = {names.mission, names.map,      names.listing,
+                                   names.source,  names.tutorial};
+  kept.insert(kept.end(), libraries.begin(), libraries.end());
+  for (const std::string& own : kept) {
+    if (to_standard_output || !same_file(files, names.picture, own)) continue;
+    err << "tolk: error: " << names.picture << ": the picture would replace " << own
+        << ", a file of the mission; nothing was written\n";
+    return kMapFailed;
   }
   std::string current = names.mission;
   try {
@@ -96,9 +107,12 @@ int run_map(const std::string& path, const std::string& output, Files& files,
     MissionContent content = read_mission_content(mission, has_map ? &map : nullptr, listing);
     PictureSources sources{names.mission, has_listing ? names.listing : std::string()};
     std::string svg = draw_mission_picture(content, listing, sources);
-    if (names.picture == kToStandardOutput) {
-      out << svg;
-      return out ? 0 : kMapFailed;
+    if (to_standard_output) {
+      out << svg << std::flush;
+      if (out) return 0;
+      // A pipe whose reader has gone, a full disk behind a redirection.
+      err << "tolk: error: standard output: the picture could not be written\n";
+      return kMapFailed;
     }
     current = names.picture;
     write_picture(files, names.picture, svg);
