@@ -64,12 +64,20 @@ void show_progress(Console& con, const char* text) {
   con.show(text);
 }
 
+// A LAST.DAT that does not hold the last run's answers is no obstacle when
+// both questions are answered; an empty answer needs its value, and the run
+// ends with failure 62 and what to do.
 void ask_for_mission(Context& ctx) {
-  LastValues last = read_last_dat(ctx);
+  LastAnswers answers = read_last_dat(ctx);
+  const LastValues& last = answers.values;
   show_prompt(ctx.console, 6, "Path/Folder            ", last[0]);
   show_prompt(ctx.console, 7, "Filename               ", last[1]);
   std::string folder = ask(ctx.console, 6);
   std::string name = ask(ctx.console, 7);
+  if (answers.unreadable && (folder.empty() || name.empty())) {
+    ctx.CURFILE = kLastFile;
+    fail(kInputPastEnd, kLastFileUnreadable);
+  }
   ctx.FOLDER = folder.empty() ? last[0] : folder;
   ctx.MNAME = name.empty() ? last[1] : name;
   for (size_t k = 0; k < 3; k++) ctx.last_extra[k] = last[k + 2];

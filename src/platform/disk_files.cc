@@ -163,8 +163,12 @@ bool DiskFiles::read_head(const std::string& name, size_t limit, std::string& te
   while (regular && got < limit) {
     ssize_t n = ::read(fd, &head[got], limit - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) regular = false;
-    if (n <= 0) break;
+    if (n < 0) {
+      int error = errno;
+      ::close(fd);
+      fail_on(resolve(name), error);
+    }
+    if (n == 0) break;
     got += static_cast<size_t>(n);
   }
   ::close(fd);

@@ -174,7 +174,7 @@ class Files {
   // Up to `limit` bytes from the start of the regular file `name` into
   // `text`, opened so that nothing is waited for; false (and `text` empty)
   // when there is no regular file to read there (nothing, a folder, a
-  // device, a FIFO) or it cannot be read.
+  // device, a FIFO) or it cannot be opened. A read that fails is fatal.
   virtual bool read_head(const std::string& name, size_t limit, std::string& text) = 0;
 
   // Holds the folder `folder` ("" for the current folder) for this run

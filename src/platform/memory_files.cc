@@ -260,7 +260,7 @@ bool MemoryFiles::read_head(const std::string& name, size_t limit, std::string& 
   text.clear();
   if (special_.count(name) || !exists(name)) return false;
   if (perform(FileOperation::kOpen, name)) return false;
-  if (perform(FileOperation::kRead, name)) return false;
+  perform_or_fail(FileOperation::kRead, name);
   text = files_[name]->substr(0, limit);
   return true;
 }
