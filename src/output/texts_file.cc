@@ -78,7 +78,17 @@ struct Merge {
 void update_texts_file(Context& ctx) {
   close_all_files(ctx);
   std::unique_ptr<TextReader> in = ctx.files.try_open_read(ctx.tutorial_file);
-  if (!in) return;  // the guarded opening: no file, no update
+  if (!in) {
+    // The guarded opening: no file, no update. A file that is there but
+    // cannot be read would lose the source's texts without a word: unless a
+    // diagnostic already said so, the run ends with the system's reason.
+    bool told = ctx.game.tutorial_unreadable_reported;
+    if (ctx.MAXTXT > 0 && !told && !ctx.files.unreadable_reason(ctx.tutorial_file).empty()) {
+      ctx.CURFILE = ctx.tutorial_file;
+      ctx.files.open_read(ctx.tutorial_file);
+    }
+    return;
+  }
   const std::string merged = work_file(ctx, kNewTextsFile);
   ctx.CURFILE = merged;
   bool has_first = in->has_line();

@@ -168,6 +168,8 @@ void MemoryFiles::perform_or_fail(FileOperation op, const std::string& name) {
 
 std::unique_ptr<TextReader> MemoryFiles::open_read(const std::string& name) {
   perform_or_fail(FileOperation::kOpen, name);
+  auto unreadable = unreadable_.find(name);
+  if (unreadable != unreadable_.end()) fail(kPermissionDenied, unreadable->second);
   auto found = files_.find(name);
   if (found == files_.end()) fail(kFileNotFound);
   return std::make_unique<MemoryTextReader>(*this, name, *found->second);
@@ -175,6 +177,7 @@ std::unique_ptr<TextReader> MemoryFiles::open_read(const std::string& name) {
 
 std::unique_ptr<TextReader> MemoryFiles::try_open_read(const std::string& name) {
   if (perform(FileOperation::kOpen, name)) return nullptr;
+  if (unreadable_.count(name)) return nullptr;
   auto found = files_.find(name);
   if (found == files_.end()) return nullptr;
   return std::make_unique<MemoryTextReader>(*this, name, *found->second);
@@ -239,8 +242,9 @@ void MemoryFiles::check_writable(const std::string& name) {
   if (exists(name) && read_only_.count(name)) fail(kPermissionDenied);
 }
 
-std::string MemoryFiles::unreadable_reason(const std::string&) {
-  return std::string();
+std::string MemoryFiles::unreadable_reason(const std::string& name) {
+  auto unreadable = unreadable_.find(name);
+  return unreadable == unreadable_.end() ? std::string() : unreadable->second;
 }
 
 FileIdentity MemoryFiles::identify(const std::string& name) {
@@ -258,7 +262,7 @@ FileIdentity MemoryFiles::identify(const std::string& name) {
 
 bool MemoryFiles::read_head(const std::string& name, size_t limit, std::string& text) {
   text.clear();
-  if (special_.count(name) || !exists(name)) return false;
+  if (special_.count(name) || unreadable_.count(name) || !exists(name)) return false;
   if (perform(FileOperation::kOpen, name)) return false;
   perform_or_fail(FileOperation::kRead, name);
   text = files_[name]->substr(0, limit);

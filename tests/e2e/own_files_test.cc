@@ -127,5 +127,22 @@ TEST(OwnFiles, ADeviceOrAFifoIsNeverReplaced) {
   }
 }
 
+// A TUTORIAL.INI that is there but cannot be read (a folder here: the tests
+// run as root, who reads a file of mode 000) is one diagnostic with the
+// system's reason, not an error for each text the example shows.
+TEST(OwnFiles, AnUnreadableTextsFileIsOneDiagnosticWithItsReason) {
+  TempFolder top;
+  top.write("TOLK.LIB", testing::source_tree_file("lib/TOLK.LIB"));
+  top.make_folder("m/TUTORIAL.INI");
+  top.write("m/DEMO.DEF", testing::source_tree_file("examples/DEMO.DEF"));
+  top.write("m/DEMO.MPR", testing::source_tree_file("examples/DEMO.MPR"));
+  CommandRun run = testing::run_with_args(top.path(), {"m/DEMO"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "m/DEMO.DEF:95:27: error: No such text in TUTORIAL.INI: m/TUTORIAL.INI "
+                     "cannot be read: " + top.file("m/TUTORIAL.INI") + ": Is a directory\n");
+  EXPECT_EQ(testing::files_in(top.file("m")),
+            (std::set<std::string>{"DEMO.DEF", "DEMO.MPR", "DEMO.XRF", "TUTORIAL.INI"}));
+}
+
 }  // namespace
 }  // namespace tolk

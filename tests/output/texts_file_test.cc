@@ -148,10 +148,15 @@ TEST(TextsFile, AMissingFileIsPassedOverWithoutAWorkFile) {
   EXPECT_TRUE(files_in(t.rig.folder.path()).empty());
   EXPECT_EQ(t.ctx.CURFILE, "M.INI");
 
-  // A folder of that name cannot be opened either.
+  // A folder of that name is there but cannot be read: the source's texts
+  // would be lost without a word, so the run ends with the reason.
   t.rig.folder.make_folder("TUTORIAL.INI");
-  update_texts_file(t.ctx);
+  testing::expect_failure(kPathFileAccessError, [&] { update_texts_file(t.ctx); });
+  EXPECT_EQ(t.ctx.CURFILE, "TUTORIAL.INI");
   EXPECT_EQ(files_in(t.rig.folder.path()), std::set<std::string>{"TUTORIAL.INI"});
+  // A source without texts needs nothing of it.
+  t.ctx.MAXTXT = 0;
+  update_texts_file(t.ctx);
 }
 
 TEST(TextsFile, AWorkFileThatCannotBeCreatedIsFatalAndKeepsTheFile) {
