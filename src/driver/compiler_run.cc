@@ -118,6 +118,38 @@ class InteractiveRun : public RunMode {
   }
 };
 
+// What the report of a failure after the source was replaced adds: the
+// run's files are partly new.
+const char kPartlyPlaced[] =
+    "the source was rewritten, but this file and those after it (the texts, the "
+    "listing, the mission file) may be those of the earlier run: compile again";
+
+// Puts the complete files of the run in their places: first the source (a
+// copy when the work folder lies on another file system, so the one that
+// is likeliest to fail: then nothing has changed yet), then TUTORIAL.INI,
+// the listing and, last, the mission file (a mission with errors keeps
+// none), so that a tool that compares the times of the source and the
+// mission file never sees a new mission file beside files that are not.
+// A failure after the source is replaced ends the run with status 3 and a
+// report that says so. Gives 0, or the status of the run that failed.
+int place_outputs(Context& ctx, RunMode& mode, const std::string& new_source) {
+  if (ctx.files.exists(new_source)) {
+    ctx.CURFILE = ctx.source_file;
+    ctx.files.replace(new_source, ctx.source_file);
+  }
+  try {
+    place_texts_file(ctx);
+    place_listing(ctx);
+    place_mission_file(ctx, ctx.NERR == 0);
+  } catch (const FatalError& failure) {
+    FatalError partly = failure;
+    partly.detail += (partly.detail.empty() ? "" : "; ") + std::string(kPartlyPlaced);
+    mode.abort(ctx, partly);
+    return kRunPartlyPlaced;
+  }
+  return kNoErrors;
+}
+
 int compile(Context& ctx, RunMode& mode) {
   mode.begin(ctx);
 
@@ -175,20 +207,19 @@ int compile(Context& ctx, RunMode& mode) {
 
   ctx.CURFILE = work_file(ctx, kRecordFile);
   ctx.files.remove(ctx.CURFILE);
-  // The complete mission file takes its place only now, so that every
-  // failure before leaves the one of an earlier run as it was; a mission
-  // with errors keeps none (a check leaves the one of an earlier run).
-  if (!check_only) place_mission_file(ctx, ctx.NERR == 0);
 
-  // The source is replaced by its annotated copy only now, at the very end,
-  // so that every failure before leaves it as it was; a check drops the copy.
   std::string new_source = work_file(ctx, kNewSourceFile);
-  if (ctx.files.exists(new_source) && check_only) {
-    ctx.CURFILE = new_source;
-    ctx.files.remove(new_source);
-  } else if (ctx.files.exists(new_source)) {
-    ctx.CURFILE = ctx.source_file;
-    ctx.files.replace(new_source, ctx.source_file);
+  if (check_only) {
+    // A check drops the annotated copy and leaves every file as it was.
+    if (ctx.files.exists(new_source)) {
+      ctx.CURFILE = new_source;
+      ctx.files.remove(new_source);
+    }
+  } else {
+    // Every file of the mission takes its place only now, at the very
+    // end, so that every failure before leaves them all as they were.
+    int status = place_outputs(ctx, mode, new_source);
+    if (status != kNoErrors) return status;
   }
 
   mode.finish(ctx);

@@ -56,6 +56,7 @@ void remove_work_files(Context& ctx) noexcept {
     ctx.files.remove_quietly(work_file(ctx, kNewTextsFile));
     // The mission file written beside its place; the old one stays.
     if (!ctx.mission_file.empty()) ctx.files.remove_quietly(beside(ctx.mission_file));
+    if (!ctx.listing_file.empty()) ctx.files.remove_quietly(beside(ctx.listing_file));
   } catch (...) {
   }
 }

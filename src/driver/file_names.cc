@@ -66,7 +66,10 @@ void refuse_unsafe_mission(Context& ctx, bool check_only) {
                                   ctx.tutorial_file, ctx.map_file, ctx.library_file};
   for (const std::string* file : written) {
     ctx.CURFILE = *file;
-    refuse_special_file(ctx.files, *file);
+    // The mission file and the listing are made anew: a folder in their
+    // place would stop the run only once the source is rewritten.
+    bool made_anew = file == &ctx.mission_file || file == &ctx.listing_file;
+    refuse_special_file(ctx.files, *file, made_anew);
     std::vector<std::string> others;
     for (const std::string& other : all)
       if (other != *file) others.push_back(other);

@@ -40,7 +40,8 @@ void name_mission(Context& ctx, const std::string& path);
 // mission file, the listing, the source, TUTORIAL.INI) that is one file with
 // another file of the run (the source, the map, the library, TUTORIAL.INI,
 // each other; compared as files, links followed), failure 64, and one of
-// them that is a device, a FIFO or a socket, failure 75. CURFILE names the file refused.
+// them that is a device, a FIFO or a socket (the mission file and the
+// listing also a folder), failure 75. CURFILE names the file refused.
 void refuse_unsafe_mission(Context& ctx, bool check_only);
 
 }  // namespace tolk

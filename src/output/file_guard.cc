@@ -22,11 +22,15 @@ void refuse_same_file(Files& files, const std::string& name,
   }
 }
 
-void refuse_special_file(Files& files, const std::string& name) {
-  if (files.identify(name).kind == FileIdentity::kSpecial)
+void refuse_special_file(Files& files, const std::string& name, bool folder_too) {
+  FileIdentity::Kind kind = files.identify(name).kind;
+  if (kind == FileIdentity::kSpecial)
     fail(kPathFileAccessError,
          name + ": not a regular file (a device, a FIFO or a socket): the run would put a "
                 "new file in its place; nothing was written");
+  if (folder_too && kind == FileIdentity::kFolder)
+    fail(kPathFileAccessError,
+         name + ": a folder stands where the run puts a file; nothing was written");
 }
 
 }  // namespace tolk

@@ -23,8 +23,7 @@ void refuse_same_file(Files& files, const std::string& name,
 
 // Fails (failure 75, "Path/File Access Error") when `name`, which the run
 // replaces by a new regular file, is a device, a FIFO or a socket (reached
-// through a link or not). (A folder there fails where the file is written,
-// with the system's reason.)
-void refuse_special_file(Files& files, const std::string& name);
+// through a link or not); with `folder_too`, also when it is a folder.
+void refuse_special_file(Files& files, const std::string& name, bool folder_too = false);
 
 }  // namespace tolk

@@ -100,8 +100,13 @@ void update_texts_file(Context& ctx) {
   while (in->has_line()) merge.take(in->next_line());
   merge.insert_texts(merge.last + 1, ctx.MAXTXT);
   out->close();
-  in.reset();
+}
+
+void place_texts_file(Context& ctx) {
+  const std::string merged = work_file(ctx, kNewTextsFile);
+  if (!ctx.files.exists(merged)) return;
   // The old file stays whole until the merged one stands complete.
+  ctx.CURFILE = merged;
   ctx.files.replace(merged, ctx.tutorial_file);
 }
 

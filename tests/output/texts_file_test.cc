@@ -45,6 +45,7 @@ struct Texts {
     rig.folder.write("TUTORIAL.INI", file);
     set_texts(texts);
     update_texts_file(ctx);
+    place_texts_file(ctx);
     return rig.folder.read("TUTORIAL.INI");
   }
   testing::Rig rig{""};
@@ -177,6 +178,7 @@ TEST(TextsFile, AFileOnAnotherFileSystemIsReplacedByACopy) {
   write_file(t.ctx.tutorial_file, "[Tutorial]\r\n3=c\r\n");
   t.set_texts({{1, "One"}, {3, "Three"}});
   update_texts_file(t.ctx);
+  place_texts_file(t.ctx);
   EXPECT_EQ(read_file(t.ctx.tutorial_file),
             "[Tutorial]\r\n1=One\r\n3=Three\r\n");
   EXPECT_EQ(files_in(other.path), std::set<std::string>{"TUTORIAL.INI"});
