@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "driver/batch_run.h"
 #include "driver/compiler_run.h"
+#include "driver/import_trial.h"
 #include "driver/map_command.h"
 #include "import/mission_import.h"
 #include "library/library_file.h"
@@ -201,6 +202,7 @@ std::string import_into(MemoryFiles& files, const std::string& mission, int& sta
   if (!load_library(ctx)) return "the shipped library did not load";
   ImportSettings settings;
   settings.mission = kImported;
+  settings.trial = compile_trial(files, kLibraryFile);
   try {
     status = run_import(ctx, settings, err);
   } catch (const FatalError& failure) {

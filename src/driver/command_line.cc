@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "driver/batch_run.h"
 #include "driver/compiler_run.h"
+#include "driver/import_trial.h"
 #include "driver/library_search.h"
 #include "driver/map_command.h"
 #include "driver/options.h"
@@ -73,6 +74,7 @@ int import(const Options& options, const ProgramPlace& place, std::ostream& out,
     settings.mission = options.missions.front();
     settings.out_folder = options.out_folder;
     settings.force = options.force;
+    settings.trial = compile_trial(files, library);
     return run_import(ctx, settings, err);
   } catch (const FatalError& failure) {
     err << fatal_line(ctx.CURFILE, failure) << "\n";
