@@ -31,7 +31,7 @@ std::string file_text(Files& files, const std::string& name) {
 
 // The section and the fix of a fatal line of the compile: a frame off the
 // map names the map's line; a full section names the section and the count
-// to raise (record_store.cc).
+// to raise (record_store.cc), which is its fix.
 CompileRefusal refusal_of(const std::string& line, const std::string& map) {
   CompileRefusal refusal{line, std::string(), std::string()};
   const std::string kFull = "Section [";
@@ -44,8 +44,6 @@ CompileRefusal refusal_of(const std::string& line, const std::string& map) {
     size_t start = full + kFull.size();
     size_t end = line.find(']', start);
     if (end != std::string::npos) refusal.section = line.substr(start, end - start);
-    refusal.fix = "raise the section's count in table 2 of the library, or import with a "
-                  "library that has room for it";
   }
   return refusal;
 }
@@ -56,13 +54,14 @@ CompileTrial compile_trial(Files& files, const std::string& library_file) {
   return [&files, library_file](const std::string& name, const ImportResult& result) {
     MemoryFiles trial;
     trial.stop_log();
-    trial.put(kLibraryFile, file_text(files, library_file));
+    // Under its own name, which the compile's messages name.
+    trial.put(library_file, file_text(files, library_file));
     trial.put(name + ".DEF", joined(result.source));
     trial.put(name + ".MPR", joined(result.map));
     BatchSettings settings;
     settings.missions = {name};
     settings.check = true;
-    settings.library_places = {kLibraryFile};
+    settings.library_places = {library_file};
     settings.work_folder = "work/";
     std::ostringstream out, err;
     if (run_batch(settings, trial, out, err) != kRunAborted) return CompileRefusal{};
