@@ -78,7 +78,11 @@ struct Merge {
 void update_texts_file(Context& ctx) {
   close_all_files(ctx);
   std::unique_ptr<TextReader> in = ctx.files.try_open_read(ctx.tutorial_file);
+  const std::string merged = work_file(ctx, kNewTextsFile);
   if (!in) {
+    // What a killed run left there must not take the file's place at the
+    // end (place_texts_file puts TMP3.$ in place when it is there).
+    ctx.files.remove_quietly(merged);
     // The guarded opening: no file, no update. A file that is there but
     // cannot be read would lose the source's texts without a word: unless a
     // diagnostic already said so, the run ends with the system's reason.
@@ -89,7 +93,6 @@ void update_texts_file(Context& ctx) {
     }
     return;
   }
-  const std::string merged = work_file(ctx, kNewTextsFile);
   ctx.CURFILE = merged;
   bool has_first = in->has_line();
   std::string first = has_first ? in->next_line() : std::string();

@@ -160,6 +160,17 @@ TEST(TextsFile, AMissingFileIsPassedOverWithoutAWorkFile) {
   update_texts_file(t.ctx);
 }
 
+// A TMP3.$ left by a killed run never takes the place of a TUTORIAL.INI
+// that is not there.
+TEST(TextsFile, AStaleWorkFileIsNotPutInPlace) {
+  Texts t;
+  t.rig.folder.write("TMP3.$", "[Tutorial]\n1=of a killed run\n");
+  t.set_texts({{1, "One"}});
+  update_texts_file(t.ctx);
+  place_texts_file(t.ctx);
+  EXPECT_TRUE(files_in(t.rig.folder.path()).empty());
+}
+
 TEST(TextsFile, AWorkFileThatCannotBeCreatedIsFatalAndKeepsTheFile) {
   Texts t;
   t.rig.folder.write("TUTORIAL.INI", "1=a\n");
