@@ -1,5 +1,6 @@
 #include "checks.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -46,6 +47,34 @@ const std::string& shipped_library() {
   return text;
 }
 
+// Whether `library` is one that TOLK ships or tests with, as it stands
+// (empty: the shipped one). A mangled library may let a statement group stop
+// unfinished without a diagnostic (a table 5 that allows it, the order
+// message switched off in table 16), and the run then rightly ends in the
+// report of a group not filed; only with a known library is that a fault of
+// the compiler.
+bool known_library(const std::string& library) {
+  static const std::vector<std::string> known = [] {
+    std::vector<std::string> texts{shipped_library()};
+    std::string e2e = std::string(TOLK_SOURCE_DIR) + "/tests/e2e";
+    std::vector<std::string> files{e2e + "/TOLK.LIB"};
+    for (const auto& entry : std::filesystem::directory_iterator(e2e))
+      if (entry.is_directory()) files.push_back(entry.path().string() + "/TOLK.LIB");
+    for (const std::string& file : files) {
+      std::ifstream in(file, std::ios::binary);
+      if (!in) continue;
+      std::ostringstream content;
+      content << in.rdbuf();
+      texts.push_back(content.str());
+    }
+    return texts;
+  }();
+  const std::string& text = library.empty() ? shipped_library() : library;
+  for (const std::string& k : known)
+    if (text == k) return true;
+  return false;
+}
+
 // A context with the shipped library loaded, for the small targets; their
 // operations only read the library's tables.
 Context& library_context() {
@@ -63,12 +92,15 @@ Context& library_context() {
 }
 
 // One interactive run on `files` with `answers` typed; gives the status.
-int run_at_screen(MemoryFiles& files, const std::string& answers) {
+int run_at_screen(MemoryFiles& files, const std::string& answers,
+                  std::string* transcript = nullptr) {
   std::ostringstream out;
   std::istringstream in(answers);
   std::unique_ptr<Console> console = make_console(out, in, false);
   Context ctx(*console, files);
-  return run_compiler(ctx);
+  int status = run_compiler(ctx);
+  if (transcript) *transcript = out.str();
+  return status;
 }
 
 // A file whose name ends in "$" is a work file or a file written beside its
@@ -158,8 +190,16 @@ std::string check_compile(const std::string& input) {
   if (c.has_tutorial) files.put(kTutorial, c.tutorial);
   if (c.has_last) files.put(kLastFile, c.last);
 
-  int status = run_at_screen(files, c.answers);
+  std::string transcript;
+  int status = run_at_screen(files, c.answers, &transcript);
   if (status < 0 || status > 2) return "exit status " + std::to_string(status);
+  // A statement group that the compiler numbered and never filed is a fault
+  // of the compiler, whatever the source, under a library it ships or
+  // tests with.
+  if (transcript.find("\nInternal error: ") != std::string::npos &&
+      known_library(c.library))
+    return "a statement group not filed: " +
+           transcript.substr(transcript.find("\nInternal error: ") + 1);
   std::string left = left_work_file(files);
   if (!left.empty()) return "work file left: " + left;
   if (status == kRunAborted && files.content(kSource) != c.source)

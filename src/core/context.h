@@ -220,6 +220,9 @@ struct Context {
   std::array<long, 4> OBJNO{{-1, -1, -1, -1}};  // categories 1, 2, 3, 5
   long BASENO = -1;
   std::string BASEOWNER;
+  // The record that the base list reserved behind its Player line for the
+  // Count line of the final pass; -1 while the base list is empty.
+  long base_count_record = -1;
 };
 
 // The name under which the run uses the work file `name` (kRecordFile,

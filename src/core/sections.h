@@ -14,6 +14,10 @@ constexpr long kFirstPassedSection = 1;
 constexpr long kLastPassedSection = 21;
 constexpr long kBriefingSection = 35;
 
+// "[Basic]", the mission's settings: the final pass adds its NewINIFormat
+// line when the source gives none.
+constexpr long kBasicSection = 1;
+
 constexpr long kTeamTypeSection = 22;      // lines of keyword 7
 constexpr long kTriggerSection = 23;       // trigger lines
 constexpr long kMapSection = 24;           // "[Map]" of the map file

@@ -74,6 +74,8 @@ int import(const Options& options, const ProgramPlace& place, std::ostream& out,
     settings.mission = options.missions.front();
     settings.out_folder = options.out_folder;
     settings.force = options.force;
+    settings.listing = options.listing;
+    settings.texts = options.texts;
     settings.trial = compile_trial(files, library);
     return run_import(ctx, settings, err);
   } catch (const FatalError& failure) {

@@ -14,6 +14,7 @@
 #include "output/listing.h"
 #include "output/mission_file.h"
 #include "output/texts_file.h"
+#include "source/filed_groups.h"
 #include "source/first_pass.h"
 #include "source/second_pass.h"
 
@@ -191,6 +192,7 @@ int compile(Context& ctx, RunMode& mode) {
   ctx.TTNO = ctx.TRIGNO = ctx.BASENO = -1;
   close_all_files(ctx);
   second_pass(ctx);
+  check_groups_filed(ctx);
 
   file_final_lines(ctx);
   mode.progress(ctx, "Performing final pass.....   ");

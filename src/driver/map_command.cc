@@ -5,7 +5,7 @@
 #include "core/mission_names.h"
 #include "driver/batch_run.h"
 #include "library/game_ini.h"
-#include "picture/listing_names.h"
+#include "output/listing_names.h"
 #include "picture/mission_content.h"
 #include "output/file_guard.h"
 #include "picture/mission_picture.h"

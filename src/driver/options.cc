@@ -9,17 +9,18 @@ namespace tolk {
 const char kUsageLine[] = "Usage: tolk [--check] [--lib FILE] MISSION...";
 const char kMapUsageLine[] = "Usage: tolk map [-o FILE.svg] MISSION.INI";
 const char kImportUsageLine[] =
-    "Usage: tolk import [--lib FILE] [-o OUTDIR] [--force] MISSION.INI";
+    "Usage: tolk import [OPTION]... MISSION.INI";
 
 namespace {
 
 // The subcommand that imports a mission file.
 inline const char kImportCommand[] = "import";
 
-// The long options; "lib" alone takes a value. The import's take "lib" and
-// "output" (-o) with a value.
+// The long options; "lib" alone takes a value. The import's take "lib",
+// "listing", "texts" and "output" (-o) with a value.
 const std::vector<const char*> kLongOptions = {"check", "lib", "help", "version"};
-const std::vector<const char*> kImportOptions = {"force", "lib", "output", "help"};
+const std::vector<const char*> kImportOptions = {"force", "lib", "listing", "texts", "output",
+                                                 "help"};
 
 // The long option of `options` that `word` (without "--") names exactly or
 // as the prefix of just one; empty when it names none, `ambiguous` set when
@@ -120,8 +121,8 @@ bool option_value(const std::vector<std::string>& args, size_t& i, size_t equals
   return true;
 }
 
-// The arguments after "import": --lib FILE, -o OUTDIR (--output), --force,
-// -h (--help) and one mission file.
+// The arguments after "import": --lib FILE, --listing FILE, --texts FILE,
+// -o OUTDIR (--output), --force, -h (--help) and one mission file.
 Options parse_import_options(const std::vector<std::string>& args) {
   Options options;
   options.import = true;
@@ -153,12 +154,15 @@ Options parse_import_options(const std::vector<std::string>& args) {
     } else {
       return import_usage_error(std::string("invalid option -- '") + arg[1] + "'");
     }
-    if (name == "lib" || name == "output") {
+    if (name == "lib" || name == "output" || name == "listing" || name == "texts") {
       std::string value;
       if (!option_value(args, i, equals, value))
         return import_usage_error("option '--" + name + "' requires an argument");
       if (value.empty()) return import_usage_error("option '--" + name + "' needs a name");
-      (name == "lib" ? options.library : options.out_folder) = value;
+      (name == "lib"       ? options.library
+       : name == "listing" ? options.listing
+       : name == "texts"   ? options.texts
+                           : options.out_folder) = value;
       continue;
     }
     if (equals != std::string::npos)
@@ -233,7 +237,7 @@ Options parse_options(const std::vector<std::string>& args) {
 
 std::string help_text() {
   return std::string(kUsageLine) + "\n" +
-         "   or: tolk import [--lib FILE] [-o OUTDIR] [--force] MISSION.INI\n" +
+         "   or: tolk import [OPTION]... MISSION.INI\n" +
          "   or: tolk map [-o FILE.svg] MISSION.INI\n" +
          "Compiles each MISSION, the path of its source with or without .DEF\n"
          "(missions/SCEN.DEF or missions/SCEN), into its mission file .INI, its\n"
@@ -267,13 +271,17 @@ std::string import_help_text() {
   return std::string(kImportUsageLine) + "\n" +
          "Turns the mission file MISSION.INI into the source NAME.DEF and the map\n"
          "NAME.MPR (NAME: the mission file's name without its extension) that\n"
-         "compile into the same mission. What the source cannot express is named\n"
-         "on standard error as MISSION.INI:LINE: warning: ... and kept in the\n"
-         "source as a comment.\n"
+         "compile into the same mission. The names come from the listing NAME.XRF\n"
+         "beside the mission file and the texts of its TEXT actions from the\n"
+         "TUTORIAL.INI there, when they are there. What the source cannot express\n"
+         "is named on standard error as MISSION.INI:LINE:1: warning: ... and kept\n"
+         "in the source as a comment; the last line names the files written.\n"
          "\n"
          "Options:\n"
          "      --lib FILE       the library to use (without it: TOLK.LIB in the\n"
          "                       current folder, else the installed one)\n"
+         "      --listing FILE   take the names from this listing\n"
+         "      --texts FILE     take the texts from this TUTORIAL.INI\n"
          "  -o, --output OUTDIR  write the source and the map into OUTDIR\n"
          "                       (without it: the current folder)\n"
          "      --force          replace a source or a map that exists\n"

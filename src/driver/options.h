@@ -33,6 +33,8 @@ struct Options {
   bool import = false;      // the arguments began with "import"
   bool force = false;       // import --force
   std::string out_folder;   // import -o OUTDIR; empty when not given
+  std::string listing;      // import --listing FILE; empty when not given
+  std::string texts;        // import --texts FILE; empty when not given
 };
 
 // The options of the arguments `args` (without the program's name); a first

@@ -1,5 +1,7 @@
 #include "import/column_writer.h"
 
+#include <algorithm>
+
 #include "core/context.h"
 #include "library/text_helpers.h"
 
@@ -9,6 +11,8 @@ namespace {
 
 // The span marker that misfit_column gives.
 constexpr long kSpanColumn = 12;
+// Where a remark starts when the line ends before.
+constexpr long kRemarkColumn = 5;
 
 bool clean_text(const std::string& text) {
   if (text.empty()) return true;
@@ -57,7 +61,11 @@ std::string statement_text(const Context& ctx, const Statement& statement) {
   for (long k = 1; k <= kLastColumn; k++)
     if (!statement.columns[k].empty()) put_at(line, ctx.COLS[k], statement.columns[k]);
   if (!statement.span.empty()) put_at(line, ctx.COLS[statement.span_from], statement.span);
-  return trim_trailing(line);
+  line = trim_trailing(line);
+  if (statement.remark.empty()) return line;
+  size_t at = static_cast<size_t>(ctx.COLS[kRemarkColumn] - 1);
+  line.resize(std::max(line.size() + 1, at), ' ');
+  return line + "; " + statement.remark;
 }
 
 }  // namespace tolk

@@ -19,6 +19,7 @@ struct Statement {
   std::array<std::string, 12> columns;
   std::string span;
   long span_from = 8;
+  std::string remark;  // written behind ";" from column 5 on (a text in backquotes)
 };
 
 // Whether `text` fits column `column` of the layout as a field that the
@@ -30,7 +31,8 @@ bool fits_column(const Context& ctx, long column, const std::string& text);
 bool fits_span(const Context& ctx, long from, const std::string& text);
 
 // The statement line; empty when a text does not fit its column (see
-// fits_column) or the span does not fit.
+// fits_column) or the span does not fit. A remark stands behind "; " from
+// the start of column 5, or a blank after the line when it is longer.
 std::string statement_text(const Context& ctx, const Statement& statement);
 
 // The column of the first text of `statement` that does not fit, 0 when

@@ -62,12 +62,21 @@ std::string team_value(ImportState& state, ImportUnit& unit, long line, long ind
 
 std::string global_value(ImportState& state, ImportUnit& unit, long line, long number,
                          bool collected) {
-  if (number < 1 || !collected) {
-    add_problem(unit, line, WarningKind::kGlobalNumber, std::to_string(number));
+  if (!collected) {
+    add_problem(unit, line, WarningKind::kOutsideKind, std::to_string(number));
     return std::string();
   }
   unit.globals.push_back(number);
-  return state.names.global_prefix + std::to_string(number);
+  return state.names.global(number, line);
+}
+
+std::string text_remark(ImportState& state, long number) {
+  auto text = state.texts.find(number);
+  if (text == state.texts.end() || !state.ctx.TXT.holds(number) ||
+      text->second.find('`') != std::string::npos || state.texts_given.count(number))
+    return std::string();
+  state.texts_given.insert(number);
+  return "`" + text->second + "`";
 }
 
 std::string place_value(ImportState& state, ImportUnit& unit, long line, long number) {

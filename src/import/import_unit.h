@@ -31,15 +31,22 @@ struct ImportUnit {
   long carries = -1;  // the trigger line that must be current where it stands
   long lines = 0;     // the trigger lines it makes (a trigger's chain)
   bool kept = true;
+  // A trigger kept in place of one that the source cannot express: its
+  // statements make the same number of lines that do nothing, and the
+  // mission's lines stand above them as comments.
+  bool inert = false;
 };
 
-// What every unit reads: the library, the names and the waypoints set.
+// What every unit reads: the library, the names, the waypoints set and the
+// texts of TUTORIAL.INI.
 struct ImportState {
   Context& ctx;
   SourceNames names;
   std::map<long, long> waypoints;  // number to cell, for the waypoints set
   long trigger_count = 0;          // lines of the trigger section
   long team_count = 0;             // lines of the team type section
+  std::map<long, std::string> texts;  // the texts of [Tutorial], by number
+  std::set<long> texts_given;         // the texts a statement's remark holds
 };
 
 // Adds a problem (the unit is left out) or a note of `kind` at `line`.
@@ -57,7 +64,9 @@ std::string house_value(ImportState& state, ImportUnit& unit, long line, long ho
 std::string trigger_value(ImportState& state, ImportUnit& unit, long line, long index);
 std::string team_value(ImportState& state, ImportUnit& unit, long line, long index);
 // A global named by a statement that the compiler collects globals from
-// (`collected`); global 0 and globals of other statements have no name.
+// (`collected`); globals of other statements have no name. Any number has
+// a name: the compiler numbers the names in the order the source first
+// names them, and the plan warns of a global that it numbers otherwise.
 std::string global_value(ImportState& state, ImportUnit& unit, long line, long number,
                          bool collected);
 // The named cell of waypoint `number`, which a place then resolves to.
@@ -66,6 +75,11 @@ std::string place_value(ImportState& state, ImportUnit& unit, long line, long nu
 std::string cell_value(ImportUnit& unit, long line, long cell);
 // A number the compiler writes back as it is, 0 and above.
 std::string count_value(ImportUnit& unit, long line, long value);
+// The remark that gives text `number` of TUTORIAL.INI back to the compiler,
+// the first time a statement shows it: the text in backquotes; empty when
+// the file has no such text, the compiler's text table no room for it, or
+// the text holds a backquote.
+std::string text_remark(ImportState& state, long number);
 // A number of tenths of a minute as minutes, which the compiler multiplies
 // by ten.
 std::string minutes_value(ImportUnit& unit, long line, long tenths);

@@ -23,7 +23,7 @@ const KindText kTexts[] = {
     {WarningKind::kUnknownType, "the library has no object type % of this section"},
     {WarningKind::kUnknownOrder, "the library has no order %"},
     {WarningKind::kStrength, "no percentage gives the strength %"},
-    {WarningKind::kFacing, "the facing % lies between two directions"},
+    {WarningKind::kFacing, "the facing % (the nearest of the sixteen directions)"},
     {WarningKind::kFlags, "no letters give the flags %"},
     {WarningKind::kOutOfRange, "% lies outside what its column takes"},
     {WarningKind::kTooLong, "% is longer than its column"},
@@ -34,7 +34,13 @@ const KindText kTexts[] = {
      "waypoint % stands at the cell of an earlier waypoint: a place gives the earlier one"},
     {WarningKind::kWaypointNumber, "waypoint % lies outside the compiler's waypoints"},
     {WarningKind::kBadCell, "the cell % is no place"},
-    {WarningKind::kGlobalNumber, "the source numbers global % otherwise"},
+    {WarningKind::kGlobalNumber,
+     "global % (the compiler numbers globals in the order the source first names them)"},
+    {WarningKind::kGlobalRoom, "global % finds no room among the compiler's globals"},
+    {WarningKind::kListingName, "the listing's name % is no name the source can use"},
+    {WarningKind::kKeptInert,
+     "% is kept without its events and actions, so that the triggers after it keep their "
+     "numbers"},
     {WarningKind::kMissingPart, "the % is missing: the source always writes one"},
     {WarningKind::kJump, "the jump step % is not the last step"},
     {WarningKind::kNoMembers, "the team type has no %"},
@@ -64,7 +70,7 @@ std::string warning_text(WarningKind kind, const std::string& detail) {
 }
 
 std::string warning_line(const std::string& mission, const Warning& warning) {
-  return mission + ":" + std::to_string(warning.line) + ": warning: " + warning.text;
+  return mission + ":" + std::to_string(warning.line) + ":1: warning: " + warning.text;
 }
 
 std::string comment_line(const std::string& text) {

@@ -1,7 +1,8 @@
 // The warnings of an import: every line of the mission file that the source
 // cannot express, or that the game never reads, is named on standard error
-// as "MISSION.INI:LINE: warning: TEXT" and kept in the source as a comment
-// line with the same text, followed by the mission file's own lines.
+// as "MISSION.INI:LINE:1: warning: TEXT" (the form of the compiler's own
+// diagnostics, column 1 for the whole line) and kept in the source as a
+// comment line with the same text, followed by the mission file's own lines.
 #pragma once
 
 #include <string>
@@ -22,7 +23,7 @@ enum class WarningKind {
   kUnknownType,        // an object type the library does not hold in that class
   kUnknownOrder,       // an order the library does not hold
   kStrength,           // a strength that no percentage gives
-  kFacing,             // a facing between two of the sixteen directions
+  kFacing,             // a facing between two of the sixteen directions (rounded)
   kFlags,              // a value of a flag field no letters give
   kOutOfRange,         // a number outside what its column takes
   kTooLong,            // a value longer than its column
@@ -32,7 +33,10 @@ enum class WarningKind {
   kSharedWaypoint,     // a waypoint whose cell an earlier waypoint holds
   kWaypointNumber,     // a waypoint number outside the compiler's table
   kBadCell,            // a cell below 0 where a place is needed
-  kGlobalNumber,       // a global that the source numbers otherwise
+  kGlobalNumber,       // a global that the source numbers otherwise (renumbered)
+  kGlobalRoom,         // a global beyond the compiler's global names
+  kListingName,        // a name of the listing that the source cannot use
+  kKeptInert,          // a trigger kept without what it cannot express
   kMissingPart,        // a part the compiler always writes is absent
   kJump,               // a jump step that is not the last step
   kNoMembers,          // a team type without members or steps
@@ -55,7 +59,7 @@ struct Warning {
 // The text of `kind`, with `detail` (the value concerned) in it.
 std::string warning_text(WarningKind kind, const std::string& detail);
 
-// The line on standard error: "<mission>:<line>: warning: <text>".
+// The line on standard error: "<mission>:<line>:1: warning: <text>".
 std::string warning_line(const std::string& mission, const Warning& warning);
 
 // A comment line of the source holding `text` as it stands. The compiler

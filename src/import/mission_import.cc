@@ -1,7 +1,9 @@
 #include "import/mission_import.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "core/context.h"
@@ -13,6 +15,7 @@
 #include "import/source_writer.h"
 #include "library/text_helpers.h"
 #include "output/file_guard.h"
+#include "output/listing_names.h"
 #include "platform/failure.h"
 
 namespace tolk {
@@ -23,6 +26,43 @@ namespace {
 // first ".".
 std::string base_name(const std::string& mission) { return mission_name(mission); }
 
+// The mission file's folder, ending in "/" (empty for the current folder).
+std::string folder_of(const std::string& mission) {
+  size_t slash = mission.rfind('/');
+  return slash == std::string::npos ? std::string() : mission.substr(0, slash + 1);
+}
+
+// The section of TUTORIAL.INI that the game reads its texts from.
+inline const char kTutorialSection[] = "Tutorial";
+inline const char kTutorialFile[] = "TUTORIAL.INI";
+inline const char kListingExtension[] = ".XRF";
+
+// The text of the file `name`: nullopt when it is not there and need not
+// be (`required` off); a failure of the file system is fatal, and so is a
+// file that is required and not there.
+std::optional<std::string> read_text(Context& ctx, const std::string& name, bool required) {
+  ctx.CURFILE = name;
+  std::unique_ptr<TextReader> file =
+      required ? ctx.files.open_read(name) : ctx.files.try_open_read(name);
+  if (!file) return std::nullopt;
+  std::string text;
+  while (file->has_line()) text += file->next_line() + "\n";
+  return text;
+}
+
+// The texts of "[Tutorial]" by number, as the game reads them: keys in
+// plain decimal, the first line of a number.
+std::map<long, std::string> tutorial_texts(const std::string& text) {
+  std::map<long, std::string> texts;
+  GameIni ini = parse_game_ini(text);
+  const GameIniSection* section = ini.find(kTutorialSection);
+  if (!section) return texts;
+  for (const GameIniEntry& entry : section->entries)
+    if (plain_number(entry.key) && entry.key[0] != '-')
+      texts.emplace(game_number(entry.key), entry.value);
+  return texts;
+}
+
 // `folder` ending in "/" (empty for the current folder).
 std::string folder_prefix(const std::string& folder) {
   if (folder.empty() || folder.back() == '/') return folder;
@@ -30,6 +70,16 @@ std::string folder_prefix(const std::string& folder) {
 }
 
 }  // namespace
+
+std::string import_listing_name(const ImportSettings& settings) {
+  if (!settings.listing.empty()) return settings.listing;
+  return folder_of(settings.mission) + base_name(settings.mission) + kListingExtension;
+}
+
+std::string import_texts_name(const ImportSettings& settings) {
+  if (!settings.texts.empty()) return settings.texts;
+  return folder_of(settings.mission) + kTutorialFile;
+}
 
 std::string imported_source_name(const ImportSettings& settings) {
   return folder_prefix(settings.out_folder) + base_name(settings.mission) + ".DEF";
@@ -43,8 +93,17 @@ std::string imported_map_name(const ImportSettings& settings) {
 ImportResult import_mission(Context& ctx, const ImportSettings& settings) {
   ctx.CURFILE = settings.mission;
   Mission mission{read_game_ini(ctx.files, settings.mission)};
+  ImportSources sources;
+  std::optional<std::string> listing_text =
+      read_text(ctx, import_listing_name(settings), !settings.listing.empty());
+  ListingNames listing = parse_listing_names(listing_text ? *listing_text : std::string());
+  if (listing_text) sources.listing = &listing;
+  std::optional<std::string> texts =
+      read_text(ctx, import_texts_name(settings), !settings.texts.empty());
+  if (texts) sources.texts = tutorial_texts(*texts);
+  ctx.CURFILE = settings.mission;
   ImportPlan plan = plan_units(ctx, mission, mission.lines(ctx, kTriggerSection),
-                               mission.lines(ctx, kTeamTypeSection, ",:"));
+                               mission.lines(ctx, kTeamTypeSection, ",:"), sources);
 
   SourceBuilder source(ctx, settings.mission);
   std::string name = base_name(settings.mission);
@@ -118,11 +177,13 @@ int run_import(Context& ctx, const ImportSettings& settings, std::ostream& err) 
   }
   std::string source = imported_source_name(settings);
   std::string map = imported_map_name(settings);
-  // Never over the mission file or the library, --force or not.
+  // Never over a file the import reads, --force or not.
   for (const std::string& name : {source, map}) {
     ctx.CURFILE = name;
     refuse_special_file(ctx.files, name);
-    refuse_same_file(ctx.files, name, {settings.mission, ctx.library_file});
+    refuse_same_file(ctx.files, name,
+                     {settings.mission, import_listing_name(settings),
+                      import_texts_name(settings), ctx.library_file});
   }
   if (!settings.force) {
     for (const std::string& name : {source, map}) {
@@ -152,7 +213,7 @@ int run_import(Context& ctx, const ImportSettings& settings, std::ostream& err) 
   }
   write_import(ctx, source, map, result);
   for (const std::string& line : result.warnings) err << line << "\n";
-  err << std::flush;
+  err << "wrote " << source << ", " << map << "\n" << std::flush;
   return result.warnings.empty() ? 0 : 1;
 }
 

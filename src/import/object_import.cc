@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "core/sections.h"
+#include "import/clause_kinds.h"
 #include "import/library_words.h"
 #include "import/mission_reader.h"
 #include "library/number_text.h"
@@ -21,9 +22,6 @@ namespace {
 const double kStrengthScale = static_cast<double>(2.56f);
 constexpr long kHighestPercentage = 100;
 constexpr long kMostDecimals = 2;
-
-// A facing is a direction row times 16.
-constexpr long kFacingStep = 16;
 
 // The trigger of an object that has none.
 inline const char kNoTrigger[] = "NONE";
@@ -73,6 +71,12 @@ std::string fixed_text(double value, long decimals) {
 
 }  // namespace
 
+long nearest_direction(long facing) {
+  // The game keeps a facing in a byte.
+  long step = ((facing % kFacingSteps) + kFacingSteps) % kFacingSteps;
+  return (step + kFacingStep / 2) / kFacingStep % kDirections;
+}
+
 std::string strength_percentage(const Context& ctx, long strength) {
   for (long decimals = 0; decimals <= kMostDecimals; decimals++) {
     double unit = std::pow(10.0, static_cast<double>(-decimals));
@@ -119,8 +123,14 @@ ImportUnit import_object(ImportState& state, long section, const MissionLine& ob
   if (cell != -1) s.columns[5] = cell_value(unit, line, cell);
 
   long facing = game_number(field(f, layout.facing, "0"));
-  s.columns[9] = facing % kFacingStep == 0 ? direction_word(ctx, facing / kFacingStep) : "";
-  if (s.columns[9].empty()) add_problem(unit, line, WarningKind::kFacing, std::to_string(facing));
+  long direction = nearest_direction(facing);
+  s.columns[9] = direction_word(ctx, direction);
+  if (s.columns[9].empty())
+    add_problem(unit, line, WarningKind::kFacing, std::to_string(facing));
+  else if (direction * kFacingStep != facing)
+    add_note(unit, line, WarningKind::kFacing,
+             std::to_string(facing) + " is written as " +
+                 std::to_string(direction * kFacingStep) + ", " + s.columns[9]);
 
   if (layout.sub_cell >= 0)
     s.columns[10] = bounded_value(unit, line, game_number(f[static_cast<size_t>(layout.sub_cell)]),

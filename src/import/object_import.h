@@ -28,6 +28,10 @@ ImportUnit import_object(ImportState& state, long section, const MissionLine& ob
 ImportUnit import_base_list(ImportState& state, const std::vector<MissionLine>& lines,
                             long header);
 
+// The direction row (0 to 15) nearest to `facing`, of the 256 steps that
+// the game keeps of it (a tie goes clockwise).
+long nearest_direction(long facing);
+
 // The percentage that the compiler turns into strength `strength` (0 to
 // 256), as short as column 8 of the layout allows; empty when none does.
 std::string strength_percentage(const Context& ctx, long strength);

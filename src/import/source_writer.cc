@@ -99,10 +99,12 @@ void SourceBuilder::warn(const Warning& warning) {
 void SourceBuilder::comment(const std::string& text) { lines.push_back(comment_line(text)); }
 
 void SourceBuilder::unit(const ImportUnit& unit) {
-  if (!unit.kept) {
+  if (!unit.kept || unit.inert) {
     for (const Warning& w : unit.problems) warn(w);
     for (const Warning& w : unit.notes) warn(w);
     for (const std::string& raw : unit.original) comment(raw);
+    if (!unit.kept) return;
+    for (const Statement& s : unit.statements) statement(s);
     return;
   }
   for (const Warning& w : unit.notes) warn(w);
@@ -146,23 +148,22 @@ void write_statements(const Context& ctx, const ImportPlan& plan, SourceBuilder&
   source.lines.push_back("");
   source.lines.push_back(ctx.SNAM[kOwnSection]);
   source.lines.push_back(column_ruler(ctx));
+  for (const Warning& w : plan.warnings) source.warn(w);
   for (const ImportUnit& unit : plan.waypoints) source.unit(unit);
-  for (const ImportUnit& unit : plan.loose) source.unit(unit);
-  bool trigger_written = false;
-  for (size_t c = 0; c < plan.triggers.size(); c++) {
-    source.unit(plan.triggers[c]);
-    trigger_written = trigger_written || plan.triggers[c].kept;
-    for (const ImportUnit& unit : plan.carried[c]) source.unit(unit);
+  for (size_t slot = 0; slot < plan.slots.size(); slot++) {
+    const std::vector<const ImportUnit*>& units = plan.slots[slot];
+    if (slot % 2 == 1) source.unit(plan.triggers[slot / 2]);
+    // A header alone ends the trigger before the units that carry none.
+    bool statements = std::any_of(units.begin(), units.end(), [](const ImportUnit* u) {
+      return u->kept && !u->statements.empty();
+    });
+    if (slot > 0 && slot % 2 == 0 && statements) {
+      Statement end;
+      end.columns[2] = ctx.KW[kKwTrigger];
+      source.statement(end);
+    }
+    for (const ImportUnit* unit : units) source.unit(*unit);
   }
-  bool loose_team = std::any_of(plan.teams.begin(), plan.teams.end(),
-                                [](const ImportUnit& u) { return u.kept; });
-  if (trigger_written && loose_team) {
-    Statement end;
-    end.columns[2] = ctx.KW[kKwTrigger];
-    source.statement(end);
-  }
-  for (const ImportUnit& unit : plan.teams) source.unit(unit);
 }
-
 
 }  // namespace tolk

@@ -45,9 +45,10 @@ class SourceBuilder {
 // case (which the game never reads) become comments.
 void write_passed_sections(const Context& ctx, const Mission& mission, SourceBuilder& source);
 
-// The compiler's section: the units of `plan` in their order, with a header
-// alone before the team types that carry no trigger when a trigger came
-// before.
+// The compiler's section: the warnings of the plan, the waypoints, then the
+// units of `plan` slot by slot, each trigger group before the slot that
+// carries it and a header alone before a slot after a trigger group that
+// carries none.
 void write_statements(const Context& ctx, const ImportPlan& plan, SourceBuilder& source);
 
 }  // namespace tolk

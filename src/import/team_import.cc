@@ -3,6 +3,7 @@
 #include "common/look_ups.h"
 #include "core/context.h"
 #include "core/library_rows.h"
+#include "import/clause_kinds.h"
 #include "import/library_words.h"
 #include "import/mission_reader.h"
 
@@ -38,9 +39,8 @@ constexpr long kHighestPriority = 31, kLowestMaximum = -1, kHighestMaximum = 15;
 constexpr long kHighestInitial = 31, kHighestCount = 31;
 
 // The game's jump step, which the compiler writes to close a loop whatever
-// the library calls it; the kind of the library's loop marker.
+// the library calls it.
 constexpr long kJumpMission = 6;
-constexpr long kLoopMarkerKind = 6;
 
 // A team type line holds 60 values after its key.
 constexpr long kMostValues = 60;
@@ -69,20 +69,20 @@ struct StepReader {
       return text;
     };
     switch (ctx().TMKND[mission]) {
-      case 0:
+      case kStepKindNothing:
         if (argument != 0) word("");
         break;
-      case 1: column4 = house_value(state, unit, line, argument); break;
-      case 2: s.columns[5] = place_value(state, unit, line, argument); break;
-      case 3: column4 = word(formation_word(ctx(), argument)); break;
-      case 4: s.columns[5] = cell_value(unit, line, argument); break;
-      case 5: column4 = minutes_value(unit, line, argument); break;
-      case 7: column4 = word(order_word(ctx(), argument)); break;
-      case 8:
+      case kStepKindOwner: column4 = house_value(state, unit, line, argument); break;
+      case kStepKindPlace: s.columns[5] = place_value(state, unit, line, argument); break;
+      case kStepKindFormation: column4 = word(formation_word(ctx(), argument)); break;
+      case kStepKindCell: s.columns[5] = cell_value(unit, line, argument); break;
+      case kStepKindMinutes: column4 = minutes_value(unit, line, argument); break;
+      case kStepKindOrder: column4 = word(order_word(ctx(), argument)); break;
+      case kStepKindGlobal:
         column4 = global_value(state, unit, line, argument, mission == kTeamMissionSetGlobal);
         break;
-      case 9: column4 = word(target_word(ctx(), argument)); break;
-      case kLoopMarkerKind:
+      case kStepKindTarget: column4 = word(target_word(ctx(), argument)); break;
+      case kStepKindLoopMarker:
         add_problem(unit, line, WarningKind::kJump, std::to_string(mission) + ":" +
                                                         std::to_string(argument));
         break;
@@ -169,14 +169,14 @@ ImportUnit import_team(ImportState& state, const std::vector<MissionLine>& teams
     if (loop_to < 0 || loop_to > static_cast<long>(steps)) {
       add_problem(unit, team.line, WarningKind::kOutsideKind, std::to_string(loop_to));
       loop_to = -1;
-    } else if (mission_row_of_kind(ctx, kLoopMarkerKind) < 0) {
+    } else if (mission_row_of_kind(ctx, kStepKindLoopMarker) < 0) {
       add_problem(unit, team.line, WarningKind::kUnknownMission, std::to_string(kJumpMission));
     }
   }
   StepReader reader{state, unit, team.line};
   Statement marker;
   marker.columns[2] = ctx.KW[kKwStep];
-  long marker_row = mission_row_of_kind(ctx, kLoopMarkerKind);
+  long marker_row = mission_row_of_kind(ctx, kStepKindLoopMarker);
   if (marker_row >= 0) marker.columns[3] = mission_word(ctx, marker_row);
   for (size_t s = 0; s <= steps; s++) {
     if (loop_to == static_cast<long>(s)) add_statement(state, unit, team.line, marker);

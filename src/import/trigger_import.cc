@@ -5,7 +5,9 @@
 #include "common/look_ups.h"
 #include "core/context.h"
 #include "core/library_rows.h"
+#include "import/clause_kinds.h"
 #include "import/library_words.h"
+#include "library/game_table.h"
 #include "import/mission_reader.h"
 #include "statements/trigger_line.h"
 
@@ -29,15 +31,6 @@ constexpr long kTeamOffset = 1;
 constexpr long kEventDataOffset = 2;
 constexpr long kTriggerOffset = 2;
 constexpr long kActionDataOffset = 3;
-
-// The action kind that names a trigger, in the trigger place of its slot.
-constexpr long kTriggerKind = 5;
-
-// The categories of object types that event kinds 5 to 8 name.
-const struct {
-  long kind;
-  long categories;
-} kTypeKinds[] = {{5, kStructureBit}, {6, kUnitBit}, {7, kInfantryBit}, {8, kAircraftBit}};
 
 TriggerValues values_of(const MissionLine& line) {
   TriggerValues v(kLastTriggerValue + 1, 0);
@@ -91,7 +84,7 @@ std::map<long, long> action_references(const Context& ctx,
     TriggerValues v = values_of(line);
     for (long slot : {kFirstActionSlot, kSecondActionSlot}) {
       long row = v[slot];
-      if (ctx.AKND.holds(row) && ctx.AKND[row] == kTriggerKind)
+      if (ctx.AKND.holds(row) && ctx.AKND[row] == kActionKindTrigger)
         count[v[slot + kTriggerOffset]]++;
     }
   }
@@ -104,6 +97,13 @@ struct Builder {
   long line;  // the mission line being read
 
   Context& ctx() { return state.ctx; }
+
+  // Whether action `row` shows a text of TUTORIAL.INI: the actions of row
+  // kGameTextActions of table 17, or the game's text action without it.
+  bool shows_text(long row) {
+    if (!game_row(ctx(), kGameTextActions)) return row == kGameTextAction;
+    return in_game_range(ctx(), kGameTextActions, static_cast<double>(row));
+  }
 
   void outside(long value) {
     add_problem(unit, line, WarningKind::kOutsideKind, std::to_string(value));
@@ -132,18 +132,19 @@ struct Builder {
     std::string& argument = s.columns[4];
     long kind = ctx().EKND[row];
     switch (kind) {
-      case 1: unused({team}); argument = house_value(state, unit, line, data); break;
-      case 2: case 4: case 12:
+      case kEventKindOwner: unused({team}); argument = house_value(state, unit, line, data); break;
+      case kEventKindNumber: case kEventKindNumber4: case kEventKindNumber12:
         unused({team}); argument = count_value(unit, line, data); break;
-      case 3: unused({team}); argument = minutes_value(unit, line, data); break;
-      case 9: unused({data}); argument = team_value(state, unit, line, team); break;
-      case 10:
+      case kEventKindMinutes: unused({team}); argument = minutes_value(unit, line, data); break;
+      case kEventKindTeamType:
+        unused({data}); argument = team_value(state, unit, line, team); break;
+      case kEventKindGlobal:
         unused({team});
         argument = global_value(state, unit, line, data,
                                 row == kEventGlobalSet || row == kEventGlobalClear);
         break;
       default:
-        for (const auto& type_kind : kTypeKinds) {
+        for (const TypeKind& type_kind : kEventTypeKinds) {
           if (type_kind.kind != kind) continue;
           unused({team});
           argument = type_word_of_number(ctx(), data, type_kind.categories);
@@ -166,30 +167,42 @@ struct Builder {
     }
     std::string& argument = s.columns[4];
     switch (ctx().AKND[row]) {
-      case 1: unused({team, trigger}); argument = house_value(state, unit, line, data); break;
-      case 2: unused({trigger, data}); argument = team_value(state, unit, line, team); break;
-      case 3: unused({team, trigger}); s.columns[5] = place_value(state, unit, line, data); break;
-      case 4: case 11: case 12: case 15:
-        unused({team, trigger}); argument = count_value(unit, line, data); break;
-      case 5: unused({team, data}); argument = trigger_value(state, unit, line, trigger); break;
-      case 6: unused({team, trigger}); argument = minutes_value(unit, line, data); break;
-      case 7:
+      case kActionKindOwner:
+        unused({team, trigger}); argument = house_value(state, unit, line, data); break;
+      case kActionKindTeamType:
+        unused({trigger, data}); argument = team_value(state, unit, line, team); break;
+      case kActionKindPlace:
+        unused({team, trigger}); s.columns[5] = place_value(state, unit, line, data); break;
+      case kActionKindNumber: case kActionKindNumber11: case kActionKindNumber12:
+      case kActionKindNumber15:
+        unused({team, trigger});
+        argument = count_value(unit, line, data);
+        if (!argument.empty() && shows_text(row)) s.remark = text_remark(state, data);
+        break;
+      case kActionKindTrigger:
+        unused({team, data}); argument = trigger_value(state, unit, line, trigger); break;
+      case kActionKindMinutes:
+        unused({team, trigger}); argument = minutes_value(unit, line, data); break;
+      case kActionKindGlobal:
         unused({team, trigger});
         argument = global_value(state, unit, line, data,
                                 row == kActionSetGlobal || row == kActionClearGlobal);
         break;
-      case 8:
+      case kActionKindWeapon:
         unused({team, trigger});
         argument = weapon_word(ctx(), data);
         if (argument.empty()) outside(data);
         break;
-      case 10:
+      case kActionKindPlaceAndTeam:
         unused({trigger});
         s.columns[5] = place_value(state, unit, line, data);
         s.span = team_value(state, unit, line, team);
         break;
-      case 13: unused({team, trigger}); argument = bounded_value(unit, line, data, 1, 127); break;
-      case 14:
+      case kActionKindSmallNumber:
+        unused({team, trigger});
+        argument = bounded_value(unit, line, data, kLowestSmallNumber, kHighestSmallNumber);
+        break;
+      case kActionKindTarget:
         unused({team, trigger});
         argument = target_word(ctx(), data);
         if (argument.empty()) outside(data);
@@ -208,31 +221,18 @@ std::vector<std::vector<long>> join_chains(const Context& ctx,
   long count = static_cast<long>(triggers.size());
   std::map<long, long> references = action_references(ctx, triggers);
   for (const auto& [index, times] : named) references[index] += times;
-  // next[i]: the line that line i hands over to as a chain, or -1.
-  std::vector<long> next(static_cast<size_t>(count), -1);
-  std::vector<bool> continued(static_cast<size_t>(count), false);
-  for (long i = 0; i < count; i++) {
-    if (!complete(triggers[static_cast<size_t>(i)])) continue;
-    long j = hand_over_target(values_of(triggers[static_cast<size_t>(i)]));
-    if (j < 0 || j >= count || j == i || references[j] != 1) continue;
-    const MissionLine& target = triggers[static_cast<size_t>(j)];
-    if (!continuation_shape(target, values_of(target))) continue;
-    next[static_cast<size_t>(i)] = j;
-    continued[static_cast<size_t>(j)] = true;
-  }
+  // A line continues the one before it when that one hands over to it, as
+  // the compiler's chain step does, and nothing else names it.
+  auto continues = [&](long j) {
+    const MissionLine& before = triggers[static_cast<size_t>(j - 1)];
+    const MissionLine& line = triggers[static_cast<size_t>(j)];
+    return complete(before) && hand_over_target(values_of(before)) == j &&
+           references[j] == 1 && continuation_shape(line, values_of(line));
+  };
   std::vector<std::vector<long>> chains;
-  std::vector<bool> placed(static_cast<size_t>(count), false);
-  // Heads first, in their order; then lines of a ring, each cut there.
-  for (bool heads : {true, false}) {
-    for (long i = 0; i < count; i++) {
-      if (placed[static_cast<size_t>(i)] || (heads && continued[static_cast<size_t>(i)])) continue;
-      std::vector<long> chain;
-      for (long at = i; at >= 0 && !placed[static_cast<size_t>(at)]; at = next[static_cast<size_t>(at)]) {
-        placed[static_cast<size_t>(at)] = true;
-        chain.push_back(at);
-      }
-      chains.push_back(chain);
-    }
+  for (long i = 0; i < count; i++) {
+    if (i == 0 || !continues(i)) chains.emplace_back();
+    chains.back().push_back(i);
   }
   return chains;
 }
@@ -304,6 +304,39 @@ ImportUnit import_trigger(ImportState& state, const std::vector<MissionLine>& tr
     }
   }
   return unit;
+}
+
+}  // namespace tolk
+
+namespace tolk {
+
+bool make_inert(ImportState& state, ImportUnit& unit, const std::vector<MissionLine>& triggers,
+                long head) {
+  Context& ctx = state.ctx;
+  std::string event = event_word(ctx, 0), action = action_word(ctx, 0);
+  const MissionLine& line = triggers[static_cast<size_t>(head)];
+  std::string house = owner_word(ctx, line.values.size() > 1 ? game_number(line.values[1]) : -1);
+  for (long row = 0; house.empty() && row <= kLastOwnerRow; row++) house = owner_word(ctx, row);
+  if (event.empty() || action.empty() || house.empty()) return false;
+  std::string name = state.names.triggers[static_cast<size_t>(head)];
+  std::vector<Warning> warnings = unit.problems;
+  warnings.insert(warnings.end(), unit.notes.begin(), unit.notes.end());
+  warnings.push_back(
+      Warning{unit.line, warning_text(WarningKind::kKeptInert, "the trigger " + name)});
+  unit.problems.clear();
+  unit.notes = warnings;
+  unit.statements.clear();
+  unit.triggers.clear();
+  unit.teams.clear();
+  unit.globals.clear();
+  unit.inert = true;
+  unit.kept = true;
+  Builder b{state, unit, unit.line};
+  unit.statements.push_back(b.clause(kKwTrigger, house, name));
+  unit.statements.push_back(b.clause(kKwEvent, house, event));
+  long actions = unit.lines <= 1 ? 1 : unit.lines + 1;
+  for (long k = 0; k < actions; k++) unit.statements.push_back(b.clause(kKwAction, house, action));
+  return true;
 }
 
 }  // namespace tolk

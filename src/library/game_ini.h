@@ -27,6 +27,9 @@ inline const char kGameBasicSection[] = "Basic";
 inline const char kGamePlayerKey[] = "Player";
 inline const char kGameFormatKey[] = "NewINIFormat";
 inline const char kGameDigestSection[] = "Digest";
+// The layout of the trigger and team type lines that the compiler writes:
+// the value of NewINIFormat that the game needs to read them.
+inline const char kWrittenFormat[] = "3";
 
 // `text` without the white space the game trims at either end (blank, TAB,
 // VT, FF, CR, LF).

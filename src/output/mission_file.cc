@@ -6,6 +6,8 @@
 
 #include "core/context.h"
 #include "core/sections.h"
+#include "library/game_ini.h"
+#include "library/game_table.h"
 #include "library/number_text.h"
 #include "library/record_store.h"
 #include "library/text_helpers.h"
@@ -23,6 +25,19 @@ void clear_values(Context& ctx) {
   ctx.OUTV.clear_from(1);
 }
 
+// The game reads the trigger and team type lines in the layout that
+// NewINIFormat names, and those the compiler writes are in layout 3: a
+// "[Basic]" without the key gets it as its last line (a source without
+// "[Basic]" gets the section with this line). A source that gives the key
+// keeps its value. Only with the game's table 17: without it, the library
+// knows nothing of the game's layouts.
+void file_format_line(Context& ctx) {
+  if (!game_checks_on(ctx) || ctx.game.basic_format_seen) return;
+  ctx.OUTV[0] = kGameFormatKey;
+  ctx.OUTV[1] = kWrittenFormat;
+  file_key_line(ctx, kBasicSection);
+}
+
 }  // namespace
 
 void file_final_lines(Context& ctx) {
@@ -35,14 +50,16 @@ void file_final_lines(Context& ctx) {
     }
   }
 
-  // The count line lands on the placeholder record SBEG(33) + 3 that the base
-  // list filed behind its Player line. Without a placeholder it would never
-  // be read, so it is not filed at all.
-  long placeholder = ctx.SBEG[kBaseSection] + 3;
-  if (ctx.SPOS[kBaseSection] < placeholder) return;
-  std::string count = whole_text(ctx.BASENO + 1);
-  if (count.size() < 3) count = zero_pad(count, 3);
-  overwrite_record(ctx, kBaseSection, placeholder, "Count=" + count);
+  // The count line lands on the placeholder record that the base list
+  // reserved behind its Player line (wherever that line ended: a long owner
+  // text takes two records). Without a base list there is no placeholder
+  // and no count line.
+  if (ctx.base_count_record >= 0) {
+    std::string count = whole_text(ctx.BASENO + 1);
+    if (count.size() < 3) count = zero_pad(count, 3);
+    overwrite_record(ctx, kBaseSection, ctx.base_count_record, "Count=" + count);
+  }
+  file_format_line(ctx);
 }
 
 // The records of a section are read a run at a time into one piece of

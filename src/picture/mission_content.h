@@ -9,7 +9,7 @@
 
 #include "library/game_ini.h"
 #include "picture/area_groups.h"
-#include "picture/listing_names.h"
+#include "output/listing_names.h"
 
 namespace tolk {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "picture/listing_names.h"
+#include "output/listing_names.h"
 #include "picture/mission_content.h"
 
 namespace tolk {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "picture/listing_names.h"
+#include "output/listing_names.h"
 #include "picture/mission_content.h"
 
 namespace tolk {

@@ -18,6 +18,10 @@ enum Failure {
   kOutOfStringSpace = 14,
   kStringTooLong = 15,
   kDeviceTimeout = 24,
+  // The compiler found its own result incomplete (a statement group it
+  // numbered was never filed): no message line of its own, the detail says
+  // what is missing.
+  kInternalError = 51,
   kFileNotOpen = 52,  // a file used after it was closed: no message line
   kFileNotFound = 53,
   kFileAlreadyOpen = 55,

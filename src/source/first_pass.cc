@@ -182,7 +182,7 @@ void collect_names(Context& ctx, const std::string& line,
 void handle_line(Context& ctx, const std::string& line,
                  std::string_view trigger, bool at_end) {
   ctx.statement_number++;
-  if (!line.empty() && line[0] == '[') {
+  if (is_section_header(line)) {
     ctx.SECIDX = find_section(ctx, line);
     note_header(ctx, line);
     if (ctx.SECIDX == kUnknownSection) {

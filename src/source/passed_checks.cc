@@ -95,8 +95,6 @@ void check_section_header(Context& ctx, const std::string& line, long section) {
     if (!game.section_names.emplace(game_name_index(name), name).second)
       report_at(ctx, kLineColumn, kMsgGameSectionTwice);
   }
-  if (name == kGameBasicSection && !game.basic_format_seen)
-    report_at(ctx, kLineColumn, kMsgGameIniFormat);
 }
 
 void check_passed_line(Context& ctx, const std::string& line, long section) {

@@ -19,8 +19,8 @@ void begin_passed_checks(Context& ctx);
 
 // A section header of the source (the cleaned line) whose row of library
 // table 2 is `section`: a header the game does not read as written, a
-// section of row 0 that the mission file would hold twice, "[Digest]",
-// and a "[Basic]" without its NewINIFormat line.
+// section of row 0 that the mission file would hold twice, and "[Digest]".
+// (A "[Basic]" without its NewINIFormat line gets one in the final pass.)
 void check_section_header(Context& ctx, const std::string& line, long section);
 
 // A line that the first pass passed through in `section`: its length, a key

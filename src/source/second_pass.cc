@@ -34,7 +34,7 @@ void handle_statement(Context& ctx, const std::string& line,
                       std::string_view trigger, bool at_end) {
   ctx.statement_number++;
   report_cut_line(ctx);
-  if (!line.empty() && line[0] == '[') {
+  if (is_section_header(line)) {
     ctx.pass_section = find_section(ctx, line);
     check_section_header(ctx, line, ctx.pass_section);
     return;

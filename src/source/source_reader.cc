@@ -244,7 +244,10 @@ void cut_later_columns(Context& ctx, const std::string& line, long first) {
 // (Cut straight into NEXTKW, which nothing reads meanwhile.)
 void compute_nextkw(Context& ctx, std::string_view trigger, bool at_end) {
   std::string& next = ctx.NEXTKW;
-  if (at_end) {
+  // A section header ends the statement group before it, whatever its
+  // length: a short one ("[Basic]") has an empty column 2, which would
+  // otherwise repeat the keyword and keep the group open.
+  if (at_end || is_section_header(trigger)) {
     next.clear();
     return;
   }

@@ -65,8 +65,14 @@ void cut_columns(Context& ctx, const std::string& line, long last);
 // up to the column before `first`.
 void cut_later_columns(Context& ctx, const std::string& line, long first);
 
+// Whether a line of the source is a section header: it begins with "[".
+inline bool is_section_header(std::string_view line) {
+  return !line.empty() && line[0] == '[';
+}
+
 // NEXTKW from the cleaned line that triggered the handling (after the cut of
-// the current statement).
+// the current statement): empty at the end of the file and before a section
+// header, which ends the statement group before it.
 void compute_nextkw(Context& ctx, std::string_view trigger, bool at_end);
 
 }  // namespace tolk

@@ -35,7 +35,7 @@ void list_in_base(Context& ctx) {
     ctx.OUTV[0] = "Player";
     ctx.OUTV[1] = ctx.C1NAME;
     file_key_line(ctx, kBaseSection);
-    reserve_record(ctx, kBaseSection);
+    ctx.base_count_record = reserve_record(ctx, kBaseSection);
   }
   ctx.OUTV[0] = entry_key(ctx.BASENO);
   ctx.OUTV[1] = ctx.TYNAM[ctx.TYPEIDX];

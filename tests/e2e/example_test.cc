@@ -54,7 +54,7 @@ TEST(Example, TheMistakesAreAnnotatedWhereTheyStand) {
         testing::run_program(folder.path(), folder.path() + "\nMISTAKES\n");
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_TRUE(testing::ends_with(run.output,
-                                   "Compilation failed!    13 error(s) detected.\n"
+                                   "Compilation failed!    12 error(s) detected.\n"
                                    "5 warning(s) annotated in the source.\n"))
         << run.output;
     EXPECT_EQ(folder.read("MISTAKES.DEF"), example("expected/MISTAKES.DEF"));

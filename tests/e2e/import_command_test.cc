@@ -1,8 +1,8 @@
 // tolk import through the real program: the files it writes and where, an
 // existing source or map left untouched without --force and replaced with
 // it, exit statuses 0, 1 and 2, usage errors and the import's help; and
-// the imported example compiled by the program again (beside the game's
-// TUTORIAL.INI, which the import does not make).
+// the imported example, with the names of its listing and the texts of its
+// TUTORIAL.INI, compiled by the program again.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -16,7 +16,7 @@ namespace {
 using testing::CommandRun;
 using testing::TempFolder;
 
-const char kImportUsage[] = "Usage: tolk import [--lib FILE] [-o OUTDIR] [--force] MISSION.INI\n";
+const char kImportUsage[] = "Usage: tolk import [OPTION]... MISSION.INI\n";
 
 struct Folder {
   Folder() {
@@ -32,20 +32,32 @@ struct Folder {
 
 TEST(ImportCommand, WritesTheSourceAndTheMapThatCompileAgain) {
   Folder top;
-  // The game's TUTORIAL.INI beside the mission, with the texts that the
-  // example's TEXT actions show: the mission file names them by number
-  // only, and the game's checks want each one there.
-  top.folder.write("TUTORIAL.INI", testing::source_tree_file("examples/expected/TUTORIAL.INI"));
+  // The listing and the game's TUTORIAL.INI beside the mission: the names
+  // and the texts come from there.
+  top.folder.write("orig/DEMO.XRF", testing::source_tree_file("examples/expected/DEMO.XRF"));
+  std::string texts = testing::source_tree_file("examples/expected/TUTORIAL.INI");
+  top.folder.write("orig/TUTORIAL.INI", texts);
   CommandRun run = top.run({"import", "orig/DEMO.INI"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, "wrote DEMO.DEF, DEMO.MPR\n");
   ASSERT_TRUE(top.folder.exists("DEMO.DEF"));
   ASSERT_TRUE(top.folder.exists("DEMO.MPR"));
   EXPECT_EQ(top.folder.read("DEMO.MPR").rfind("; DEMO.MPR: the map of the mission file", 0), 0u);
+  std::string source = top.folder.read("DEMO.DEF");
+  EXPECT_NE(source.find("GREECE  TRIG   RADARDOWN\n"), std::string::npos) << source;
+  EXPECT_NE(source.find("        ACTION TEXT       22        ; `The radar is down. Well done.`\n"),
+            std::string::npos) << source;
+  // Compiled beside a TUTORIAL.INI without the texts, the source gives
+  // them back.
+  top.folder.write("TUTORIAL.INI", "[Tutorial]\n");
   CommandRun compiled = top.run({"DEMO"});
   EXPECT_EQ(compiled.status, 0) << compiled.err;
   EXPECT_TRUE(top.folder.exists("DEMO.INI"));
+  std::string merged = top.folder.read("TUTORIAL.INI");
+  for (const char* text : {"21=Destroy the Soviet radar dome in the north-east.\n",
+                           "25=The tesla coils are gone: a parachute bomb is ready.\n"})
+    EXPECT_NE(merged.find(text), std::string::npos) << merged;
 }
 
 TEST(ImportCommand, LeavesAnExistingSourceOrMapAloneWithoutForce) {
@@ -82,11 +94,14 @@ TEST(ImportCommand, ExitsWithOneWhenALineCouldNotBeExpressed) {
                    "[Basic]\nNewINIFormat=3\n[UNITS]\n0=USSR,3TNK,256,500,40,Guard,None\n");
   CommandRun run = top.run({"import", "orig/ODD.INI"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "orig/ODD.INI:4: warning: the facing 40 lies between two directions\n");
-  EXPECT_NE(top.folder.read("ODD.DEF").find(
-                "; orig/ODD.INI:4: warning: the facing 40 lies between two directions\n"
-                "; 0=USSR,3TNK,256,500,40,Guard,None\n"),
-            std::string::npos);
+  const std::string warning =
+      "orig/ODD.INI:4:1: warning: the facing 40 is written as 48, ENE (the nearest of the "
+      "sixteen directions)\n";
+  EXPECT_EQ(run.err, warning + "wrote ODD.DEF, ODD.MPR\n");
+  EXPECT_NE(top.folder.read("ODD.DEF").find("; " + warning +
+                                            "USSR    ITEM   HEAVYTANK            500  "),
+            std::string::npos)
+      << top.folder.read("ODD.DEF");
 }
 
 TEST(ImportCommand, FailuresAndUsage) {
@@ -106,6 +121,12 @@ TEST(ImportCommand, FailuresAndUsage) {
       {{"import", "-o"}, 2, "tolk: option '--output' requires an argument\n" + std::string(kImportUsage)},
       {{"import", "--lib", "NO.LIB", "orig/DEMO.INI"}, 2,
        "ERROR: File TOLK.LIB missing - unable to continue\nSearched for the library: NO.LIB\n"},
+      {{"import", "--listing", "orig/NO.XRF", "orig/DEMO.INI"}, 2,
+       "tolk: error: orig/NO.XRF: File Not Found (failure 53): " +
+           top.folder.file("orig/NO.XRF") + ": No such file or directory\n"},
+      {{"import", "--texts=orig/NO.INI", "orig/DEMO.INI"}, 2,
+       "tolk: error: orig/NO.INI: File Not Found (failure 53): " +
+           top.folder.file("orig/NO.INI") + ": No such file or directory\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.back());
@@ -205,10 +226,11 @@ TEST(ImportCommand, WarnsOfWhatItsCompileWouldRefuse) {
   CommandRun run = top.run({"import", "orig/FRAME.INI"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
-            "orig/FRAME.INI:4: warning: the compiler would refuse the source made of it: "
+            "orig/FRAME.INI:4:1: warning: the compiler would refuse the source made of it: "
             "FRAME.MPR: Overflow (failure 6): FRAME.MPR line 7: the frame Width=500 does not "
             "fit in the 128 columns of the map (X and Width, Y and Height of [Map] must keep "
-            "the frame within the game's 128 by 128 cells)\n");
+            "the frame within the game's 128 by 128 cells)\n"
+            "wrote FRAME.DEF, FRAME.MPR\n");
   EXPECT_NE(top.folder.read("FRAME.MPR").find("\nY=20\n [no header\nWidth=500\n"),
             std::string::npos)
       << top.folder.read("FRAME.MPR");
@@ -223,20 +245,21 @@ TEST(ImportCommand, WarnsOfWhatItsCompileWouldRefuse) {
   EXPECT_EQ(full.status, 1);
   // (The sections the library does not name share their records: the
   // warning stands at line 1.)
-  EXPECT_EQ(full.err, "orig/LONG.INI:1: warning: the compiler would refuse the source made of "
-                      "it: LONG.DEF: Subscript Out of Range (failure 9): Section of unknown "
-                      "source sections (row 0) is full: raise its count 40 in small.lib\n");
+  EXPECT_EQ(full.err, "orig/LONG.INI:1:1: warning: the compiler would refuse the source made "
+                      "of it: LONG.DEF: Subscript Out of Range (failure 9): Section of unknown "
+                      "source sections (row 0) is full: raise its count 40 in small.lib\n"
+                      "wrote LONG.DEF, LONG.MPR\n");
 }
 
 TEST(ImportCommand, HelpNamesTheImport) {
   Folder top;
   CommandRun help = top.run({"--help"});
-  EXPECT_NE(help.out.find("or: tolk import [--lib FILE] [-o OUTDIR] [--force] MISSION.INI"),
-            std::string::npos);
+  EXPECT_NE(help.out.find("or: tolk import [OPTION]... MISSION.INI"), std::string::npos);
   CommandRun import_help = top.run({"import", "--help"});
   EXPECT_EQ(import_help.status, 0);
   EXPECT_EQ(import_help.out.rfind(kImportUsage, 0), 0u);
-  EXPECT_NE(import_help.out.find("--force"), std::string::npos);
+  for (const char* option : {"--force", "--listing FILE", "--texts FILE"})
+    EXPECT_NE(import_help.out.find(option), std::string::npos) << option;
 }
 
 }  // namespace

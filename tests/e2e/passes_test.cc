@@ -30,10 +30,12 @@ std::string case_file(const std::string& name, const std::string& file) {
 }
 
 // The case's library and mission copied into `top` (the current folder of
-// the run) and `mission` (the mission's folder).
+// the run) and `mission` (the mission's folder); the library is that of the
+// case `library_of` when given.
 void set_up(const std::string& name, const TempFolder& top,
-            const std::string& mission) {
-  std::string own = "tests/e2e/" + name + "/TOLK.LIB";
+            const std::string& mission, const char* library_of = nullptr) {
+  std::string own = "tests/e2e/" + (library_of ? std::string(library_of) : name) +
+                    "/TOLK.LIB";
   top.write("TOLK.LIB", testing::source_tree_file(
                             in_source_tree(own) ? own : "tests/e2e/TOLK.LIB"));
   for (const char* file : {"SCEN.DEF", "SCEN.MPR"}) {
@@ -63,6 +65,7 @@ void expect_only(const std::string& folder, const std::set<std::string>& allowed
 struct Case {
   const char* name;
   int status;
+  const char* library_of = nullptr;  // the case whose library it runs with
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -77,6 +80,8 @@ const Case kCases[] = {
     {"trigger", 0},   // the worked trigger line: flag, event, action
     {"chain", 0},     // the worked chain of three actions, one of four
     {"errors", 1},    // an error in every column of a trigger group
+    // groups followed directly by short and long section headers
+    {"headers", 0, "chain"},
 };
 
 class Passes : public ::testing::TestWithParam<Case> {};
@@ -86,7 +91,7 @@ TEST_P(Passes, RewritesTheSourceAndWritesTheMissionFile) {
   TempFolder top;
   std::string m = top.file("m");
   top.make_folder("m");
-  set_up(c.name, top, m);
+  set_up(c.name, top, m, c.library_of);
 
   ProgramRun run = testing::run_program(top.path(), "m\nSCEN\n");
   EXPECT_EQ(run.status, c.status);

@@ -515,15 +515,6 @@ const struct {
        c.expected = l.note(1, kMsgGameNoBasic) + c.past;
        return c;
      }},
-    {"[Basic] without NewINIFormat",
-     [](const Lines& l) {
-       Check c;
-       std::string tail = "Name=Checks\n\n[TOLK]\n" + l.timed("S", l.reveal());
-       c.at = "[Basic]\nNewINIFormat=3\n" + tail;
-       c.past = "[Basic]\n" + tail;
-       c.expected = "[Basic]\n" + l.note(1, kMsgGameIniFormat) + tail;
-       return c;
-     }},
     {"NewINIFormat 2",
      [](const Lines& l) {
        Check c;

@@ -79,7 +79,8 @@ constexpr long kTime = 13;       // table 12: an event of minutes
 
 class Generator {
  public:
-  Generator(const Context& c, std::uint64_t seed) : c_(c), names_(c), r_(seed) {
+  Generator(const Context& c, std::uint64_t seed, bool teams_among_triggers)
+      : c_(c), names_(c), r_(seed), teams_among_triggers_(teams_among_triggers) {
     // Two missions in five make no mistake on purpose.
     careful_ = r_.between(1, 5) <= 2;
   }
@@ -201,13 +202,24 @@ class Generator {
 
     long objects = r_.between(0, 12);
     for (long i = 0; i < objects; i++) text += r_.one_in(10) ? pasted() : item();
+    long written = 0;  // team types
+    auto some_teams = [&]() {
+      if (!teams_among_triggers_) return;
+      for (long n = r_.between(0, 2); n > 0 && written < teams; n--) text += team(written++, teams > 20);
+    };
+    some_teams();
     for (long i = 0; i < triggers; i++) {
       text += trigger(i, triggers > 20);
       if (r_.one_in(3)) text += area();
       if (r_.one_in(4)) text += item();
+      if (r_.one_in(2)) some_teams();
+      if (teams_among_triggers_ && r_.one_in(4)) {
+        text += line({"", kw(kKwTrigger)});
+        some_teams();
+      }
     }
     text += line({"", kw(kKwTrigger)});
-    for (long i = 0; i < teams; i++) text += team(i, teams > 20);
+    for (long i = written; i < teams; i++) text += team(i, teams > 20);
     if (mistake(50)) text += line({owner(), kw(kKwMember), "E1"});  // out of order
     return text;
   }
@@ -431,6 +443,7 @@ class Generator {
   Names names_;
   Random r_;
   bool careful_ = false;
+  bool teams_among_triggers_ = false;
   long x_ = 1, y_ = 1, w_ = 100, h_ = 100;
   std::vector<std::string> cells_, team_names_, trigger_names_;
   long named_ = 0;
@@ -439,8 +452,9 @@ class Generator {
 
 }  // namespace
 
-GeneratedMission generate_mission(const Context& library, std::uint64_t seed) {
-  return Generator(library, seed).make();
+GeneratedMission generate_mission(const Context& library, std::uint64_t seed,
+                                  bool teams_among_triggers) {
+  return Generator(library, seed, teams_among_triggers).make();
 }
 
 }  // namespace testing

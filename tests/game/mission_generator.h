@@ -23,8 +23,13 @@ struct GeneratedMission {
 };
 
 // The mission of `seed`, its statements laid out and named by the library
-// loaded into `library` (its column layout, keywords and name lists).
-GeneratedMission generate_mission(const Context& library, std::uint64_t seed);
+// loaded into `library` (its column layout, keywords and name lists). The
+// team types stand after the triggers, behind a header alone; with
+// `teams_among_triggers` they stand anywhere among the triggers instead (at
+// the start, carrying the trigger before them, or behind a header alone),
+// in their order.
+GeneratedMission generate_mission(const Context& library, std::uint64_t seed,
+                                  bool teams_among_triggers = false);
 
 }  // namespace testing
 }  // namespace tolk

@@ -57,6 +57,7 @@ MissionRun::MissionRun(const std::string& library, const std::string& source,
   transcript = out.str();
   new_source = files.content("m/SCEN.DEF");
   mission = files.content("m/SCEN.INI");
+  listing = files.content("m/SCEN.XRF");
   texts = files.content("m/TUTORIAL.INI");
 }
 

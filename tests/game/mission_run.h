@@ -43,6 +43,7 @@ struct MissionRun {
   std::string transcript;
   std::string new_source;  // m/SCEN.DEF after the run
   std::string mission;     // m/SCEN.INI, empty when the run deleted it
+  std::string listing;     // m/SCEN.XRF
   std::string texts;       // m/TUTORIAL.INI after the run
 };
 

@@ -72,8 +72,8 @@ TEST(ImportWarnings, EachKindIsNamedAndKeptAsAComment) {
        "the library has no order Dance"},
       {"strength", mission("[UNITS]\n0=USSR,3TNK,300,500,0,Guard,None\n"), 4,
        "no percentage gives the strength 300"},
-      {"facing", mission("[UNITS]\n0=USSR,3TNK,256,500,40,Guard,None\n"), 4,
-       "the facing 40 lies between two directions"},
+      {"facing", mission("[UNITS]\n0=USSR,3TNK,256,500,100,Guard,None\n"), 4,
+       "the facing 100 is written as 96, SE (the nearest of the sixteen directions)"},
       {"flags", mission("[Trigs]\nx=3,1,0,0,13,-1,20,0,-1,-1,11,-1,-1,5,0,-1,-1,-1\n"), 4,
        "no letters give the flags 3"},
       {"out of range", mission("[TeamTypes]\nt=2,0,40,0,0,-1,-1,1,E1:1,1,8:0\n"), 4,
@@ -97,7 +97,8 @@ TEST(ImportWarnings, EachKindIsNamedAndKeptAsAComment) {
        "the cell -5 is no place"},
       {"global number",
        mission("[Trigs]\nx=0,1,0,0,13,-1,20,0,-1,-1,28,-1,-1,3,0,-1,-1,-1\n"), 4,
-       "the source numbers global 3 otherwise"},
+       "global 3 is global 1 of the source (the compiler numbers globals in the order the "
+       "source first names them)"},
       {"missing part", mission("[UNITS]\n0=USSR,3TNK,256,500,0\n"), 4,
        "the order is missing: the source always writes one"},
       {"jump", mission("[TeamTypes]\nt=2,0,7,0,0,-1,-1,1,E1:1,2,6:0,8:0\n"), 4,
@@ -108,9 +109,16 @@ TEST(ImportWarnings, EachKindIsNamedAndKeptAsAComment) {
        mission("[TeamTypes]\nt=2,0,7,0,0,-1,-1,1,E1:1,26" + std::string(26, 'x') + "\n"), 4,
        "the line has 63 values: the compiler keeps 60"},
       {"depends on one left out",
+       mission("[TeamTypes]\nempty=2,0,7,0,0,-1,-1,0,1,8:0\n"
+               "[UNITS]\n0=USSR,3TNK,256,500,0,Guard,None\n1=USSR,3TNK,256,501,0,Guard,x\n"
+               "[Trigs]\nx=0,1,0,0,13,-1,20,0,-1,-1,4,0,-1,-1,0,-1,-1,-1\n"),
+       9, "team type EMPTY is left out of the source"},
+      {"kept inert",
        mission("[Trigs]\nbad=0,25,0,0,13,-1,20,0,-1,-1,11,-1,-1,5,0,-1,-1,-1\n"
                "[UNITS]\n0=USSR,3TNK,256,500,0,Guard,bad\n"),
-       6, "trigger BAD is left out of the source"},
+       4,
+       "the trigger BAD is kept without its events and actions, so that the triggers after "
+       "it keep their numbers"},
       {"ignored part", mission("[Trigs]\nx=0,1,0,0,13,-1,20,7,-1,-1,11,-1,-1,5,0,-1,-1,-1\n"), 4,
        "the game never reads the second event (left out)"},
       {"ignored line", mission("[Waypoints]\n07=500\n"), 4,
@@ -143,7 +151,7 @@ TEST(ImportWarnings, EachKindIsNamedAndKeptAsAComment) {
     }
     testing::ImportRun run =
         testing::import_and_compile(testing::source_tree_file("lib/TOLK.LIB"), m, kTexts);
-    std::string line = "orig/GEN.INI:" + std::to_string(c.line) + ": warning: " + c.text;
+    std::string line = "orig/GEN.INI:" + std::to_string(c.line) + ":1: warning: " + c.text;
     EXPECT_EQ(run.import_status, 1);
     EXPECT_NE(run.warnings.find(line + "\n"), std::string::npos) << run.warnings;
     EXPECT_NE(run.source.find("\n; " + line + "\n"), std::string::npos) << run.source;
@@ -159,12 +167,14 @@ TEST(ImportWarnings, EachKindIsNamedAndKeptAsAComment) {
 }
 
 TEST(ImportWarnings, TheMissionsLinesStayInTheSourceAsComments) {
-  std::string m = mission("[UNITS]\n0=USSR,3TNK,256,500,40,Guard,None ; why?\n");
+  std::string m = mission("[UNITS]\n0=USSR,3TNK,300,500,0,Guard,None ; why?\n");
   testing::ImportRun run = testing::import_and_compile(testing::source_tree_file("lib/TOLK.LIB"), m);
-  EXPECT_EQ(run.warnings, "orig/GEN.INI:4: warning: the facing 40 lies between two directions\n");
+  EXPECT_EQ(run.warnings,
+            "orig/GEN.INI:4:1: warning: no percentage gives the strength 300\n"
+            "wrote GEN.DEF, GEN.MPR\n");
   // A comment with a "?" begins with a blank: the compiler would take it
   // for an annotation of its own and drop it.
-  EXPECT_NE(run.source.find("\n ; 0=USSR,3TNK,256,500,40,Guard,None ; why?\n"), std::string::npos)
+  EXPECT_NE(run.source.find("\n ; 0=USSR,3TNK,300,500,0,Guard,None ; why?\n"), std::string::npos)
       << run.source;
   EXPECT_EQ(run.compile_status, 0);
   EXPECT_EQ(run.mission.find("[UNITS]"), std::string::npos);

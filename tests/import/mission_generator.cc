@@ -328,18 +328,36 @@ class Generator {
       triggers_[static_cast<size_t>(t)].chain_lines[static_cast<size_t>(k)] = line++;
   }
 
-  // Globals get 1, 2, ... in the order in which the source names them.
+  // Globals get 1, 2, ... in the order in which the source names them: the
+  // trigger lines in their order (a chain line moved to the end is a
+  // trigger of its own there), the team types that carry a trigger right
+  // after the lines of its group that stand with its head, then the team
+  // types that carry none.
   void number_globals() {
     std::vector<Slot*> order;
     auto walk = [&](std::vector<Slot>& slots) {
       for (Slot& s : slots)
         if (s.kind == Slot::kGlobal) order.push_back(&s);
     };
+    // The trigger and the place in its chain (0: the head) of every line.
+    std::map<long, std::pair<size_t, size_t>> lines;
     for (size_t t = 0; t < triggers_.size(); t++) {
-      walk(triggers_[t].events);
-      for (Action& a : triggers_[t].actions) walk(a.values);
+      lines[triggers_[t].line] = {t, 0};
+      for (size_t k = 0; k < triggers_[t].chain_lines.size(); k++)
+        lines[triggers_[t].chain_lines[k]] = {t, k + 1};
+    }
+    for (const auto& [line, place] : lines) {
+      Trigger& trigger = triggers_[place.first];
+      size_t k = place.second;
+      if (k == 0) walk(trigger.events);
+      bool last = k + 1 == trigger.houses.size();
+      walk(trigger.actions[k].values);
+      if (last && k + 1 < trigger.actions.size()) walk(trigger.actions[k + 1].values);
+      // The group of the head ends where the next line is not its chain's.
+      bool group_ends = last || trigger.chain_lines[k] != line + 1;
+      if (!group_ends || (k > 0 && trigger.chain_lines[0] != trigger.line + 1)) continue;
       for (Team& team : teams_)
-        if (team.trigger == static_cast<long>(t)) walk(team.values);
+        if (team.trigger == static_cast<long>(place.first)) walk(team.values);
     }
     for (Team& team : teams_)
       if (team.trigger < 0) walk(team.values);

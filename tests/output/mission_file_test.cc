@@ -70,7 +70,7 @@ TEST(MissionFile, WaypointLinesInAscendingNumberFromAnEmptyValueList) {
 TEST(MissionFile, TheCountLineLandsOnThePlaceholderOfTheBaseList) {
   Mission m;
   m.file(33, "Player=Greece");
-  m.file(33, "");  // the placeholder
+  m.ctx.base_count_record = reserve_record(m.ctx, 33);
   std::string entries;
   for (int i = 0; i < 12; i++) {
     std::string entry = (i < 10 ? "00" : "0") + std::to_string(i) + "=x";

@@ -192,8 +192,10 @@ TEST_F(Reader, LookAhead) {
     const char* nextkw;
   } cases[] = {
       {"      event", false, "EVENT"}, {"", false, "TRIG"},
-      {"SPAIN ^", false, "TRIG"},      {"[Base]", false, "TRIG"},
-      {"0=Spain,1TNK", false, "ITEM"},
+      {"SPAIN ^", false, "TRIG"},
+      // A section header ends the group, short or long.
+      {"[Base]", false, ""},           {"[Briefing]", false, ""},
+      {"[X]   TRIG", false, ""},       {"0=Spain,1TNK", false, "ITEM"},
       {"      EVENT", true, ""},       {"", true, ""},
   };
   for (const auto& c : cases) {

@@ -9,6 +9,7 @@
 #include "common/diagnostics.h"
 #include "library/record_store.h"
 #include "output/mission_file.h"
+#include "source/filed_groups.h"
 #include "source/first_pass.h"
 #include "source/second_pass.h"
 #include "test_support.h"
@@ -62,6 +63,7 @@ class CompiledMission {
     ctx.TRIGSYM = trigger;
     second_pass(ctx);
     close_all_files(ctx);
+    check_groups_filed(ctx);
     file_final_lines(ctx);
     write_mission_file(ctx);
     place_mission_file(ctx, true);

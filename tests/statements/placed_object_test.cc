@@ -122,6 +122,17 @@ TEST(PlacedObject, TheBaseListReportsEachChangeOfSide) {
   EXPECT_EQ(m.section("[STRUCTURES]"), Lines{});
 }
 
+// A Player line of two records (the owner's text of a library runs past
+// one record): the Count line still lands on the record reserved behind it.
+TEST(PlacedObject, TheCountLineFollowsAPlayerLineOfTwoRecords) {
+  std::string house(90, 'H');
+  CompiledMission m(testing::group_library_plus(7, "19=" + house + ",LONG\n"));
+  std::string power = m.st({"LONG", "ITEM", "POWER", "", "", "", "", "", "", "", "-"});
+  EXPECT_EQ(m.compile(power + power), power + power);
+  EXPECT_EQ(m.section("[Base]"),
+            (Lines{"Player=" + house, "Count=002", "000=POWR,-1", "001=POWR,-1"}));
+}
+
 // An aircraft files nothing; a type the library does not know is compiled
 // as the category of row 0 (a structure) with that row's name.
 TEST(PlacedObject, TypesThatAreNotPlaced) {

@@ -1,4 +1,4 @@
-#include "picture/listing_names.h"
+#include "output/listing_names.h"
 
 #include "library/text_helpers.h"
 #include "library/game_numbers.h"
@@ -9,10 +9,15 @@ namespace {
 
 const char kCellHeading[] = "Cell#      Cell Name";
 const char kTriggerHeading[] = "Symbol     Trigger Name";
+const char kTeamHeading[] = "Symbol     TeamType Name";
+const char kGlobalHeading[] = "Global     Switch Name";
+// What the listing shows for no name and for a cell without a waypoint.
+const char kNone[] = "<none>";
 // Where the name starts in a cell line and in a symbol line (from 0).
 constexpr size_t kCellNameStart = 11;
 constexpr size_t kCellNameWidth = 12;
 constexpr size_t kSymbolNameStart = 11;
+constexpr size_t kGlobalNameStart = 11;
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -41,6 +46,27 @@ std::vector<std::string> list_under(const std::vector<std::string>& lines,
   return list;
 }
 
+// The symbols and names of the list under `heading`.
+std::vector<std::pair<std::string, std::string>> symbols_under(
+    const std::vector<std::string>& lines, const std::string& heading) {
+  std::vector<std::pair<std::string, std::string>> symbols;
+  for (const std::string& line : list_under(lines, heading)) {
+    std::string symbol = trim(line.substr(0, kSymbolNameStart));
+    std::string name =
+        line.size() > kSymbolNameStart ? trim(line.substr(kSymbolNameStart)) : "";
+    if (!symbol.empty() && !name.empty() && name != kNone)
+      symbols.emplace_back(symbol, name);
+  }
+  return symbols;
+}
+
+// The last word of `line` (words are parted by blanks).
+std::string last_word(const std::string& line) {
+  std::string text = trim(line);
+  size_t blank = text.find_last_of(' ');
+  return blank == std::string::npos ? text : text.substr(blank + 1);
+}
+
 }  // namespace
 
 std::string ListingNames::trigger_name(const std::string& symbol) const {
@@ -57,14 +83,16 @@ ListingNames parse_listing_names(const std::string& text) {
                                 ? line.substr(kCellNameStart, kCellNameWidth)
                                 : std::string());
     long cell = game_atoi(line.substr(0, kCellNameStart));
-    if (!name.empty() && cell >= 0) names.cells.push_back({cell, name});
+    std::string waypoint = last_word(line);
+    long number = waypoint == kNone || waypoint.empty() ? -1 : game_atoi(waypoint);
+    if (!name.empty() && cell >= 0) names.cells.push_back({cell, name, number});
   }
-  for (const std::string& line : list_under(lines, kTriggerHeading)) {
-    std::string symbol = trim(line.substr(0, kSymbolNameStart));
+  names.triggers = symbols_under(lines, kTriggerHeading);
+  names.teams = symbols_under(lines, kTeamHeading);
+  for (const std::string& line : list_under(lines, kGlobalHeading)) {
     std::string name =
-        line.size() > kSymbolNameStart ? trim(line.substr(kSymbolNameStart)) : "";
-    if (!symbol.empty() && !name.empty() && name != "<none>")
-      names.triggers.emplace_back(symbol, name);
+        line.size() > kGlobalNameStart ? trim(line.substr(kGlobalNameStart)) : "";
+    if (!name.empty()) names.globals.emplace_back(game_atoi(line.substr(0, kGlobalNameStart)), name);
   }
   return names;
 }

@@ -1,5 +1,6 @@
-// The names of a listing: trigger symbols and named cells.
-#include "picture/listing_names.h"
+// The names of a listing: trigger and team type symbols, named cells with
+// their waypoints, globals.
+#include "output/listing_names.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,14 @@ TEST(ListingNames, TheExamplesListing) {
   ASSERT_EQ(names.cells.size(), 7u);
   EXPECT_EQ(names.cells[0].cell, 10160);
   EXPECT_EQ(names.cells[0].name, "HOME");
+  EXPECT_EQ(names.cells[0].waypoint, 98);
   EXPECT_EQ(names.cells[6].cell, 8280);
   EXPECT_EQ(names.cells[6].name, "EXIT");
+  EXPECT_EQ(names.cells[6].waypoint, 5);
+  ASSERT_EQ(names.teams.size(), 5u);
+  EXPECT_EQ(names.teams[4], (std::pair<std::string, std::string>{"t004", "GHELP"}));
+  EXPECT_EQ(names.globals,
+            (std::vector<std::pair<long, std::string>>{{1, "NORADAR"}, {2, "RAIDED"}}));
 }
 
 TEST(ListingNames, UnresolvedCellsAndTextThatIsNoListing) {
@@ -36,11 +43,14 @@ TEST(ListingNames, UnresolvedCellsAndTextThatIsNoListing) {
   ASSERT_EQ(names.cells.size(), 1u);
   EXPECT_EQ(names.cells[0].cell, 650);
   EXPECT_EQ(names.cells[0].name, "A_LONG_NAME_");
+  EXPECT_EQ(names.cells[0].waypoint, 4);
   EXPECT_EQ(names.trigger_name("g000"), "ALARM");
 
   names = parse_listing_names("[Basic]\nName=x\n");
   EXPECT_TRUE(names.cells.empty());
   EXPECT_TRUE(names.triggers.empty());
+  EXPECT_TRUE(names.teams.empty());
+  EXPECT_TRUE(names.globals.empty());
 }
 
 }  // namespace
