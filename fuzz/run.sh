@@ -33,9 +33,11 @@ for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   findings="$build/findings/$target"
   mkdir -p "$corpus" "$findings"
-  # Inputs that failed once are seeds for ever.
+  # Inputs that failed once are seeds for ever, and so is the corpus kept
+  # in fuzz/corpus/<target>/ (the minimized corpus of a long run).
   extra=()
-  [ -d "$top/tests/data/fuzz/$target" ] && extra=("$top/tests/data/fuzz/$target")
+  [ -d "$top/tests/data/fuzz/$target" ] && extra+=("$top/tests/data/fuzz/$target")
+  [ -d "$top/fuzz/corpus/$target" ] && extra+=("$top/fuzz/corpus/$target")
   options=(-max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048
            -dict="$build/seeds/tolk.dict" -artifact_prefix="$findings/"
            -print_final_stats=1)
@@ -50,7 +52,7 @@ for target in "${targets[@]}"; do
   # Findings of earlier runs stay where they are; only new ones count.
   known=$(ls -A "$findings" | sort)
   if ! "$build/fuzz_$target" "${options[@]}" "$corpus" "$build/seeds/$target" \
-        "${extra[@]}" >"$log" 2>&1; then
+        ${extra[@]+"${extra[@]}"} >"$log" 2>&1; then
     status=1
   fi
   grep -a -E '^(stat::|#[0-9]+ +DONE|Done [0-9]+ runs|.*ERROR:|check failed)' "$log" | tail -6 || true
