@@ -11,6 +11,7 @@
 #include "driver/compiler_run.h"
 #include "driver/import_trial.h"
 #include "driver/map_command.h"
+#include "format/source_format.h"
 #include "import/mission_import.h"
 #include "library/library_file.h"
 #include "library/line_splitter.h"
@@ -377,6 +378,46 @@ std::string check_object_line(const std::string& input) {
   } catch (const FatalError& failure) {
     return "the conversion failed with " + std::to_string(failure.number);
   }
+  return std::string();
+}
+
+namespace {
+
+// The exit status and the mission file (empty when none) of a compile of
+// `source` with the shipped library, beside a map of a plain frame.
+std::pair<int, std::string> compiled(const std::string& source) {
+  MemoryFiles files;
+  files.stop_log();
+  files.put(kLibraryFile, shipped_library());
+  files.put(kSource, source);
+  files.put(kMap, "[Map]\nTheater=TEMPERATE\nX=40\nY=40\nWidth=48\nHeight=48\n");
+  files.put(kTutorial, "[Tutorial]\n1=One\n");
+  int status = run_at_screen(files, "m\nSCEN\n");
+  return {status, files.content(kMission)};
+}
+
+}  // namespace
+
+std::string check_format(const std::string& input) {
+  Context& ctx = library_context();
+  std::string formatted;
+  for (bool ruler : {false, true}) {
+    FormatOptions options;
+    options.ruler = ruler;
+    std::string once = format_text(ctx, input, options);
+    std::string twice = format_text(ctx, once, options);
+    if (twice != once)
+      return std::string("a formatted source changed again") + (ruler ? " (ruler)" : "") +
+             ": " + first_difference(once, twice);
+    if (ruler) formatted = once;
+  }
+  if (formatted == input) return std::string();
+  std::pair<int, std::string> before = compiled(input), after = compiled(formatted);
+  if (before.first != after.first)
+    return "the compile's status " + std::to_string(before.first) + " became " +
+           std::to_string(after.first);
+  if (before.second != after.second)
+    return "the mission file differs: " + first_difference(before.second, after.second);
   return std::string();
 }
 

@@ -74,5 +74,11 @@ std::string check_cut(const std::string& input);
 // The conversion of a pasted object line and its column form.
 std::string check_object_line(const std::string& input);
 
+// tolk fmt on a source (the input) under the shipped library: formatting
+// it again changes nothing (with and without the ruler), and compiling it
+// (beside a fixed map) gives the same exit status and mission file as
+// compiling the source before.
+std::string check_format(const std::string& input);
+
 }  // namespace fuzz
 }  // namespace tolk

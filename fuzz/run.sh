@@ -4,8 +4,9 @@
 #   fuzz/run.sh [SECONDS] [TARGET...]
 #
 # runs each TARGET (default: all of compile import import_compile map
-# splitter numbers cut object_line) for SECONDS (default 60), the targets of
-# whole commands (compile, import, import_compile, map) on $FUZZ_JOBS workers
+# splitter numbers cut object_line format) for SECONDS (default 60), the
+# targets of whole commands (compile, import, import_compile, map) on
+# $FUZZ_JOBS workers
 # (default 1). The build, the seeds, the growing corpus and the findings live
 # in build-fuzz/ (or $FUZZ_BUILD). Exit status 1 when any target found an
 # input that fails: it is kept in build-fuzz/findings/<target>/; copy it to
@@ -16,7 +17,7 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(compile import import_compile map splitter numbers cut object_line)
+[ ${#targets[@]} -gt 0 ] || targets=(compile import import_compile map splitter numbers cut object_line format)
 build="${FUZZ_BUILD:-$top/build-fuzz}"
 jobs="${FUZZ_JOBS:-1}"
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 out="$1"
-mkdir -p "$out"/{compile,import,import_compile,map,splitter,numbers,cut,object_line}
+mkdir -p "$out"/{compile,import,import_compile,map,splitter,numbers,cut,object_line,format}
 cut_line='--8<--'
 
 # compile: library, source, map, TUTORIAL.INI, LAST.DAT and the answers.
@@ -76,6 +76,11 @@ done
 printf '%s' '0=Greece,2TNK,256,1234,64,Guard,None' > "$out/object_line/unit"
 printf '%s' '0=Greece,E1,256,1234,1,Guard,64,None' > "$out/object_line/infantry"
 printf '%s' '0=Greece,POWR,256,1234,0,None,1,0' > "$out/object_line/structure"
+
+# format: the sources of the cases and the example, tabs and messes included.
+for file in "$top"/tests/e2e/*/*.DEF "$top"/examples/*.DEF "$top"/tests/editors/sample.DEF; do
+  cp "$file" "$out/format/$(basename "$(dirname "$file")")-$(basename "$file")"
+done
 
 # numbers: texts of numbers in every form the compiler reads and writes.
 k=0

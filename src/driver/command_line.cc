@@ -7,9 +7,11 @@
 #include "core/context.h"
 #include "driver/batch_run.h"
 #include "driver/compiler_run.h"
+#include "driver/format_command.h"
 #include "driver/import_trial.h"
 #include "driver/library_search.h"
 #include "driver/map_command.h"
+#include "driver/new_command.h"
 #include "driver/options.h"
 #include "import/mission_import.h"
 #include "library/library_file.h"
@@ -50,10 +52,13 @@ int batch(const Options& options, const ProgramPlace& place, std::ostream& out,
   return run_batch(settings, files, out, err);
 }
 
-// tolk import: the library found as for a batch run, then the import; a
-// failure of the files ends it with the fatal line of a batch run.
-int import(const Options& options, const ProgramPlace& place, std::ostream& out,
-           std::ostream& err) {
+// Runs `command` (a call with the context) with the library found as for a
+// batch run loaded into a context on the files of the current folder; a
+// missing library ends with its message and a failure of the files with
+// the fatal line of a batch run (status 2).
+template <class Command>
+int with_library(const Options& options, const ProgramPlace& place, std::ostream& out,
+                 std::ostream& err, Command command) {
   DiskFiles files(".");
   std::vector<std::string> places = library_places(options.library, place.installed_library);
   std::string library = find_library(files, places);
@@ -70,18 +75,50 @@ int import(const Options& options, const ProgramPlace& place, std::ostream& out,
           << searched_line(places) << "\n";
       return kRunAborted;
     }
+    return command(ctx);
+  } catch (const FatalError& failure) {
+    err << fatal_line(ctx.CURFILE, failure) << "\n";
+    return kRunAborted;
+  }
+}
+
+// tolk import: the library found as for a batch run, then the import.
+int import(const Options& options, const ProgramPlace& place, std::ostream& out,
+           std::ostream& err) {
+  return with_library(options, place, out, err, [&](Context& ctx) {
     ImportSettings settings;
     settings.mission = options.missions.front();
     settings.out_folder = options.out_folder;
     settings.force = options.force;
     settings.listing = options.listing;
     settings.texts = options.texts;
-    settings.trial = compile_trial(files, library);
+    settings.trial = compile_trial(ctx.files, ctx.library_file);
     return run_import(ctx, settings, err);
-  } catch (const FatalError& failure) {
-    err << fatal_line(ctx.CURFILE, failure) << "\n";
-    return kRunAborted;
-  }
+  });
+}
+
+// tolk fmt: the sources formatted under the library.
+int format(const Options& options, const ProgramPlace& place, std::ostream& out,
+           std::ostream& err) {
+  return with_library(options, place, out, err, [&](Context& ctx) {
+    FormatSettings settings;
+    settings.sources = options.missions;
+    settings.check = options.check;
+    settings.ruler = options.ruler;
+    return run_format(ctx, settings, out, err);
+  });
+}
+
+// tolk new: the starting mission under the library.
+int new_mission(const Options& options, const ProgramPlace& place, std::ostream& out,
+                std::ostream& err) {
+  return with_library(options, place, out, err, [&](Context& ctx) {
+    NewSettings settings;
+    settings.name = options.missions.front();
+    settings.out_folder = options.out_folder;
+    settings.force = options.force;
+    return run_new(ctx, settings, out, err);
+  });
 }
 
 }  // namespace
@@ -94,7 +131,7 @@ int run_command_line(const std::vector<std::string>& args,
     case Options::kInteractive:
       return interactive(place, in, out);
     case Options::kHelp:
-      out << (options.import ? import_help_text() : help_text());
+      out << command_help_text(options.command);
       return 0;
     case Options::kVersion:
       out << version_line() << "\n";
@@ -110,6 +147,10 @@ int run_command_line(const std::vector<std::string>& args,
     }
     case Options::kImport:
       return import(options, place, out, err);
+    case Options::kFormat:
+      return format(options, place, out, err);
+    case Options::kNew:
+      return new_mission(options, place, out, err);
     case Options::kBatch:
       break;
   }

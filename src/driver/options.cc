@@ -1,5 +1,7 @@
 #include "driver/options.h"
 
+#include <algorithm>
+
 namespace tolk {
 
 #ifndef TOLK_VERSION
@@ -10,6 +12,8 @@ const char kUsageLine[] = "Usage: tolk [--check] [--lib FILE] MISSION...";
 const char kMapUsageLine[] = "Usage: tolk map [-o FILE.svg] MISSION.INI";
 const char kImportUsageLine[] =
     "Usage: tolk import [OPTION]... MISSION.INI";
+const char kFormatUsageLine[] = "Usage: tolk fmt [--lib FILE] [--check] [--ruler] SOURCE...";
+const char kNewUsageLine[] = "Usage: tolk new [--lib FILE] [-o DIR] [--force] NAME";
 
 namespace {
 
@@ -102,6 +106,7 @@ Options parse_map_options(const std::vector<std::string>& args) {
 Options import_usage_error(const std::string& error) {
   Options options = usage_error(error);
   options.import = true;
+  options.command = kImportCommand;
   options.usage = kImportUsageLine;
   return options;
 }
@@ -126,6 +131,7 @@ bool option_value(const std::vector<std::string>& args, size_t& i, size_t equals
 Options parse_import_options(const std::vector<std::string>& args) {
   Options options;
   options.import = true;
+  options.command = kImportCommand;
   bool options_end = false;
   for (size_t i = 1; i < args.size(); i++) {
     const std::string& arg = args[i];
@@ -170,6 +176,7 @@ Options parse_import_options(const std::vector<std::string>& args) {
     if (name == "help") {
       Options help = ending(Options::kHelp);
       help.import = true;
+      help.command = kImportCommand;
       return help;
     }
     options.force = true;
@@ -180,11 +187,97 @@ Options parse_import_options(const std::vector<std::string>& args) {
   return options;
 }
 
+// A subcommand that takes --lib FILE, flags and names: fmt and new.
+struct Subcommand {
+  const char* name;
+  Options::Action action;
+  const char* usage;
+  std::vector<const char*> options;  // the long options; "lib" and "output" take a value
+  const char* no_name;               // the usage error without a name
+  bool one_name;                     // one name at a time
+};
+
+const Subcommand kFormatCommand = {"fmt", Options::kFormat, kFormatUsageLine,
+                                   {"check", "lib", "ruler", "help"}, "no source given", false};
+const Subcommand kNewCommand = {"new", Options::kNew, kNewUsageLine,
+                                {"force", "lib", "output", "help"}, "no mission name given", true};
+
+Options subcommand_usage_error(const Subcommand& command, const std::string& error) {
+  Options options = usage_error(error);
+  options.command = command.name;
+  options.usage = command.usage;
+  return options;
+}
+
+// The arguments after the subcommand's name: its long options (abbreviated
+// as for the program's own), -h, -o DIR where the subcommand has --output,
+// "--" and the names.
+Options parse_subcommand(const std::vector<std::string>& args, const Subcommand& command) {
+  Options options;
+  options.command = command.name;
+  auto error = [&](const std::string& text) { return subcommand_usage_error(command, text); };
+  bool has_output = std::find(command.options.begin(), command.options.end(),
+                              std::string("output")) != command.options.end();
+  bool options_end = false;
+  for (size_t i = 1; i < args.size(); i++) {
+    const std::string& arg = args[i];
+    if (options_end || arg == "-" || arg.empty() || arg[0] != '-') {
+      options.missions.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      options_end = true;
+      continue;
+    }
+    std::string name;
+    size_t equals = std::string::npos;
+    if (arg.compare(0, 2, "--") == 0) {
+      equals = arg.find('=');
+      std::string word = arg.substr(2, equals == std::string::npos ? equals : equals - 2);
+      bool ambiguous;
+      name = long_option(word, ambiguous, command.options);
+      if (ambiguous) return error("option '" + arg + "' is ambiguous");
+      if (name.empty()) return error("unrecognized option '" + arg + "'");
+    } else if (arg == "-h") {
+      name = "help";
+    } else if (has_output && arg.compare(0, 2, "-o") == 0) {
+      name = "output";
+      if (arg.size() > 2) equals = 1;  // -oDIR
+    } else {
+      return error(std::string("invalid option -- '") + arg[1] + "'");
+    }
+    if (name == "lib" || name == "output") {
+      std::string value;
+      if (!option_value(args, i, equals, value))
+        return error("option '--" + name + "' requires an argument");
+      if (value.empty()) return error("option '--" + name + "' needs a name");
+      (name == "lib" ? options.library : options.out_folder) = value;
+      continue;
+    }
+    if (equals != std::string::npos)
+      return error("option '--" + name + "' doesn't allow an argument");
+    if (name == "help") {
+      Options help = ending(Options::kHelp);
+      help.command = command.name;
+      return help;
+    }
+    if (name == "check") options.check = true;
+    if (name == "ruler") options.ruler = true;
+    if (name == "force") options.force = true;
+  }
+  if (options.missions.empty()) return error(command.no_name);
+  if (command.one_name && options.missions.size() > 1) return error("one mission name at a time");
+  options.action = command.action;
+  return options;
+}
+
 }  // namespace
 
 Options parse_options(const std::vector<std::string>& args) {
   Options options;
   if (args.empty()) return options;
+  if (args[0] == kFormatCommand.name) return parse_subcommand(args, kFormatCommand);
+  if (args[0] == kNewCommand.name) return parse_subcommand(args, kNewCommand);
   if (args[0] == "map")
     return parse_map_options(std::vector<std::string>(args.begin() + 1, args.end()));
   if (args[0] == kImportCommand) return parse_import_options(args);
@@ -238,6 +331,8 @@ Options parse_options(const std::vector<std::string>& args) {
 std::string help_text() {
   return std::string(kUsageLine) + "\n" +
          "   or: tolk import [OPTION]... MISSION.INI\n" +
+         "   or: tolk fmt [--lib FILE] [--check] [--ruler] SOURCE...\n" +
+         "   or: tolk new [--lib FILE] [-o DIR] [--force] NAME\n" +
          "   or: tolk map [-o FILE.svg] MISSION.INI\n" +
          "Compiles each MISSION, the path of its source with or without .DEF\n"
          "(missions/SCEN.DEF or missions/SCEN), into its mission file .INI, its\n"
@@ -246,6 +341,8 @@ std::string help_text() {
          "Without arguments, tolk asks for the folder and the file name.\n"
          "tolk import turns a mission file into a source and a map that compile\n"
          "into the same mission (tolk import --help tells more).\n"
+         "tolk fmt puts the statements of sources into the library's columns, and\n"
+         "tolk new writes a starting mission (tolk fmt --help, tolk new --help).\n"
          "\n"
          "tolk map draws the mission file MISSION.INI (SCEN.INI or SCEN) as an SVG\n"
          "picture, by default SCEN.svg beside it (-o FILE.svg: there instead,\n"
@@ -290,6 +387,56 @@ std::string import_help_text() {
          "Exit status: 0 everything was expressed, 1 some lines were not (see the\n"
          "warnings), 2 a file could not be read or written, a source or a map\n"
          "exists, a missing library or a usage error.\n";
+}
+
+std::string format_help_text() {
+  return std::string(kFormatUsageLine) + "\n" +
+         "Puts the statements of [TOLK] of each SOURCE (SCEN.DEF or SCEN) into the\n"
+         "columns of the library, without compiling: tabs move to the start of the\n"
+         "next column, pasted key/value object lines take their column form and\n"
+         "trailing blanks go; every other line, comment and remark stays as it is.\n"
+         "A text that runs from its column into the next one is named on standard\n"
+         "error as SOURCE:LINE:COLUMN: warning: ... and left as it stands.\n"
+         "\n"
+         "Options:\n"
+         "      --check     write nothing: show what would change as a unified diff\n"
+         "                  and exit with 1 when a source would change\n"
+         "      --ruler     put (or refresh) a ruler comment under [TOLK] with the\n"
+         "                  number of each column where the column starts\n"
+         "      --lib FILE  the library to use (without it: TOLK.LIB in the\n"
+         "                  current folder, else the installed one)\n"
+         "  -h, --help      show this help and end\n"
+         "\n"
+         "Exit status: 0 done (or, with --check, nothing would change), 1 with\n"
+         "--check: a source would change, 2 a source could not be read or written,\n"
+         "a missing library or a usage error.\n";
+}
+
+std::string new_help_text() {
+  return std::string(kNewUsageLine) + "\n" +
+         "Writes a starting mission NAME that compiles with \"No errors.\": the source\n"
+         "NAME.DEF ([Basic], two houses, a briefing and [TOLK] with a ruler, a named\n"
+         "cell, the player's start and one trigger, each line saying what to change),\n"
+         "the map NAME.MPR with a frame of clear land, and TUTORIAL.INI when the\n"
+         "folder has none.\n"
+         "\n"
+         "Options:\n"
+         "  -o, --output DIR  write the files into DIR (without it: the current\n"
+         "                    folder)\n"
+         "      --force       replace a source or a map that exists\n"
+         "      --lib FILE    the library to use (without it: TOLK.LIB in the\n"
+         "                    current folder, else the installed one)\n"
+         "  -h, --help        show this help and end\n"
+         "\n"
+         "Exit status: 0 written, 2 a file exists (without --force) or could not be\n"
+         "written, a missing library or a usage error.\n";
+}
+
+std::string command_help_text(const std::string& command) {
+  if (command == kImportCommand) return import_help_text();
+  if (command == kFormatCommand.name) return format_help_text();
+  if (command == kNewCommand.name) return new_help_text();
+  return help_text();
 }
 
 std::string version_line() { return std::string("tolk ") + TOLK_VERSION; }

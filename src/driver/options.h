@@ -1,5 +1,6 @@
 // The command line: tolk [OPTIONS] MISSION..., and the subcommand
-// tolk import [OPTIONS] MISSION.INI.  Options follow the POSIX and
+// tolk import [OPTIONS] MISSION.INI, tolk fmt [OPTIONS] SOURCE... and
+// tolk new [OPTIONS] NAME.  Options follow the POSIX and
 // GNU habits: long options may be abbreviated to any unambiguous prefix and
 // take their value as "--lib FILE" or "--lib=FILE", options and missions may
 // be mixed, and "--" ends the options. "map" as the first argument is the
@@ -20,6 +21,8 @@ struct Options {
     kUsageError,   // `error` says what is wrong
     kMap,          // tolk map: draw the mission file `missions[0]`
     kImport,       // tolk import: the mission file into a source and a map
+    kFormat,       // tolk fmt: the sources `missions` into the columns
+    kNew,          // tolk new: the starting mission named `missions[0]`
   };
   Action action = kInteractive;
   bool check = false;         // --check
@@ -31,10 +34,14 @@ struct Options {
   // of import after "tolk import").
   const char* usage = nullptr;
   bool import = false;      // the arguments began with "import"
-  bool force = false;       // import --force
-  std::string out_folder;   // import -o OUTDIR; empty when not given
+  bool force = false;       // import --force, new --force
+  std::string out_folder;   // import -o OUTDIR, new -o DIR; empty when not given
   std::string listing;      // import --listing FILE; empty when not given
   std::string texts;        // import --texts FILE; empty when not given
+  bool ruler = false;       // fmt --ruler
+  // The subcommand that the arguments began with ("import", "fmt", "new";
+  // empty for none): its help is the one shown.
+  std::string command;
 };
 
 // The options of the arguments `args` (without the program's name); a first
@@ -50,10 +57,16 @@ extern const char kUsageLine[];
 // errors.
 extern const char kMapUsageLine[];
 extern const char kImportUsageLine[];
+extern const char kFormatUsageLine[];
+extern const char kNewUsageLine[];
 
 // The text of --help, and of tolk import --help.
 std::string help_text();
 std::string import_help_text();
+std::string format_help_text();
+std::string new_help_text();
+// The help of the subcommand `command` ("" for the program's own).
+std::string command_help_text(const std::string& command);
 
 // The line of --version: the program's name and version.
 std::string version_line();

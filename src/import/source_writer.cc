@@ -10,6 +10,7 @@
 #include "library/game_ini.h"
 #include "library/game_table.h"
 #include "library/text_helpers.h"
+#include "source/column_stops.h"
 
 namespace tolk {
 
@@ -26,20 +27,6 @@ std::string passed_line(const std::string& raw) {
   if (raw.compare(0, 2, "//") == 0 || (!raw.empty() && raw[0] == '[')) return " " + raw;
   return raw;
 }
-
-// A comment with the number of each column where the column starts.
-std::string column_ruler(const Context& ctx) {
-  std::string ruler = ";";
-  for (long k = 1; k <= kLastColumn; k++) {
-    std::string number = std::to_string(k);
-    size_t at = static_cast<size_t>(ctx.COLS[k] - 1);
-    if (k == 1) at = 1;
-    if (ruler.size() < at) ruler.resize(at, ' ');
-    ruler += number;
-  }
-  return ruler;
-}
-
 
 // Whether `name` is a section of library table 2 (rows 1 to 36) in another
 // letter case: the game, which finds sections by their exact name, never
@@ -147,7 +134,7 @@ void write_passed_sections(const Context& ctx, const Mission& mission, SourceBui
 void write_statements(const Context& ctx, const ImportPlan& plan, SourceBuilder& source) {
   source.lines.push_back("");
   source.lines.push_back(ctx.SNAM[kOwnSection]);
-  source.lines.push_back(column_ruler(ctx));
+  source.lines.push_back(column_ruler(ctx.COLS, kLastColumn));
   for (const Warning& w : plan.warnings) source.warn(w);
   for (const ImportUnit& unit : plan.waypoints) source.unit(unit);
   for (size_t slot = 0; slot < plan.slots.size(); slot++) {

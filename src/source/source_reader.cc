@@ -5,10 +5,13 @@
 #include <utility>
 
 #include "core/context.h"
+#include "core/sections.h"
 #include "platform/failure.h"
+#include "library/library_file.h"
 #include "library/number_text.h"
 #include "library/text_helpers.h"
 #include "source/object_line.h"
+#include "source/column_stops.h"
 #include "common/look_ups.h"
 
 namespace tolk {
@@ -67,6 +70,22 @@ class SourceLines {
   bool rest_ = false; // whether more of it is to come
 };
 
+// Tabs of a statement line of "[TOLK]" move to the start of the next
+// column (source/column_stops.h) as soon as the line is read, so that both
+// passes, the text capture, the copy step and the annotations see the line
+// as the rewritten source holds it. The reader follows the sections for
+// this by their headers (`own_section`): a line that begins with "[" outside
+// a block comment, named as the passes name it. Every other line (another
+// section's, a comment, a block comment) keeps its tabs.
+void expand_statement_tabs(const Context& ctx, std::string& physical, bool& own_section) {
+  if (ctx.block_comment || starts_with(physical, '/', '/')) return;
+  if (!physical.empty() && physical[0] == '[') {
+    own_section = find_section(ctx, clean_line(physical)) == kOwnSection;
+    return;
+  }
+  if (own_section) expand_tabs(physical, ctx.COLS, kLastColumn);
+}
+
 }  // namespace
 
 void read_source(Context& ctx, const StatementHandler& handle,
@@ -85,6 +104,7 @@ void read_source(Context& ctx, const StatementHandler& handle,
   std::string* physical = &lines[1];
   // Where the pending line stands in the source and in the new source.
   long pending_line = 0, pending_new_line = 0;
+  bool own_section = false;  // the lines read are of "[TOLK]"
   ctx.block_comment = false;
   ctx.source_line = 0;
   // Each pass starts without a statement line before it: the second pass's
@@ -97,6 +117,7 @@ void read_source(Context& ctx, const StatementHandler& handle,
 
   while (file->has_line()) {
     file->read_line(*physical);
+    expand_statement_tabs(ctx, *physical, own_section);
     ctx.source_line++;
     if (first_pass) {
       ctx.NLINES++;

@@ -157,5 +157,62 @@ TEST(Options, TheImportsArguments) {
   EXPECT_EQ(parse_options({"--check", "import"}).action, A::kBatch);
 }
 
+TEST(Options, TheArgumentsOfFmtAndNew) {
+  using A = Options;
+  static const struct {
+    std::vector<std::string> args;
+    Options::Action action;
+    std::vector<std::string> names;
+    const char* library;
+    bool check, ruler, force;
+    const char* out_folder;
+    const char* error;
+  } cases[] = {
+      {{"fmt", "a", "b.DEF"}, A::kFormat, {"a", "b.DEF"}, "", false, false, false, "", ""},
+      {{"fmt", "--check", "--ru", "--lib=x", "a"}, A::kFormat, {"a"}, "x", true, true, false,
+       "", ""},
+      {{"fmt", "--", "--check"}, A::kFormat, {"--check"}, "", false, false, false, "", ""},
+      {{"fmt", "-h"}, A::kHelp, {}, "", false, false, false, "", ""},
+      {{"fmt"}, A::kUsageError, {}, "", false, false, false, "", "no source given"},
+      {{"fmt", "--force", "a"}, A::kUsageError, {}, "", false, false, false, "",
+       "unrecognized option '--force'"},
+      {{"fmt", "-o", "d", "a"}, A::kUsageError, {}, "", false, false, false, "",
+       "invalid option -- 'o'"},
+      {{"new", "OP"}, A::kNew, {"OP"}, "", false, false, false, "", ""},
+      {{"new", "-od", "--fo", "--lib", "x", "OP"}, A::kNew, {"OP"}, "x", false, false, true, "d",
+       ""},
+      {{"new", "--output", "d", "OP"}, A::kNew, {"OP"}, "", false, false, false, "d", ""},
+      {{"new"}, A::kUsageError, {}, "", false, false, false, "", "no mission name given"},
+      {{"new", "A", "B"}, A::kUsageError, {}, "", false, false, false, "",
+       "one mission name at a time"},
+      {{"new", "--check", "A"}, A::kUsageError, {}, "", false, false, false, "",
+       "unrecognized option '--check'"},
+      {{"new", "-o"}, A::kUsageError, {}, "", false, false, false, "",
+       "option '--output' requires an argument"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const std::string& arg : c.args) shown += " " + arg;
+    SCOPED_TRACE(shown);
+    Options options = parse_options(c.args);
+    EXPECT_EQ(options.action, c.action);
+    EXPECT_EQ(options.error, c.error);
+    EXPECT_EQ(options.command, c.args[0]);
+    if (c.action == A::kUsageError) {
+      EXPECT_EQ(options.usage, c.args[0] == "fmt" ? kFormatUsageLine : kNewUsageLine);
+      continue;
+    }
+    if (c.action == A::kHelp) continue;
+    EXPECT_EQ(options.missions, c.names);
+    EXPECT_EQ(options.library, c.library);
+    EXPECT_EQ(options.check, c.check);
+    EXPECT_EQ(options.ruler, c.ruler);
+    EXPECT_EQ(options.force, c.force);
+    EXPECT_EQ(options.out_folder, c.out_folder);
+  }
+  EXPECT_EQ(command_help_text("fmt").rfind(kFormatUsageLine, 0), 0u);
+  EXPECT_EQ(command_help_text("new").rfind(kNewUsageLine, 0), 0u);
+}
+
 }  // namespace
 }  // namespace tolk

@@ -1,6 +1,6 @@
 // The installed program: `cmake --install` of the build into a temporary
-// prefix puts the program, the shipped library, the guide and the manual
-// page in their places, and the installed program finds its library from
+// prefix puts the program, the shipped library, the guide, the manual
+// page and the editor files in their places, and the installed program finds its library from
 // any folder. The manual page renders with `man -l`.
 #include <gtest/gtest.h>
 
@@ -47,6 +47,13 @@ TEST(Install, PutsEachFileInItsPlace) {
       {"share/doc/tolk/command_line.md", "docs/command_line.md"},
       {"share/doc/tolk/DEMO-map.png", "docs/DEMO-map.png"},  // shown by language.md
       {"share/man/man1/tolk.1", "docs/tolk.1"},
+      // The editor files made from the shipped library (equal to editors/).
+      {"share/tolk/editors/vim/ftdetect/tolk.vim", "editors/vim/ftdetect/tolk.vim"},
+      {"share/tolk/editors/vim/ftplugin/tolk.vim", "editors/vim/ftplugin/tolk.vim"},
+      {"share/tolk/editors/vim/syntax/tolk.vim", "editors/vim/syntax/tolk.vim"},
+      {"share/tolk/editors/vscode/package.json", "editors/vscode/package.json"},
+      {"share/tolk/editors/vscode/syntaxes/tolk.tmLanguage.json",
+       "editors/vscode/syntaxes/tolk.tmLanguage.json"},
   };
   for (const auto& f : files)
     EXPECT_EQ(installed.prefix.read(f.installed), testing::source_tree_file(f.source))

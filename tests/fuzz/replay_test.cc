@@ -24,6 +24,7 @@ TEST(FuzzFindings, EveryInputThatFailedOnceHolds) {
       {"numbers", fuzz::check_numbers},
       {"cut", fuzz::check_cut},
       {"object_line", fuzz::check_object_line},
+      {"format", fuzz::check_format},
   };
   long replayed = 0;
   for (const auto& t : targets) {

@@ -74,6 +74,26 @@ TEST_F(Reader, OneLineDelayAndBlockComments) {
   EXPECT_EQ(ctx.NLINES, 2);
 }
 
+// Columns start at 1, 7, 13, 23, ... in the small library: a tab of a
+// statement line of "[TOLK]" moves to the next of them before either pass
+// or the copy step sees the line; other sections, comments and block
+// comments keep their tabs, and a line of blanks and a tab is no statement.
+TEST_F(Reader, ExpandsTabsOfStatementLinesOfTheCompilersSection) {
+  const std::string source =
+      "[Basic]\nName=a\tb\n[TOLK]\nSPAIN\tTRIG\tX ;\tnote\n\t ;\tonly a remark\n"
+      "//\tblock\nA\tB\n\\\\\t\n;\tcomment\n[USSR]\nKey=\tv\n";
+  std::vector<Handled> handled = pass(2, source);
+  EXPECT_EQ(pendings(handled),
+            (Lines{" ", "[Basic]", "Name=a\tb", "[TOLK]", "SPAIN TRIG  X", "[USSR]",
+                   "Key=\tv"}));
+  EXPECT_EQ(copied, (Lines{"[Basic]", "Name=a\tb", "[TOLK]", "SPAIN TRIG  X ;\tnote",
+                           "       ;\tonly a remark", "//\tblock", "A\tB", "\\\\\t",
+                           ";\tcomment", "[USSR]", "Key=\tv"}));
+  // The first pass reads the same lines.
+  handled = pass(1, source);
+  EXPECT_EQ(handled[4].pending, "SPAIN TRIG  X");
+}
+
 TEST_F(Reader, EmptySource) {
   std::vector<Handled> handled = pass(1, "");
   EXPECT_EQ(pendings(handled), (Lines{" "}));

@@ -1,0 +1,83 @@
+#include "driver/new_command.h"
+
+#include <memory>
+#include <ostream>
+
+#include "core/context.h"
+#include "driver/batch_run.h"
+#include "driver/file_names.h"
+#include "format/starting_mission.h"
+#include "platform/failure.h"
+
+namespace tolk {
+
+namespace {
+
+constexpr int kNewFailed = 2;
+
+// `folder` ending in "/" (empty for the current folder).
+std::string folder_prefix(const std::string& folder) {
+  if (folder.empty() || folder.back() == '/') return folder;
+  return folder + "/";
+}
+
+// The mission's name: the file name of `path` up to its first ".".
+std::string base_name(const std::string& path) {
+  size_t slash = path.rfind('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return name.substr(0, name.find('.'));
+}
+
+// The file `name` with `lines`: written beside its place, then renamed
+// into it; a failure removes what was written beside it.
+void write_file(Context& ctx, const std::string& name, const std::vector<std::string>& lines) {
+  std::string unfinished = beside(name);
+  ctx.CURFILE = unfinished;
+  bool created = false;
+  try {
+    std::unique_ptr<TextWriter> file = ctx.files.create_new(unfinished);
+    created = true;
+    for (const std::string& line : lines) file->write_line(line);
+    file->close();
+    ctx.CURFILE = name;
+    ctx.files.replace(unfinished, name);
+  } catch (...) {
+    if (created) ctx.files.remove_quietly(unfinished);
+    throw;
+  }
+}
+
+}  // namespace
+
+int run_new(Context& ctx, const NewSettings& settings, std::ostream& out, std::ostream& err) {
+  std::string path = folder_prefix(settings.out_folder) + settings.name;
+  std::string name = base_name(path);
+  if (name.empty()) {
+    err << "tolk: error: " << settings.name << ": names no mission\n";
+    return kNewFailed;
+  }
+  RunFiles files = mission_file_names(path);
+  if (!settings.force) {
+    for (const std::string& existing : {files.source, files.map}) {
+      if (!ctx.files.exists(existing)) continue;
+      err << "tolk: error: " << existing << " exists (--force replaces it)\n";
+      return kNewFailed;
+    }
+  }
+  StartingMission mission = starting_mission(ctx, name);
+  bool texts = !ctx.files.exists(files.tutorial);
+  try {
+    write_file(ctx, files.source, mission.source);
+    write_file(ctx, files.map, mission.map);
+    if (texts) write_file(ctx, files.tutorial, mission.texts);
+  } catch (const FatalError& failure) {
+    err << fatal_line(ctx.CURFILE, failure) << "\n";
+    return kNewFailed;
+  }
+  out << "Mission " << name << " written: " << files.source << ", " << files.map
+      << (texts ? ", " + files.tutorial : std::string()) << ".\n"
+      << "Compile it with: tolk " << path.substr(0, path.rfind('/') + 1) + name << "\n";
+  return 0;
+}
+
+}  // namespace tolk
