@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The folders of src/ include one way only, from the top down:
-#   driver > import, picture, format > output > source > statements > common >
-#   library > core > platform
+#   driver, png > import, picture, format > output > source > statements >
+#   common > library > core > platform
 # A file may include its own folder and any folder below it, never one above
 # nor one beside it on the same level (import, picture and format know nothing of
 # each other). Prints every include that breaks this and exits 1 when there
@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # One level a word; folders of one level joined by "|".
-levels=(platform core library common statements source output "import|picture|format" driver)
+levels=(platform core library common statements source output "import|picture|format" "driver|png")
 rank() {
   local i
   for i in "${!levels[@]}"; do

@@ -106,7 +106,8 @@ void take_explicit_waypoint(Context& ctx) {
     report_game_range(ctx, 3, kMsgGameRange, kGameWaypoints);
   double cell = text_value(ctx.CELL);
   if (cell < 0) return;
-  check_map_cell(ctx, ctx.CELL, 5);
+  long map_cell = check_map_cell(ctx, ctx.CELL, 5);
+  if (map_cell >= 0) check_in_frame(ctx, map_cell);
   ctx.WP[i] = to_single(cell);
 }
 
@@ -121,7 +122,8 @@ void check_taken_waypoint(Context& ctx, long i) {
   if (game_row(ctx, kGameSpecialWaypoints) &&
       in_game_range(ctx, kGameSpecialWaypoints, i))
     report_warning_at(ctx, 5, kMsgWarnSpecialWaypoint);
-  check_map_cell(ctx, ctx.CELL, 5);
+  long cell = check_map_cell(ctx, ctx.CELL, 5);
+  if (cell >= 0) check_in_frame(ctx, cell);
 }
 
 }  // namespace

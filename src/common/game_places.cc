@@ -5,6 +5,8 @@
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "core/messages.h"
+#include "library/building_footprints.h"
+#include "library/game_numbers.h"
 #include "library/game_table.h"
 #include "library/number_text.h"
 #include "library/text_helpers.h"
@@ -80,11 +82,72 @@ void check_area_cell(Context& ctx, const std::string& text,
   }
 }
 
-void check_object_place(Context& ctx, bool placed, long sub_cell) {
+namespace {
+
+// "2TNK at 9006 on FACT at 9388": the two objects of warnings 56 and 57.
+std::string two_objects(const PlacedName& first, const char* joint,
+                        const PlacedName& second) {
+  return " " + first.type + " at " + whole_text(first.cell) + joint + second.type +
+         " at " + whole_text(second.cell);
+}
+
+// The footprint of the structure `placed`: its cells in the frame, on no
+// other structure's and under no other object; each finding told once.
+void check_footprint(Context& ctx, const PlacedName& placed) {
+  GameCheckState& game = ctx.game;
+  bool outside = false, overlap = false, covers = false;
+  for (long cell : footprint_cells(placed.type, placed.cell)) {
+    if (!outside && cell != placed.cell && frame_known(ctx) && !in_frame(ctx, cell)) {
+      outside = true;
+      if (in_frame(ctx, placed.cell)) report_warning_at(ctx, 5, kMsgWarnOutsideFrame);
+    }
+    auto [held, fresh] = game.footprints.emplace(cell, placed);
+    if (!fresh && !overlap) {
+      overlap = true;
+      report_lengthened(ctx, 5, kMsgWarnFootprints,
+                        two_objects(placed, " and ", held->second), Severity::kWarning);
+    }
+    auto under = game.standing.find(cell);
+    if (under != game.standing.end() && !covers) {
+      covers = true;
+      report_lengthened(ctx, 5, kMsgWarnOnFootprint,
+                        two_objects(under->second, " on ", placed), Severity::kWarning);
+    }
+  }
+}
+
+// Another object at `placed`: on no structure's footprint.
+void check_not_on_footprint(Context& ctx, const PlacedName& placed) {
+  GameCheckState& game = ctx.game;
+  auto held = game.footprints.find(placed.cell);
+  if (held != game.footprints.end())
+    report_lengthened(ctx, 5, kMsgWarnOnFootprint,
+                      two_objects(placed, " on ", held->second), Severity::kWarning);
+  game.standing.emplace(placed.cell, placed);
+}
+
+}  // namespace
+
+void check_passed_object(Context& ctx, const std::string& value, long column) {
+  std::vector<std::string> fields = game_fields(value);
+  if (fields.size() < 4 || !frame_known(ctx)) return;
+  long cell = game_atoi(fields[3]);
+  if (cell < 0 || !in_frame(ctx, cell))
+    report_lengthened(ctx, column, kMsgWarnOutsideFrame,
+                      ": " + fields[1] + " at " + whole_text(cell), Severity::kWarning);
+}
+
+void check_object_place(Context& ctx, bool placed, long sub_cell, bool structure) {
   long cell = check_map_cell(ctx, ctx.CELL, 5);
   if (cell < 0) return;
   check_in_frame(ctx, cell);
   if (!placed) return;
+  PlacedName name{ctx.TYNAM[ctx.TYPEIDX], cell};
+  if (structure) {
+    check_footprint(ctx, name);
+    return;
+  }
+  check_not_on_footprint(ctx, name);
   bool first = sub_cell < 0 ? ctx.game.occupied.insert(cell).second
                             : ctx.game.infantry.insert({cell, sub_cell}).second;
   if (!first) report_warning_at(ctx, 5, kMsgWarnSharedCell);

@@ -19,11 +19,22 @@ long check_map_cell(Context& ctx, const std::string& cell, long column);
 // the map frame MAPX, MAPY, MAPW, MAPH; none while no frame was read.
 void check_in_frame(Context& ctx, long cell);
 
-// The place CELL of a placed object: a map cell (message 38), inside the
-// frame (warning 54) and, when the object is `placed` on the map, on a cell
-// that no earlier object holds (warning 55): infantry at its sub-cell
-// `sub_cell`, every other object (`sub_cell` below 0) on the whole cell.
-void check_object_place(Context& ctx, bool placed, long sub_cell);
+// The place CELL of a placed object of type TYNAM(TYPEIDX): a map cell
+// (message 38), inside the frame (warning 54) and, when the object is
+// `placed` on the map, on a cell that no earlier object holds: a vehicle or
+// vessel (`sub_cell` below 0) on the whole cell, infantry at its sub-cell
+// `sub_cell` (warning 55). A `structure` stands on its footprint: every cell
+// of it inside the frame (warning 54), none of another structure's
+// (warning 56), none of another object's (warning 57); another object
+// stands on no structure's footprint (warning 57). Warnings 56 and 57 name
+// both objects.
+void check_object_place(Context& ctx, bool placed, long sub_cell,
+                        bool structure = false);
+
+// A passed-through object line `value` of the game's own form (an aircraft:
+// house,type,strength,cell,...): a warning (54 at `column`, naming the
+// object and its cell) when its cell lies outside the frame.
+void check_passed_object(Context& ctx, const std::string& value, long column);
 
 // The findings that a cell trigger area has had: each is told once per
 // statement.

@@ -14,6 +14,7 @@
 #include "core/cell_claims.h"
 #include "core/game_entry.h"
 #include "core/key_index.h"
+#include "core/severity.h"
 #include "core/table.h"
 
 namespace tolk {
@@ -31,6 +32,13 @@ struct MapFinding {
   long message;
   long line;
   std::string suffix;
+  Severity severity = Severity::kError;
+};
+
+// A placed object as the checks of places name it in a warning.
+struct PlacedName {
+  std::string type;  // its game name
+  long cell;         // its cell (a structure's top left cell)
 };
 
 struct GameCheckState {
@@ -57,9 +65,11 @@ struct GameCheckState {
   // per row of table 2, the unknown sections (row 0) per section.
   std::map<long, KeyIndex> keys;
   std::map<std::uint32_t, std::string> section_names;  // headers of row 0
-  std::set<long> occupied;                    // cells of placed objects
+  std::set<long> occupied;                    // cells of vehicles and vessels
   std::set<std::pair<long, long>> infantry;   // cells and sub-cells
   CellClaims cell_triggers;                   // cell and its trigger
+  std::map<long, PlacedName> footprints;      // structures by their cells
+  std::multimap<long, PlacedName> standing;   // the other objects by cell
 
   // ---- TUTORIAL.INI, read at the start of the second pass ----
   bool tutorial_section = false;  // the file holds [Tutorial]

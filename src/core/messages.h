@@ -64,6 +64,8 @@ enum Message : long {
   kMsgWarnSpecialWaypoint = 53, // an ordinary place on a special waypoint
   kMsgWarnOutsideFrame = 54,    // a place outside the map frame
   kMsgWarnSharedCell = 55,      // a second object on one cell
+  kMsgWarnFootprints = 56,      // two structures' footprints overlap
+  kMsgWarnOnFootprint = 57,     // an object on a structure's footprint
   // Findings of the passes beyond the statements:
   kMsgLineCut = 90,             // a passed-through line longer than the store keeps
 };

@@ -142,8 +142,17 @@ int run_command_line(const std::vector<std::string>& args,
       return kRunAborted;
     case Options::kMap: {
       DiskFiles files(".");
-      return run_map(options.missions.front(), options.output, files, out, err,
-                     library_places(options.library, place.installed_library));
+      MapExtras extras;
+      extras.png = options.png;
+      extras.scale = options.scale;
+      extras.libraries = library_places(options.library, place.installed_library);
+#ifdef TOLK_PNG_PROGRAM
+      // The PNG writer stands beside the program (in the build folder, and
+      // where it is installed).
+      if (!place.program_folder.empty())
+        extras.png_program = place.program_folder + "/" TOLK_PNG_PROGRAM;
+#endif
+      return run_map(options.missions.front(), options.output, extras, files, out, err);
     }
     case Options::kImport:
       return import(options, place, out, err);

@@ -13,6 +13,7 @@ namespace tolk {
 // unknown), and whether standard output is a terminal.
 struct ProgramPlace {
   std::string installed_library;
+  std::string program_folder;  // the folder of the program; empty when unknown
   bool terminal = false;
 };
 

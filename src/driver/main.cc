@@ -24,8 +24,9 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   std::vector<std::string> args(argv + 1, argv + argc);
   tolk::ProgramPlace place;
-  place.installed_library = tolk::installed_library(
-      tolk::program_folder(argc > 0 ? argv[0] : ""), TOLK_DATA_FROM_PROGRAM);
+  place.program_folder = tolk::program_folder(argc > 0 ? argv[0] : "");
+  place.installed_library =
+      tolk::installed_library(place.program_folder, TOLK_DATA_FROM_PROGRAM);
   place.terminal = ::isatty(STDOUT_FILENO) != 0;
   return tolk::run_command_line(args, place, std::cin, std::cout, std::cerr);
 }

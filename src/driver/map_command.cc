@@ -5,12 +5,13 @@
 #include "core/mission_names.h"
 #include "driver/batch_run.h"
 #include "library/game_ini.h"
+#include "output/file_guard.h"
 #include "output/listing_names.h"
 #include "picture/mission_content.h"
-#include "output/file_guard.h"
 #include "picture/mission_picture.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/programs.h"
 
 namespace tolk {
 
@@ -78,22 +79,35 @@ MapFiles map_file_names(const std::string& path, const std::string& output) {
 }
 
 int run_map(const std::string& path, const std::string& output, Files& files,
-            std::ostream& out, std::ostream& err,
-            const std::vector<std::string>& libraries) {
-  MapFiles names = map_file_names(path, output);
+            std::ostream& out, std::ostream& err) {
+  return run_map(path, output, MapExtras(), files, out, err);
+}
+
+int run_map(const std::string& path, const std::string& output, const MapExtras& extras,
+            Files& files, std::ostream& out, std::ostream& err) {
+  bool png = !extras.png.empty();
+  MapFiles names = map_file_names(path, png && output.empty() ? kToStandardOutput : output);
+  bool svg_wanted = !png || !output.empty();
   std::string problem = mission_file_name_problem(names.mission);
   if (!problem.empty()) {
     err << "tolk: error: " << names.mission << ": " << problem << "\n";
     return kMapFailed;
   }
-  bool to_standard_output = names.picture == kToStandardOutput;
   std::vector<std::string> kept = {names.mission, names.map,      names.listing,
                                    names.source,  names.tutorial};
-  kept.insert(kept.end(), libraries.begin(), libraries.end());
+  kept.insert(kept.end(), extras.libraries.begin(), extras.libraries.end());
   for (const std::string& own : kept) {
-    if (to_standard_output || !same_file(files, names.picture, own)) continue;
-    err << "tolk: error: " << names.picture << ": the picture would replace " << own
-        << ", a file of the mission; nothing was written\n";
+    for (const std::string& picture : {svg_wanted ? names.picture : std::string(), extras.png}) {
+      if (picture.empty() || picture == kToStandardOutput || !same_file(files, picture, own))
+        continue;
+      err << "tolk: error: " << picture << ": the picture would replace " << own
+          << ", a file of the mission; nothing was written\n";
+      return kMapFailed;
+    }
+  }
+  if (png && extras.png_program.empty()) {
+    err << "tolk: error: --png: the PNG writer is not built in (build TOLK with librsvg: "
+           "apt-get install librsvg2-dev)\n";
     return kMapFailed;
   }
   std::string current = names.mission;
@@ -106,18 +120,40 @@ int run_map(const std::string& path, const std::string& output, Files& files,
     ListingNames listing = parse_listing_names(listing_text);
     MissionContent content = read_mission_content(mission, has_map ? &map : nullptr, listing);
     PictureSources sources{names.mission, has_listing ? names.listing : std::string()};
-    std::string svg = draw_mission_picture(content, listing, sources);
-    if (to_standard_output) {
+    PictureOptions options;
+    options.scale = extras.scale;
+    std::string svg = draw_mission_picture(content, listing, sources, options);
+    if (svg_wanted && names.picture == kToStandardOutput) {
       out << svg << std::flush;
-      if (out) return 0;
-      // A pipe whose reader has gone, a full disk behind a redirection.
-      err << "tolk: error: standard output: the picture could not be written\n";
-      return kMapFailed;
+      if (!out) {
+        // A pipe whose reader has gone, a full disk behind a redirection.
+        err << "tolk: error: standard output: the picture could not be written\n";
+        return kMapFailed;
+      }
+    } else if (svg_wanted) {
+      current = names.picture;
+      write_picture(files, names.picture, svg);
     }
-    current = names.picture;
-    write_picture(files, names.picture, svg);
+    if (png) {
+      current = extras.png;
+      std::string drawn = extras.png + kBesideSuffix;
+      std::string source = extras.png + ".svg" + kBesideSuffix;
+      write_picture(files, source, svg);
+      int status = run_program(extras.png_program, {source, drawn});
+      files.remove_quietly(source);
+      if (status != 0) {
+        files.remove_quietly(drawn);
+        err << "tolk: error: " << extras.png << ": the PNG writer " << extras.png_program
+            << (status < 0 ? " could not be run\n" : " failed\n");
+        return kMapFailed;
+      }
+      files.replace(drawn, extras.png);
+    }
+    if (svg_wanted && names.picture == kToStandardOutput) return 0;
     size_t outside = marks_outside_frame(content), off = marks_off_map(content);
-    out << "Picture " << names.picture << " drawn";
+    out << "Picture " << (svg_wanted ? names.picture : extras.png);
+    if (png && svg_wanted) out << " and " << extras.png;
+    out << " drawn";
     if (outside) out << ", " << counted(outside, "mark") << " outside the map frame";
     if (off) out << ", " << counted(off, "line") << " with no cell of the map";
     out << ".\n";

@@ -1,5 +1,6 @@
-// tolk map [-o FILE.svg] MISSION.INI: draws a compiled mission as one SVG
-// picture. Nothing but the picture is written.
+// tolk map [-o FILE.svg] [--png FILE.png] [--scale N] MISSION.INI: draws a
+// compiled mission as one SVG picture, or a PNG of it. Nothing but the
+// picture is written.
 #pragma once
 
 #include <iosfwd>
@@ -32,11 +33,27 @@ MapFiles map_file_names(const std::string& path, const std::string& output);
 // written, the mission file's name is not one the compiler reads as its
 // own (mission_file_name_problem), or the picture would replace one of the
 // mission's files (its mission file, map, listing, source, TUTORIAL.INI) or
-// one of `libraries`, compared as files (one "tolk: error: ..." line on
-// `err`). The picture is written beside its place and renamed into it when
+// one of the libraries of MapExtras, compared as files (one "tolk: error:
+// ..." line on `err`). The picture is written beside its place and renamed into it when
 // complete; a device or a FIFO is written straight into.
 int run_map(const std::string& path, const std::string& output, Files& files,
-            std::ostream& out, std::ostream& err,
-            const std::vector<std::string>& libraries = {});
+            std::ostream& out, std::ostream& err);
+
+// What tolk map is asked for besides the mission and -o.
+struct MapExtras {
+  std::string png;          // --png FILE.png; empty: none
+  double scale = 1;         // --scale N
+  std::string png_program;  // the PNG writer tolk-png; empty: not built in
+  // The libraries a compile would find: no picture is written over them.
+  std::vector<std::string> libraries;
+};
+
+// run_map with --png and --scale: the PNG is drawn by the program
+// `png_program` from the picture written beside it ("FILE.png.svg.$") into
+// "FILE.png.$", which then replaces FILE.png; the SVG is written only when
+// `output` is given. A PNG writer that is not built in or fails is an error
+// (exit status 2), and no file is left behind.
+int run_map(const std::string& path, const std::string& output, const MapExtras& extras,
+            Files& files, std::ostream& out, std::ostream& err);
 
 }  // namespace tolk

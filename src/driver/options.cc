@@ -1,6 +1,7 @@
 #include "driver/options.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tolk {
 
@@ -9,7 +10,8 @@ namespace tolk {
 #endif
 
 const char kUsageLine[] = "Usage: tolk [--check] [--lib FILE] MISSION...";
-const char kMapUsageLine[] = "Usage: tolk map [-o FILE.svg] MISSION.INI";
+const char kMapUsageLine[] =
+    "Usage: tolk map [-o FILE.svg] [--png FILE.png] [--scale N] MISSION.INI";
 const char kImportUsageLine[] =
     "Usage: tolk import [OPTION]... MISSION.INI";
 const char kFormatUsageLine[] = "Usage: tolk fmt [--lib FILE] [--check] [--ruler] SOURCE...";
@@ -56,14 +58,36 @@ Options usage_error(const std::string& error) {
   return options;
 }
 
+// The largest factor of --scale: a picture of the whole map stays below
+// 40,000 pixels across.
+constexpr double kLargestScale = 8;
+
 Options map_usage_error(const std::string& error) {
   Options options = ending(Options::kUsageError, "map: " + error);
   options.usage = kMapUsageLine;
   return options;
 }
 
+// The value of --png or --scale (long option `name`) at args[i]: behind "="
+// or the next argument. Gives whether `arg` is that option (`word` its part
+// before "="); `error` is set when the value is missing.
+bool long_map_option(const std::vector<std::string>& args, size_t& i, const std::string& word,
+                     const char* name, std::string& value, std::string& error) {
+  if (word.size() <= 2 || std::string(name).compare(0, word.size(), word) != 0) return false;
+  const std::string& arg = args[i];
+  if (word != arg) {
+    value = arg.substr(word.size() + 1);
+  } else if (i + 1 < args.size()) {
+    value = args[++i];
+  } else {
+    error = "option '" + arg + "' requires an argument";
+  }
+  return true;
+}
+
 // The arguments after "map": -o FILE (also -oFILE, --output FILE,
-// --output=FILE, --output abbreviated), -h or --help, "--", one mission.
+// --output=FILE, --output abbreviated), --png FILE, --scale N (a factor of
+// the picture's size above 0, up to 8), -h or --help, "--", one mission.
 Options parse_map_options(const std::vector<std::string>& args) {
   Options options;
   options.action = Options::kMap;
@@ -79,6 +103,19 @@ Options parse_map_options(const std::vector<std::string>& args) {
       options_end = true;
     } else if (arg == "-h" || (long_help && word == arg)) {
       return ending(Options::kHelp);
+    } else if (std::string value, error;
+               long_map_option(args, i, word, "--png", value, error)) {
+      if (!error.empty()) return map_usage_error(error);
+      if (value.empty()) return map_usage_error("option '--png' needs a file name");
+      options.png = value;
+    } else if (std::string value, error;
+               long_map_option(args, i, word, "--scale", value, error)) {
+      if (!error.empty()) return map_usage_error(error);
+      char* end = nullptr;
+      double scale = std::strtod(value.c_str(), &end);
+      if (value.empty() || *end != '\0' || !(scale > 0 && scale <= kLargestScale))
+        return map_usage_error("--scale needs a number above 0 and at most 8, not '" + value + "'");
+      options.scale = scale;
     } else if (arg.compare(0, 2, "-o") == 0 || long_output) {
       std::string value;
       if (long_output && word != arg) {
@@ -333,7 +370,7 @@ std::string help_text() {
          "   or: tolk import [OPTION]... MISSION.INI\n" +
          "   or: tolk fmt [--lib FILE] [--check] [--ruler] SOURCE...\n" +
          "   or: tolk new [--lib FILE] [-o DIR] [--force] NAME\n" +
-         "   or: tolk map [-o FILE.svg] MISSION.INI\n" +
+         "   or: tolk map [-o FILE.svg] [--png FILE.png] [--scale N] MISSION.INI\n" +
          "Compiles each MISSION, the path of its source with or without .DEF\n"
          "(missions/SCEN.DEF or missions/SCEN), into its mission file .INI, its\n"
          "listing .XRF and the texts of the folder's TUTORIAL.INI, and rewrites\n"
@@ -349,7 +386,8 @@ std::string help_text() {
          "-o -: on standard output): the map frame, the objects by owner, the\n"
          "base list, the waypoints and the cell trigger areas, with the trigger\n"
          "names of the listing SCEN.XRF and the map sections of SCEN.MPR where\n"
-         "the mission file has none.\n"
+         "the mission file has none. --png FILE.png draws it as a PNG instead\n"
+         "(also as an SVG when -o is given); --scale N makes it N times its size.\n"
          "\n"
          "Options:\n"
          "      --check     compile and report only: no mission file, listing\n"

@@ -29,6 +29,8 @@ struct Options {
   std::string library;        // --lib FILE; empty when not given
   std::vector<std::string> missions;  // kMap, kImport: the one mission file
   std::string output;  // tolk map -o FILE; empty when not given
+  std::string png;     // tolk map --png FILE; empty when not given
+  double scale = 1;    // tolk map --scale N
   std::string error;
   // The usage line that a usage error shows (that of map after "tolk map",
   // of import after "tolk import").

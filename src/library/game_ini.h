@@ -27,6 +27,8 @@ inline const char kGameBasicSection[] = "Basic";
 inline const char kGamePlayerKey[] = "Player";
 inline const char kGameFormatKey[] = "NewINIFormat";
 inline const char kGameDigestSection[] = "Digest";
+// The section of aircraft, which a source carries in the game's own form.
+inline const char kGameAircraftSection[] = "AIRCRAFT";
 // The layout of the trigger and team type lines that the compiler writes:
 // the value of NewINIFormat that the game needs to read them.
 inline const char kWrittenFormat[] = "3";

@@ -8,7 +8,9 @@
 #include "core/messages.h"
 #include "core/sections.h"
 #include "library/game_ini.h"
+#include "library/game_numbers.h"
 #include "library/game_table.h"
+#include "library/number_text.h"
 
 namespace tolk {
 
@@ -53,10 +55,25 @@ void MapChecks::line(const std::string& text, long number) {
   if (section_ == kTerrainSection && game_row(ctx_, kGameTerrain) &&
       !in_game_range(ctx_, kGameTerrain, static_cast<double>(terrain_lines_++)))
     find(kMsgGameTooMany, number, game_range_text(ctx_, kGameTerrain));
+  if (section_ == kTerrainSection)
+    terrain_.push_back({entry.value, game_atoi(entry.key), number});
 }
 
 void MapChecks::finish() {
   const Context& c = ctx_;
+  // The game reads a terrain object's key as its cell (atoi); one outside
+  // the frame stands where no player sees it.
+  if (game_checks_on(c) && c.MAPW > 0 && c.MAPH > 0) {
+    for (const TerrainLine& terrain : terrain_) {
+      long column = terrain.cell % kMapColumns, row = terrain.cell / kMapColumns;
+      bool inside = terrain.cell >= 0 && column >= c.MAPX && column <= c.MAPX + c.MAPW - 1 &&
+                    row >= c.MAPY && row <= c.MAPY + c.MAPH - 1;
+      if (!inside)
+        ctx_.game.map_findings.push_back({kMsgWarnOutsideFrame, terrain.line,
+                                          ": " + terrain.name + " at " + whole_text(terrain.cell),
+                                          Severity::kWarning});
+    }
+  }
   if (!game_row(c, kGameFrame) || c.MAPW <= 0 || c.MAPH <= 0) return;
   bool inside = in_game_range(c, kGameFrame, c.MAPX) && in_game_range(c, kGameFrame, c.MAPY) &&
                 in_game_range(c, kGameFrame, c.MAPX + c.MAPW - 1) &&

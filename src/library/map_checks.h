@@ -1,12 +1,14 @@
 // The game's checks of the map file, made while it is imported: keys of
 // "[Map]" in another case than the game reads, a key given twice in a map
 // section, a line longer than the game reads, more terrain objects than the
-// game holds and a frame without its border. The findings are kept in
+// game holds, a frame without its border and a terrain object outside the
+// frame (a warning naming the object and its cell). The findings are kept in
 // ctx.game.map_findings with the map file's line, for the second pass to
 // report; nothing is checked when the library has no table 17.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tolk {
 
@@ -30,7 +32,16 @@ class MapChecks {
  private:
   void find(long message, long number, const std::string& suffix = std::string());
 
+  // A line of [TERRAIN]: its object, cell and line, checked against the
+  // frame when the whole map is read ([Map] may come after it).
+  struct TerrainLine {
+    std::string name;
+    long cell;
+    long line;
+  };
+
   Context& ctx_;
+  std::vector<TerrainLine> terrain_;
   long section_ = -1;
   long map_header_line_ = 0;
   long terrain_lines_ = 0;

@@ -69,10 +69,23 @@ std::string last_word(const std::string& line) {
 
 }  // namespace
 
+void ListingNames::SymbolIndex::add(const std::string& symbol, size_t pair) {
+  if (symbols.add(symbol) == first.size()) first.push_back(pair);
+}
+
+size_t ListingNames::SymbolIndex::find(const std::string& symbol) const {
+  size_t number = symbols.find(symbol);
+  return number == NameIndex::kNone ? NameIndex::kNone : first[number];
+}
+
 std::string ListingNames::trigger_name(const std::string& symbol) const {
-  for (const auto& [known, name] : triggers)
-    if (to_upper(known) == to_upper(symbol)) return name;
-  return std::string();
+  size_t pair = trigger_index.find(symbol);
+  return pair == NameIndex::kNone ? std::string() : triggers[pair].second;
+}
+
+std::string ListingNames::team_name(const std::string& symbol) const {
+  size_t pair = team_index.find(symbol);
+  return pair == NameIndex::kNone ? std::string() : teams[pair].second;
 }
 
 ListingNames parse_listing_names(const std::string& text) {
@@ -89,6 +102,9 @@ ListingNames parse_listing_names(const std::string& text) {
   }
   names.triggers = symbols_under(lines, kTriggerHeading);
   names.teams = symbols_under(lines, kTeamHeading);
+  for (size_t i = 0; i < names.triggers.size(); i++)
+    names.trigger_index.add(names.triggers[i].first, i);
+  for (size_t i = 0; i < names.teams.size(); i++) names.team_index.add(names.teams[i].first, i);
   for (const std::string& line : list_under(lines, kGlobalHeading)) {
     std::string name =
         line.size() > kGlobalNameStart ? trim(line.substr(kGlobalNameStart)) : "";

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "library/name_index.h"
+
 namespace tolk {
 
 struct ListingNames {
@@ -20,9 +22,23 @@ struct ListingNames {
   std::vector<std::pair<std::string, std::string>> teams;     // symbol, name
   std::vector<std::pair<long, std::string>> globals;          // number, name
   std::vector<Cell> cells;
-  // The name of the trigger symbol `symbol` (compared without regard to
-  // case), empty when the listing names none.
+  // The name of the trigger or team type symbol `symbol` (compared without
+  // regard to case), empty when the listing names none. Found through the
+  // index of the symbols, so that a listing of many costs no more for each.
   std::string trigger_name(const std::string& symbol) const;
+  std::string team_name(const std::string& symbol) const;
+
+  // The symbols of `triggers` and `teams` (parse_listing_names makes them):
+  // for each symbol's number in `symbols`, its first pair.
+  struct SymbolIndex {
+    NameIndex symbols;
+    std::vector<size_t> first;
+    void add(const std::string& symbol, size_t pair);
+    // The pair of `symbol`, NameIndex::kNone when there is none.
+    size_t find(const std::string& symbol) const;
+  };
+  SymbolIndex trigger_index;
+  SymbolIndex team_index;
 };
 
 // The names in the text of a listing. The cell list is read from the lines

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "library/text_helpers.h"
 #include "picture/area_groups.h"
@@ -24,14 +25,15 @@ struct ObjectFields {
   MarkKind kind;
   int trigger;   // the trigger's field
   int sub_cell;  // the sub-cell's field (infantry)
+  int facing;    // the facing's field
 };
 
 const ObjectFields kObjectSections[] = {
-    {"STRUCTURES", MarkKind::kStructure, 5, -1},
-    {"SHIPS", MarkKind::kVessel, 6, -1},
-    {"UNITS", MarkKind::kVehicle, 6, -1},
-    {"AIRCRAFT", MarkKind::kAircraft, -1, -1},
-    {"INFANTRY", MarkKind::kInfantry, 7, 4},
+    {"STRUCTURES", MarkKind::kStructure, 5, -1, 4},
+    {"SHIPS", MarkKind::kVessel, 6, -1, 4},
+    {"UNITS", MarkKind::kVehicle, 6, -1, 4},
+    {"AIRCRAFT", MarkKind::kAircraft, -1, -1, 4},
+    {"INFANTRY", MarkKind::kInfantry, 7, 4, 6},
 };
 // Owner, type and cell stand first in every object line.
 constexpr size_t kOwnerField = 0;
@@ -128,6 +130,9 @@ void read_objects(MissionContent& content, const GameIni& mission,
       placed.trigger = trigger_of(fields, layout.trigger);
       if (layout.sub_cell >= 0 && static_cast<size_t>(layout.sub_cell) < fields.size())
         placed.sub_cell = game_atoi(fields[layout.sub_cell]);
+      if (static_cast<size_t>(layout.facing) < fields.size())
+        placed.facing = game_atoi(fields[layout.facing]);
+      if (layout.kind == MarkKind::kStructure) placed.footprint = building_footprint(placed.type);
       content.placed.push_back(placed);
     }
   }
@@ -153,6 +158,7 @@ void read_base(MissionContent& content, const GameIni& mission) {
       placed.owner = content.base_owner;
       placed.type = fields.empty() ? "" : fields[0];
       placed.number = game_atoi(entry.key);
+      placed.footprint = building_footprint(placed.type);
       content.placed.push_back(placed);
     }
   }
@@ -170,6 +176,7 @@ void read_waypoints(MissionContent& content, const GameIni& mission) {
       if (number > kLastWaypoint || cell == -1) continue;
       Placed placed = placed_at(MarkKind::kWaypoint, *section, entry, cell);
       placed.number = number;
+      content.waypoint_cells.emplace(number, cell);
       content.placed.push_back(placed);
     }
   }
@@ -187,12 +194,11 @@ void add_cell_names(MissionContent& content, const ListingNames& names) {
     if (placed.kind != MarkKind::kWaypoint || !by_cell.count(placed.cell)) continue;
     placed.name = by_cell[placed.cell];
   }
+  std::set<long> waypoint_cells;
+  for (const Placed& placed : content.placed)
+    if (placed.kind == MarkKind::kWaypoint) waypoint_cells.insert(placed.cell);
   for (const auto& [cell, name] : by_cell) {
-    bool has_waypoint = std::any_of(
-        content.placed.begin(), content.placed.end(), [cell = cell](const Placed& p) {
-          return p.kind == MarkKind::kWaypoint && p.cell == cell;
-        });
-    if (has_waypoint || cell >= kMapCells) continue;
+    if (waypoint_cells.count(cell) || cell >= kMapCells) continue;
     Placed placed;
     placed.kind = MarkKind::kNamedCell;
     placed.section = "listing";
@@ -225,7 +231,77 @@ void read_cell_triggers(MissionContent& content, const GameIni& mission) {
   content.areas = group_areas(lines);
 }
 
+// [Trigs]: symbol=v1,...,v18.
+void read_triggers(MissionContent& content, const GameIni& mission) {
+  for (const GameIniSection* section : sections_named(mission, "Trigs")) {
+    for (const GameIniEntry& entry : section->entries) {
+      TriggerLine trigger;
+      trigger.symbol = entry.key;
+      trigger.line = entry.line;
+      trigger.text = line_text(*section, entry);
+      for (const std::string& field : game_fields(entry.value))
+        trigger.values.push_back(game_atoi(field));
+      content.triggers.push_back(trigger);
+    }
+  }
+}
+
+// The member and step entries of a team type line: split at "," and ":"
+// alike, empty fields skipped, as the game splits them.
+std::vector<std::string> entry_fields(const std::vector<std::string>& fields, size_t from) {
+  std::vector<std::string> out;
+  for (size_t i = from; i < fields.size(); i++) {
+    size_t start = 0;
+    const std::string& field = fields[i];
+    while (start <= field.size()) {
+      size_t end = field.find(':', start);
+      if (end == std::string::npos) end = field.size();
+      if (end > start) out.push_back(field.substr(start, end - start));
+      start = end + 1;
+    }
+  }
+  return out;
+}
+
+// [TeamTypes]: symbol=house,flags,recruit,initial,maximum,origin,trigger,
+// N,TYPE:COUNT...,M,MISSION:ARGUMENT...
+void read_teams(MissionContent& content, const GameIni& mission) {
+  constexpr size_t kHeaderFields = 7;
+  for (const GameIniSection* section : sections_named(mission, "TeamTypes")) {
+    for (const GameIniEntry& entry : section->entries) {
+      std::vector<std::string> fields = game_fields(entry.value);
+      TeamLine team;
+      team.symbol = entry.key;
+      team.line = entry.line;
+      team.text = line_text(*section, entry);
+      auto header = [&](size_t at) { return at < fields.size() ? game_atoi(fields[at]) : -1; };
+      team.house = header(0);
+      team.origin = header(5);
+      team.trigger = header(6);
+      std::vector<std::string> rest = entry_fields(fields, kHeaderFields);
+      size_t at = 0;
+      auto next = [&]() { return at < rest.size() ? rest[at++] : std::string(); };
+      long members = game_atoi(next());
+      for (long k = 0; k < members && at < rest.size(); k++) {
+        std::string type = next();
+        team.members.emplace_back(type, game_atoi(next()));
+      }
+      long steps = game_atoi(next());
+      for (long k = 0; k < steps && at < rest.size(); k++) {
+        long mission_number = game_atoi(next());
+        team.steps.emplace_back(mission_number, game_atoi(next()));
+      }
+      content.teams.push_back(team);
+    }
+  }
+}
+
 }  // namespace
+
+long MissionContent::waypoint_cell(long number) const {
+  auto found = waypoint_cells.find(number);
+  return found == waypoint_cells.end() ? -1 : found->second;
+}
 
 size_t marks_outside_frame(const MissionContent& content) {
   const MapFrame& frame = content.frame;
@@ -256,6 +332,8 @@ MissionContent read_mission_content(const GameIni& mission, const GameIni* map,
   read_waypoints(content, mission);
   add_cell_names(content, names);
   read_cell_triggers(content, mission);
+  read_triggers(content, mission);
+  read_teams(content, mission);
   return content;
 }
 

@@ -4,9 +4,11 @@
 // each with the line it comes from.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "library/building_footprints.h"
 #include "library/game_ini.h"
 #include "picture/area_groups.h"
 #include "output/listing_names.h"
@@ -51,6 +53,8 @@ struct Placed {
   long cell = -1;
   bool on_map = false;  // false: no cell of the map (missing or outside 0..16383)
   long sub_cell = 0;    // infantry: 0 centre, 1 top left ... 4 bottom right
+  long facing = -1;     // 0 north to 255, clockwise; -1 when the line has none
+  Footprint footprint;  // a structure's and a base entry's cells; others 1 x 1
   std::string trigger;  // the trigger's name as written; empty for none
   long number = -1;     // base entry: its order number; waypoint: its number
   std::string name;     // a waypoint's or named cell's name from the listing
@@ -63,6 +67,31 @@ struct StrayCellTrigger {  // its trigger, line and text as written
   std::string text;
 };
 
+// A line of [Trigs]: the trigger's symbol (its key) and its values, read
+// with the game's atoi (a missing value is 0).
+struct TriggerLine {
+  std::string symbol;
+  long line = 0;
+  std::string text;
+  std::vector<long> values;  // the 18 values in their order (positions 1 to 18)
+  long value(size_t position) const {
+    return position >= 1 && position <= values.size() ? values[position - 1] : 0;
+  }
+};
+
+// A line of [TeamTypes]: the team type's symbol, its house, origin
+// waypoint and trigger (by number), its members and its steps.
+struct TeamLine {
+  std::string symbol;
+  long line = 0;
+  std::string text;
+  long house = -1;
+  long origin = -1;   // a waypoint number; -1 none
+  long trigger = -1;  // the number of a line of [Trigs]; -1 none
+  std::vector<std::pair<std::string, long>> members;  // type, count
+  std::vector<std::pair<long, long>> steps;           // team mission, argument
+};
+
 // Everything the picture of a mission shows.
 struct MissionContent {
   std::string name;     // [Basic] Name; empty when there is none
@@ -72,6 +101,11 @@ struct MissionContent {
   std::vector<TriggerArea> areas;
   std::vector<StrayCellTrigger> stray_cell_triggers;
   std::string base_owner;  // [Base] Player; empty when there is none
+  std::vector<TriggerLine> triggers;  // [Trigs] in the order of its lines
+  std::vector<TeamLine> teams;        // [TeamTypes] likewise
+  // The cell of waypoint n, -1 when the mission sets none.
+  long waypoint_cell(long number) const;
+  std::map<long, long> waypoint_cells;  // the cell of each waypoint, as first set
 };
 
 // The marks of `content` on cells of the map outside its frame (an area

@@ -1,5 +1,6 @@
 // The picture of a mission: one SVG document with a title, the map with
-// every mark of the mission on it, and the legend.
+// every mark of the mission on it, the routes of its team types and the
+// labels above them, and the legend.
 #pragma once
 
 #include <string>
@@ -15,8 +16,15 @@ struct PictureSources {
   std::string listing_file;  // the listing read; empty when there was none
 };
 
-// The SVG document of `content`, trigger names from `names`.
+// The picture's size: `scale` times its own (a cell of 32 pixels, labels of
+// 12 pixels); the drawing inside stays the same.
+struct PictureOptions {
+  double scale = 1;
+};
+
+// The SVG document of `content`, trigger and team type names from `names`.
 std::string draw_mission_picture(const MissionContent& content, const ListingNames& names,
-                                 const PictureSources& sources);
+                                 const PictureSources& sources,
+                                 const PictureOptions& options = PictureOptions());
 
 }  // namespace tolk

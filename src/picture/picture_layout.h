@@ -11,7 +11,7 @@
 namespace tolk {
 
 // The side of a cell in pixels.
-constexpr long kCellPixels = 24;
+constexpr long kCellPixels = 32;
 // Row and column numbers stand every this many cells.
 constexpr long kGridNumbering = 8;
 
@@ -36,7 +36,7 @@ struct PictureLayout {
 };
 
 // The width of the legend in pixels.
-constexpr long kLegendWidth = 340;
+constexpr long kLegendWidth = 600;
 
 // The layout of the picture of `content` with a legend `legend_height`
 // pixels high.

@@ -1,6 +1,7 @@
 #include "source/passed_checks.h"
 
 #include "common/diagnostics.h"
+#include "common/game_places.h"
 #include "common/game_rules.h"
 #include "common/game_texts.h"
 #include "core/context.h"
@@ -67,7 +68,8 @@ void begin_passed_checks(Context& ctx) {
   for (const MapFinding& finding : ctx.game.map_findings)
     report_lengthened(ctx, kLineColumn, finding.message,
                       finding.suffix + " [" + file_name(ctx.map_file) + " line " +
-                          whole_text(finding.line) + "]");
+                          whole_text(finding.line) + "]",
+                      finding.severity);
   if (!ctx.game.basic_seen) report_at(ctx, kLineColumn, kMsgGameNoBasic);
   if (game_row(ctx, kGameTextActions)) read_tutorial_texts(ctx);
 }
@@ -108,6 +110,8 @@ void check_passed_line(Context& ctx, const std::string& line, long section) {
     report_at(ctx, kLineColumn,
               *known == entry.key ? kMsgGameKeyTwice : kMsgGameKeyHidden);
   if (ctx.game.section_name == kGameBasicSection) check_basic_entry(ctx, entry);
+  if (ctx.game.section_name == kGameAircraftSection)
+    check_passed_object(ctx, entry.value, kLineColumn);
 }
 
 void check_text_line(Context& ctx, const std::string& physical) {

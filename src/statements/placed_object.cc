@@ -121,7 +121,7 @@ void compile_structure(Context& ctx) {
   check_chars(ctx, 11, " R+-");
   bool listed_only = holds(FLD[11], '-');
   check_house_column(ctx);
-  check_object_place(ctx, !listed_only, -1);
+  check_object_place(ctx, !listed_only, -1, true);
   if (!listed_only) {
     number_object(ctx, kStructureCounter);
     check_wall(ctx);

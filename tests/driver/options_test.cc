@@ -105,7 +105,7 @@ TEST(Options, HelpStartsWithTheUsageLineAndNamesEveryOption) {
   std::string help = help_text();
   EXPECT_EQ(help.rfind("Usage: tolk [--check] [--lib FILE] MISSION...\n", 0), 0u);
   for (const char* option : {"--check", "--lib FILE", "-h, --help", "--version",
-                             "tolk map [-o FILE.svg] MISSION.INI"})
+                             "tolk map [-o FILE.svg] [--png FILE.png] [--scale N] MISSION.INI"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
   EXPECT_EQ(version_line(), "tolk 1.1");
 }

@@ -97,7 +97,7 @@ TEST(Install, TheManualPageRendersAndCarriesTheVersion) {
   EXPECT_EQ(run.err, "");  // no warning of the formatter
   for (const char* part : {"NAME", "SYNOPSIS", "OPTIONS", "EXIT STATUS", "--check",
                            "--lib FILE", "missions/SCEN.DEF:57:16: error:",
-                           "tolk map [-o FILE.svg] MISSION.INI"})
+                           "tolk map [-o FILE.svg] [--png FILE.png] [--scale N] MISSION.INI"})
     EXPECT_NE(run.out.find(part), std::string::npos) << part;
 
   testing::CommandRun version = testing::run_with_args(folder.path(), {"--version"});

@@ -1,5 +1,6 @@
 // tolk map through the real program: the picture's default place and -o,
-// standard output, nothing else written, the failures and usage errors.
+// standard output, the PNG, nothing else written, the failures and usage
+// errors.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -21,7 +23,8 @@ namespace {
 using testing::CommandRun;
 using testing::TempFolder;
 
-const char kMapUsage[] = "Usage: tolk map [-o FILE.svg] MISSION.INI\n";
+const char kMapUsage[] =
+    "Usage: tolk map [-o FILE.svg] [--png FILE.png] [--scale N] MISSION.INI\n";
 
 // The example's mission file, listing and map in the folder m/.
 struct Example {
@@ -60,8 +63,7 @@ TEST(MapCommand, WritesThePictureAndNothingElse) {
     Example example;
     CommandRun run = example.run(c.args);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, std::string("Picture ") + c.picture +
-                           " drawn, 8 marks outside the map frame.\n");
+    EXPECT_EQ(run.out, std::string("Picture ") + c.picture + " drawn.\n");
     EXPECT_EQ(run.err, "");
     std::set<std::string> expected{"DEMO.INI", "DEMO.XRF", "DEMO.MPR"};
     std::string picture = c.picture;
@@ -218,6 +220,14 @@ TEST(MapCommand, UsageErrorsAndHelp) {
       {{"--check", "a.INI"}, "tolk: map: unrecognized option '--check'\n"},
       {{"a.INI", "-o"}, "tolk: map: option '-o' requires an argument\n"},
       {{"--output=", "a.INI"}, "tolk: map: option '-o' needs a file name\n"},
+      {{"--png", "", "a.INI"}, "tolk: map: option '--png' needs a file name\n"},
+      {{"a.INI", "--png"}, "tolk: map: option '--png' requires an argument\n"},
+      {{"--scale", "0", "a.INI"},
+       "tolk: map: --scale needs a number above 0 and at most 8, not '0'\n"},
+      {{"--sc=2x", "a.INI"},
+       "tolk: map: --scale needs a number above 0 and at most 8, not '2x'\n"},
+      {{"--scale=9", "a.INI"},
+       "tolk: map: --scale needs a number above 0 and at most 8, not '9'\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.err);
@@ -230,8 +240,62 @@ TEST(MapCommand, UsageErrorsAndHelp) {
   Example example;
   CommandRun run = example.run({"--help"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.out.find("or: tolk map [-o FILE.svg] MISSION.INI"), std::string::npos);
+  EXPECT_NE(run.out.find("or: tolk map [-o FILE.svg] [--png FILE.png] [--scale N] MISSION.INI"),
+            std::string::npos);
   EXPECT_EQ(testing::files_in(example.folder.file("m")).size(), 3u);
+}
+
+// --scale makes the picture that many times its size; the drawing inside
+// (its view box) stays the same.
+TEST(MapCommand, ScaleSetsThePicturesSize) {
+  Example example;
+  CommandRun whole = example.run({"-o", "-", "m/DEMO.INI"});
+  CommandRun half = example.run({"--scale", "0.5", "-o", "-", "m/DEMO.INI"});
+  ASSERT_EQ(whole.status, 0);
+  ASSERT_EQ(half.status, 0);
+  auto a = testing::XmlReader::parse(whole.out), b = testing::XmlReader::parse(half.out);
+  EXPECT_EQ(a->attribute("viewBox"), b->attribute("viewBox"));
+  EXPECT_EQ(std::stol(a->attribute("width")), 2 * std::stol(b->attribute("width")));
+  EXPECT_EQ(std::stol(a->attribute("height")), 2 * std::stol(b->attribute("height")));
+}
+
+// --png draws a PNG through the PNG writer beside the program, leaving no
+// work file; without librsvg it says that it is not built in.
+TEST(MapCommand, PngThroughThePngWriter) {
+  Example example;
+  CommandRun run = example.run({"--png", "m/DEMO.png", "m/DEMO.INI"});
+  std::set<std::string> files{"DEMO.INI", "DEMO.XRF", "DEMO.MPR"};
+  if (!TOLK_PNG_BUILT) {
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("the PNG writer is not built in"), std::string::npos) << run.err;
+    EXPECT_EQ(testing::files_in(example.folder.file("m")), files);
+    return;
+  }
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Picture m/DEMO.png drawn.\n");
+  files.insert("DEMO.png");
+  EXPECT_EQ(testing::files_in(example.folder.file("m")), files);
+  std::string png = example.folder.read("m/DEMO.png");
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  // The size of the PNG (its IHDR chunk, big-endian) is that of the picture.
+  auto number = [&](size_t at) {
+    return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+           (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+  };
+  auto svg = testing::XmlReader::parse(example.run({"-o", "-", "m/DEMO.INI"}).out);
+  EXPECT_EQ(number(16), std::stol(svg->attribute("width")));
+  EXPECT_EQ(number(20), std::stol(svg->attribute("height")));
+
+  // With -o the SVG is written too; the mission's own files are refused.
+  run = example.run({"--png", "m/b.png", "-o", "m/b.svg", "m/DEMO.INI"});
+  EXPECT_EQ(run.out, "Picture m/b.svg and m/b.png drawn.\n");
+  run = example.run({"--png", "m/DEMO.XRF", "m/DEMO.INI"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "tolk: error: m/DEMO.XRF: the picture would replace m/DEMO.XRF, a file of "
+                     "the mission; nothing was written\n");
+  EXPECT_EQ(example.folder.read("m/DEMO.XRF"),
+            testing::source_tree_file("examples/expected/DEMO.XRF"));
 }
 
 }  // namespace

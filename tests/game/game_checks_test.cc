@@ -56,8 +56,9 @@ class Lines {
   std::string note(long column, long message, const std::string& suffix = "") const {
     return annotation_line(rig_.ctx, column, rig_.ctx.MSG[message] + suffix) + "\n";
   }
-  std::string warn(long column, long message) const {
-    return warning_line(annotation_line(rig_.ctx, column, rig_.ctx.MSG[message])) + "\n";
+  std::string warn(long column, long message, const std::string& suffix = "") const {
+    return warning_line(annotation_line(rig_.ctx, column, rig_.ctx.MSG[message] + suffix)) +
+           "\n";
   }
   // "[Basic]" and "[TOLK]" with `statements`.
   std::string mission(const std::string& statements) const {
@@ -441,6 +442,8 @@ const struct {
      [](const Lines& l) {
        Check c;
        c.at = l.mission(l.st({"GREECE", "CELL", "5", "", "16383"}));
+       // The last cell lies outside the frame: a waypoint there is told so.
+       c.at_expected = c.at + l.warn(5, kMsgWarnOutsideFrame);
        c.past = l.mission(l.st({"GREECE", "CELL", "5", "", "16384"}));
        c.expected = l.mission(l.st({"GREECE", "CELL", "5", "", "16384"}) +
                               l.note(5, kMsgGameNoMapCell));
@@ -713,14 +716,107 @@ const struct {
        c.expected = l.mission(area("11", l.warn(5, kMsgWarnOutsideFrame)));
        return c;
      }},
-    {"two objects on a cell",
+    {"a waypoint outside the frame",
+     [](const Lines& l) {
+       Check c;
+       c.at = l.mission(l.st({"GREECE", "CELL", "7", "", cell(109, 109)}));
+       c.past = l.mission(l.st({"GREECE", "CELL", "7", "", cell(110, 109)}));
+       c.expected = c.past + l.warn(5, kMsgWarnOutsideFrame);
+       return c;
+     }},
+    {"a waypoint that a step takes outside the frame",
+     [](const Lines& l) {
+       auto mission = [&](const std::string& place) {
+         return l.mission(l.st({"GREECE", "CELL", "", "GOAL", place}) +
+                          l.team("T", l.member("RIFLEMAN"), "") +
+                          l.st({"", "STEP", "MOVE", "", "GOAL"}));
+       };
+       Check c;
+       c.at = mission(cell(10, 109));
+       c.past = mission(cell(10, 110));
+       c.expected = c.past + l.warn(5, kMsgWarnOutsideFrame);
+       return c;
+     }},
+    {"a terrain object of the map outside the frame",
+     [](const Lines& l) {
+       Check c;
+       c.at = c.past = l.mission(l.st({"GREECE", "ITEM", "LIGHTTANK", "", cell(20, 20)}));
+       c.map_at = std::string(kMap) + "[TERRAIN]\n" + cell(109, 109) + "=T01\n";
+       c.map_past = std::string(kMap) + "[TERRAIN]\n" + cell(109, 110) + "=T01\n";
+       c.expected = l.warn(1, kMsgWarnOutsideFrame, ": T01 at 14062 [SCEN.MPR line 8]") + c.past;
+       return c;
+     }},
+    {"an aircraft of the source outside the frame",
+     [](const Lines& l) {
+       auto mission = [&](const std::string& place) {
+         return l.mission(l.st({"GREECE", "ITEM", "LIGHTTANK", "", cell(20, 20)})) +
+                "\n[AIRCRAFT]\n0=Greece,HIND,256," + place + ",0,Guard\n";
+       };
+       Check c;
+       c.at = mission(cell(10, 10));
+       c.past = mission(cell(9, 10));
+       c.expected = c.past + l.warn(1, kMsgWarnOutsideFrame, ": HIND at 1162");
+       return c;
+     }},
+    {"two vehicles on a cell",
      [](const Lines& l) {
        std::string first = l.st({"GREECE", "ITEM", "LIGHTTANK", "", cell(20, 20)});
        Check c;
        c.at = l.mission(first + l.st({"GREECE", "ITEM", "LIGHTTANK", "", cell(20, 21)}));
-       c.past = l.mission(first + l.st({"GREECE", "ITEM", "POWER", "", cell(20, 20)}));
-       c.expected = l.mission(first + l.st({"GREECE", "ITEM", "POWER", "", cell(20, 20)}) +
+       c.past = l.mission(first + l.st({"GREECE", "ITEM", "LIGHTTANK", "", cell(20, 20)}));
+       c.expected = l.mission(first + l.st({"GREECE", "ITEM", "LIGHTTANK", "", cell(20, 20)}) +
                               l.warn(5, kMsgWarnSharedCell));
+       return c;
+     }},
+    {"two structures' footprints",
+     [](const Lines& l) {
+       // A power plant stands on 2 x 2 cells from its top left cell.
+       std::string first = l.st({"GREECE", "ITEM", "POWER", "", cell(20, 20)});
+       auto second = [&](long row, long column) {
+         return l.st({"GREECE", "ITEM", "POWER", "", cell(row, column)});
+       };
+       Check c;
+       c.at = l.mission(first + second(20, 22) + second(22, 20));
+       c.past = l.mission(first + second(21, 21));
+       c.expected = l.mission(first + second(21, 21) +
+                              l.warn(5, kMsgWarnFootprints, " POWR at 2709 and POWR at 2580"));
+       return c;
+     }},
+    {"a vehicle on a footprint",
+     [](const Lines& l) {
+       std::string power = l.st({"GREECE", "ITEM", "POWER", "", cell(20, 20)});
+       auto tank = [&](long row, long column) {
+         return l.st({"GREECE", "ITEM", "LIGHTTANK", "", cell(row, column)});
+       };
+       Check c;
+       c.at = l.mission(power + tank(20, 22) + tank(22, 21));
+       c.past = l.mission(power + tank(21, 21));
+       c.expected = l.mission(power + tank(21, 21) +
+                              l.warn(5, kMsgWarnOnFootprint, " 1TNK at 2709 on POWR at 2580"));
+       return c;
+     }},
+    {"a footprint over a soldier placed before it",
+     [](const Lines& l) {
+       auto soldier = [&](long row, long column) {
+         return l.st({"GREECE", "ITEM", "RIFLEMAN", "", cell(row, column)});
+       };
+       std::string yard = l.st({"GREECE", "ITEM", "CONYARD", "", cell(20, 20)});
+       Check c;
+       c.at = l.mission(soldier(23, 20) + soldier(20, 23) + yard);
+       c.past = l.mission(soldier(22, 22) + yard);
+       c.expected = l.mission(soldier(22, 22) + yard +
+                              l.warn(5, kMsgWarnOnFootprint, " E1 at 2838 on FACT at 2580"));
+       return c;
+     }},
+    {"a footprint past the frame",
+     [](const Lines& l) {
+       auto power = [&](long column) {
+         return l.st({"GREECE", "ITEM", "POWER", "", cell(108, column)});
+       };
+       Check c;
+       c.at = l.mission(power(108));
+       c.past = l.mission(power(109));
+       c.expected = c.past + l.warn(5, kMsgWarnOutsideFrame);
        return c;
      }},
     {"two soldiers on a sub-cell",
@@ -791,11 +887,11 @@ TEST(GameChecks, TheNextRunReplacesTheAnnotationsOfWarningsAndErrors) {
   std::string comments = "; Watch out!\n;! a remark of mine\n";
   std::string source =
       l.mission(comments + l.st({"GREECE", "ITEM", "LIGHTTANK", "", cell(20, 20)}) +
-                l.st({"GREECE", "ITEM", "POWER", "", cell(20, 20)}) +
+                l.st({"GREECE", "ITEM", "LIGHTTANK", "", cell(20, 20)}) +
                 l.timed("A", l.st({"", "ACTION", "SPEECH", "116"})));
   std::string annotated =
       l.mission(comments + l.st({"GREECE", "ITEM", "LIGHTTANK", "", cell(20, 20)}) +
-                l.st({"GREECE", "ITEM", "POWER", "", cell(20, 20)}) +
+                l.st({"GREECE", "ITEM", "LIGHTTANK", "", cell(20, 20)}) +
                 l.warn(5, kMsgWarnSharedCell) +
                 l.timed("A", l.st({"", "ACTION", "SPEECH", "116"}) +
                                  l.note(4, kMsgGameRange, " [0,115]")));
@@ -816,7 +912,7 @@ TEST(GameChecks, AMessageSwitchedOffChecksNothing) {
       "55=0,Off");
   std::string source =
       l.mission(l.st({"GREECE", "ITEM", "LIGHTTANK", "", cell(20, 20)}) +
-                l.st({"GREECE", "ITEM", "POWER", "", cell(20, 20)}) +
+                l.st({"GREECE", "ITEM", "LIGHTTANK", "", cell(20, 20)}) +
                 l.timed("A", l.st({"", "ACTION", "SPEECH", "116"})));
   MissionRun run(library, source, kMap, std::string(kTutorial));
   EXPECT_EQ(run.new_source, source);

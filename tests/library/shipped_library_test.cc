@@ -534,7 +534,7 @@ TEST_F(Shipped, GameChecksHoldTheGamesValues) {
 }
 
 TEST_F(Shipped, GameCheckMessagesFitInFrontOfTheirColumns) {
-  for (long n = 29; n <= 55; n++) {
+  for (long n = 29; n <= 57; n++) {
     EXPECT_EQ(c.MSGON[n], 1) << n;
     EXPECT_FALSE(c.MSG[n].empty()) << n;
   }
@@ -553,6 +553,7 @@ TEST_F(Shipped, GameCheckMessagesFitInFrontOfTheirColumns) {
       {42, 10, " [0,1]", false},   {46, 5, "", false},
       {47, 5, "", false},          {53, 5, "", true},
       {54, 5, "", true},           {55, 5, "", true},
+      {56, 5, "", true},           {57, 5, "", true},
   };
   for (const auto& r : reports) {
     long length = static_cast<long>(c.MSG[r.message].size() + std::string(r.appended).size());

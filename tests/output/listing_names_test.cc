@@ -21,11 +21,13 @@ TEST(ListingNames, TheExamplesListing) {
   EXPECT_EQ(names.cells[0].cell, 10160);
   EXPECT_EQ(names.cells[0].name, "HOME");
   EXPECT_EQ(names.cells[0].waypoint, 98);
-  EXPECT_EQ(names.cells[6].cell, 8280);
+  EXPECT_EQ(names.cells[6].cell, 8279);
   EXPECT_EQ(names.cells[6].name, "EXIT");
   EXPECT_EQ(names.cells[6].waypoint, 5);
   ASSERT_EQ(names.teams.size(), 5u);
   EXPECT_EQ(names.teams[4], (std::pair<std::string, std::string>{"t004", "GHELP"}));
+  EXPECT_EQ(names.team_name("T002"), "SOVRAID");
+  EXPECT_EQ(names.team_name("g002"), "");
   EXPECT_EQ(names.globals,
             (std::vector<std::pair<long, std::string>>{{1, "NORADAR"}, {2, "RAIDED"}}));
 }
@@ -51,6 +53,24 @@ TEST(ListingNames, UnresolvedCellsAndTextThatIsNoListing) {
   EXPECT_TRUE(names.triggers.empty());
   EXPECT_TRUE(names.teams.empty());
   EXPECT_TRUE(names.globals.empty());
+}
+
+// The names are found through their index: looking up each of many symbols
+// compares it with a few names, not with all those before it (16,000 cell
+// triggers took 17 s in tolk map when every look-up went through the whole
+// list).
+TEST(ListingNames, SymbolsAreFoundThroughTheirIndex) {
+  std::string listing = "Symbol     Trigger Name\n------     ------------\n";
+  constexpr size_t kTriggers = 20000;
+  for (size_t i = 0; i < kTriggers; i++)
+    listing += ("g" + std::to_string(i) + "           ").substr(0, 11) + "NAME" +
+               std::to_string(i) + "\n";
+  ListingNames names = parse_listing_names(listing);
+  size_t before = names.trigger_index.symbols.comparisons();
+  for (size_t i = 0; i < kTriggers; i++)
+    ASSERT_EQ(names.trigger_name("G" + std::to_string(i)), "NAME" + std::to_string(i));
+  size_t per_look_up = (names.trigger_index.symbols.comparisons() - before) / kTriggers;
+  EXPECT_LE(per_look_up, 3u);
 }
 
 }  // namespace
