@@ -1,13 +1,12 @@
 #include "core/mission_names.h"
 
+#include "platform/paths.h"
+
 namespace tolk {
 
 namespace {
 
-std::string file_part(const std::string& path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+std::string file_part(const std::string& path) { return path.substr(name_start(path)); }
 
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 

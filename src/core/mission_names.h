@@ -1,6 +1,6 @@
 // The compiler's rule for the names of missions, which the compile, the
 // import and the picture share: the mission that a file name stands for is
-// the text of its file part (after the last "/") before its first ".", and
+// the text of its file part (after the last folder separator) before its first ".", and
 // its files are that name with .DEF, .MPR, .INI and .XRF.
 #pragma once
 

@@ -11,6 +11,7 @@
 #include "picture/mission_picture.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/programs.h"
 
 namespace tolk {
@@ -64,16 +65,15 @@ std::string counted(size_t count, const char* what) {
 }  // namespace
 
 MapFiles map_file_names(const std::string& path, const std::string& output) {
-  size_t slash = path.rfind('/');
-  size_t name_start = slash == std::string::npos ? 0 : slash + 1;
-  bool has_dot = path.find('.', name_start) != std::string::npos;
-  std::string base = path.substr(0, name_start) + mission_name(path);
+  size_t name_at = name_start(path);
+  bool has_dot = path.find('.', name_at) != std::string::npos;
+  std::string base = path.substr(0, name_at) + mission_name(path);
   MapFiles names;
   names.mission = has_dot ? path : path + ".INI";
   names.map = base + ".MPR";
   names.listing = base + ".XRF";
   names.source = base + ".DEF";
-  names.tutorial = path.substr(0, name_start) + kTextsFileMission + ".INI";
+  names.tutorial = path.substr(0, name_at) + kTextsFileMission + ".INI";
   names.picture = output.empty() ? base + ".svg" : output;
   return names;
 }

@@ -17,6 +17,7 @@
 #include "output/file_guard.h"
 #include "output/listing_names.h"
 #include "platform/failure.h"
+#include "platform/paths.h"
 
 namespace tolk {
 
@@ -26,10 +27,10 @@ namespace {
 // first ".".
 std::string base_name(const std::string& mission) { return mission_name(mission); }
 
-// The mission file's folder, ending in "/" (empty for the current folder).
+// The mission file's folder, ending in its separator (empty for the current
+// folder).
 std::string folder_of(const std::string& mission) {
-  size_t slash = mission.rfind('/');
-  return slash == std::string::npos ? std::string() : mission.substr(0, slash + 1);
+  return mission.substr(0, name_start(mission));
 }
 
 // The section of TUTORIAL.INI that the game reads its texts from.
@@ -63,10 +64,9 @@ std::map<long, std::string> tutorial_texts(const std::string& text) {
   return texts;
 }
 
-// `folder` ending in "/" (empty for the current folder).
+// `folder` ending in a separator (empty for the current folder).
 std::string folder_prefix(const std::string& folder) {
-  if (folder.empty() || folder.back() == '/') return folder;
-  return folder + "/";
+  return folder.empty() ? folder : with_separator(folder);
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
 #include "output/file_guard.h"
 
-#include <filesystem>
-
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace tolk {
 
 bool same_file(Files& files, const std::string& a, const std::string& b) {
-  if (std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal())
-    return true;
+  if (same_path(a, b)) return true;
   return files.identify(a).same_file(files.identify(b));
 }
 

@@ -114,8 +114,11 @@ struct FileIdentity {
   unsigned long long device = 0, inode = 0;
 
   bool exists() const { return kind != kMissing; }
+  // (Devices and pipes are told apart by name alone: some systems give
+  // them no number of their own.)
   bool same_file(const FileIdentity& other) const {
-    return exists() && other.exists() && device == other.device && inode == other.inode;
+    return exists() && other.exists() && kind != kSpecial && other.kind != kSpecial &&
+           device == other.device && inode == other.inode;
   }
 };
 

@@ -196,6 +196,7 @@ TEST(ImportCommand, NamesTheCompilerWouldReadOtherwiseAndItsOwnInputsAreRefused)
     EXPECT_EQ(testing::files_in(top.folder.path()), (std::set<std::string>{"TOLK.LIB", "orig"}));
   }
   // A link from the source's place to the library; a FIFO in the map's.
+#ifndef _WIN32
   ASSERT_EQ(::symlink("TOLK.LIB", top.folder.file("DEMO.DEF").c_str()), 0);
   CommandRun linked = top.run({"import", "--force", "orig/DEMO.INI"});
   EXPECT_EQ(linked.status, 2);
@@ -212,6 +213,7 @@ TEST(ImportCommand, NamesTheCompilerWouldReadOtherwiseAndItsOwnInputsAreRefused)
                       "new file in its place; nothing was written\n");
   EXPECT_EQ(testing::files_in(top.folder.path()),
             (std::set<std::string>{"TOLK.LIB", "orig", "DEMO.MPR"}));
+#endif
 }
 
 // What the compile would refuse is a warning with its fix (exit 1): a

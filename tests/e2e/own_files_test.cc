@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#endif
 
 #include "test_support.h"
 
@@ -47,23 +49,21 @@ const std::set<std::string> kMissionFiles = {"SCEN.DEF", "SCEN.MPR", "TUTORIAL.I
 TEST(OwnFiles, AMissionNamedLikeTheTextsFileIsRefused) {
   for (const char* name : {"m/TUTORIAL", "m/tutorial.DEF", "m/Tutorial.x"}) {
     SCOPED_TRACE(name);
+    // (Refused before its source is looked for.)
     Mission mission;
-    mission.top.write("m/TUTORIAL.DEF", mission.source);
-    mission.top.write("m/tutorial.DEF", mission.source);
-    mission.top.write("m/Tutorial.DEF", mission.source);
     CommandRun run = mission.run(name);
     EXPECT_EQ(run.status, 2);
     std::string shown = std::string(name).substr(2, 8);
     EXPECT_EQ(run.err, "tolk: error: m/" + shown + ".INI: Bad File Name (failure 64): the mission " +
                            shown + " would replace the texts file m/TUTORIAL.INI: give the "
                            "mission another name\n");
-    std::set<std::string> files = kMissionFiles;
-    files.insert({"TUTORIAL.DEF", "tutorial.DEF", "Tutorial.DEF"});
-    mission.expect_untouched(files);
+    mission.expect_untouched(kMissionFiles);
   }
 }
 
 TEST(OwnFiles, AFileOfTheRunUnderAnotherNameIsRefused) {
+  SKIP_WITHOUT_POSIX("symbolic links");
+#ifndef _WIN32
   static const struct {
     const char* link;
     const char* target;  // relative to m/
@@ -95,11 +95,14 @@ TEST(OwnFiles, AFileOfTheRunUnderAnotherNameIsRefused) {
     mission.expect_untouched(files);
     EXPECT_EQ(mission.top.read("TOLK.LIB"), library);
   }
+#endif
 }
 
 // A FIFO, or a device node where the test may make one, reached through a
 // link from the mission file or standing as the listing.
 TEST(OwnFiles, ADeviceOrAFifoIsNeverReplaced) {
+  SKIP_WITHOUT_POSIX("FIFOs, device nodes and symbolic links");
+#ifndef _WIN32
   for (bool device : {false, true}) {
     SCOPED_TRACE(device ? "a device" : "a FIFO");
     Mission mission;
@@ -125,6 +128,7 @@ TEST(OwnFiles, ADeviceOrAFifoIsNeverReplaced) {
       ::unlink(mission.top.file(name).c_str());
     }
   }
+#endif
 }
 
 // A TUTORIAL.INI that is there but cannot be read (a folder here: the tests
