@@ -24,10 +24,10 @@ bool plain_number_key(const std::string& key) {
 }  // namespace
 
 void read_tutorial_texts(Context& ctx) {
-  ctx.CURFILE = ctx.tutorial_file;
-  std::unique_ptr<TextReader> file = ctx.files.try_open_read(ctx.tutorial_file);
+  ctx.run.CURFILE = ctx.run.tutorial_file;
+  std::unique_ptr<TextReader> file = ctx.files.try_open_read(ctx.run.tutorial_file);
   if (!file) {
-    ctx.game.tutorial_unreadable = ctx.files.unreadable_reason(ctx.tutorial_file);
+    ctx.game.tutorial_unreadable = ctx.files.unreadable_reason(ctx.run.tutorial_file);
     return;
   }
   bool in_section = false;
@@ -48,7 +48,7 @@ void read_tutorial_texts(Context& ctx) {
 bool game_has_text(const Context& ctx, long n) {
   if (!ctx.game.tutorial_section) return false;
   if (ctx.game.tutorial_texts.count(n) > 0) return true;
-  return ctx.TXT.holds(n) && !ctx.TXT[n].empty();
+  return ctx.reader.TXT.holds(n) && !ctx.reader.TXT[n].empty();
 }
 
 }  // namespace tolk

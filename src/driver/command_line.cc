@@ -32,7 +32,7 @@ int interactive(const ProgramPlace& place, std::istream& in, std::ostream& out) 
   Context ctx(*console, files);
   std::string found =
       find_library(files, library_places(std::string(), place.installed_library));
-  if (!found.empty()) ctx.library_file = found;
+  if (!found.empty()) ctx.run.library_file = found;
   return run_compiler(ctx);
 }
 
@@ -67,8 +67,8 @@ int with_library(const Options& options, const ProgramPlace& place, std::ostream
   Context ctx(*console, files);
   try {
     if (!library.empty()) {
-      ctx.library_file = library;
-      ctx.CURFILE = library;
+      ctx.run.library_file = library;
+      ctx.run.CURFILE = library;
     }
     if (library.empty() || !load_library(ctx)) {
       err << "ERROR: File TOLK.LIB missing - unable to continue\n"
@@ -77,7 +77,7 @@ int with_library(const Options& options, const ProgramPlace& place, std::ostream
     }
     return command(ctx);
   } catch (const FatalError& failure) {
-    err << fatal_line(ctx.CURFILE, failure) << "\n";
+    err << fatal_line(ctx.run.CURFILE, failure) << "\n";
     return kRunAborted;
   }
 }
@@ -92,7 +92,7 @@ int import(const Options& options, const ProgramPlace& place, std::ostream& out,
     settings.force = options.force;
     settings.listing = options.listing;
     settings.texts = options.texts;
-    settings.trial = compile_trial(ctx.files, ctx.library_file);
+    settings.trial = compile_trial(ctx.files, ctx.run.library_file);
     return run_import(ctx, settings, err);
   });
 }

@@ -9,14 +9,11 @@
 #include "driver/last_dat.h"
 #include "platform/failure.h"
 #include "library/library_file.h"
-#include "library/map_import.h"
+#include "driver/stages.h"
 #include "library/record_store.h"
 #include "output/listing.h"
 #include "output/mission_file.h"
 #include "output/texts_file.h"
-#include "source/filed_groups.h"
-#include "source/first_pass.h"
-#include "source/second_pass.h"
 
 namespace tolk {
 
@@ -76,12 +73,12 @@ void ask_for_mission(Context& ctx) {
   std::string folder = ask(ctx.console, 6);
   std::string name = ask(ctx.console, 7);
   if (answers.unreadable && (folder.empty() || name.empty())) {
-    ctx.CURFILE = kLastFile;
+    ctx.run.CURFILE = kLastFile;
     fail(kInputPastEnd, kLastFileUnreadable);
   }
-  ctx.FOLDER = folder.empty() ? last[0] : folder;
-  ctx.MNAME = name.empty() ? last[1] : name;
-  for (size_t k = 0; k < 3; k++) ctx.last_extra[k] = last[k + 2];
+  ctx.run.FOLDER = folder.empty() ? last[0] : folder;
+  ctx.run.MNAME = name.empty() ? last[1] : name;
+  for (size_t k = 0; k < 3; k++) ctx.run.last_extra[k] = last[k + 2];
   close_all_files(ctx);
   write_last_dat(ctx);
   derive_file_names(ctx);
@@ -135,13 +132,13 @@ const char kPartlyPlaced[] =
 // report that says so. Gives 0, or the status of the run that failed.
 int place_outputs(Context& ctx, RunMode& mode, const std::string& new_source) {
   if (ctx.files.exists(new_source)) {
-    ctx.CURFILE = ctx.source_file;
-    ctx.files.replace(new_source, ctx.source_file);
+    ctx.run.CURFILE = ctx.run.source_file;
+    ctx.files.replace(new_source, ctx.run.source_file);
   }
   try {
     place_texts_file(ctx);
     place_listing(ctx);
-    place_mission_file(ctx, ctx.NERR == 0);
+    place_mission_file(ctx, ctx.diag.NERR == 0);
   } catch (const FatalError& failure) {
     FatalError partly = failure;
     partly.detail += (partly.detail.empty() ? "" : "; ") + std::string(kPartlyPlaced);
@@ -155,14 +152,16 @@ int compile(Context& ctx, RunMode& mode) {
   mode.begin(ctx);
 
   close_all_files(ctx);
-  if (!load_library(ctx)) {
+  std::shared_ptr<const Library> library = mode.library(ctx);
+  if (!library) {
     mode.library_missing(ctx);
     return kRunAborted;
   }
+  use_library(ctx, std::move(library));
 
   // The work files are this run's alone from here on: a second run in the
   // same folder waits for this one.
-  ctx.work_lock = ctx.files.lock_folder(ctx.work_folder, [&] { mode.waiting(ctx); });
+  ctx.run.work_lock = ctx.files.lock_folder(ctx.run.work_folder, [&] { mode.waiting(ctx); });
   close_all_files(ctx);
   prepare_record_store(ctx);
 
@@ -171,50 +170,24 @@ int compile(Context& ctx, RunMode& mode) {
   // A source that may not be written would be replaced all the same by the
   // rename at the end: it is refused before any file of the mission is made.
   if (!mode.check_only()) {
-    ctx.CURFILE = ctx.source_file;
-    ctx.files.check_writable(ctx.source_file);
+    ctx.run.CURFILE = ctx.run.source_file;
+    ctx.files.check_writable(ctx.run.source_file);
   }
 
-  mode.progress(ctx, "Importing map data.....      ");
-  close_all_files(ctx);
-  import_map(ctx);
-
-  mode.progress(ctx, "Performing first pass.....   ");
-  ctx.PASS = 1;
-  ctx.block_comment = false;
-  close_all_files(ctx);
-  first_pass(ctx);
-
-  mode.progress(ctx, "Performing second pass.....   ");
-  ctx.PASS = 2;
-  ctx.block_comment = false;
-  ctx.OBJNO = {{-1, -1, -1, -1}};
-  ctx.TTNO = ctx.TRIGNO = ctx.BASENO = -1;
-  close_all_files(ctx);
-  second_pass(ctx);
-  check_groups_filed(ctx);
-
-  file_final_lines(ctx);
-  mode.progress(ctx, "Performing final pass.....   ");
-  close_all_files(ctx);
   bool check_only = mode.check_only();
-  if (!check_only) {
-    write_mission_file(ctx);
-    close_all_files(ctx);
-    update_texts_file(ctx);
-    close_all_files(ctx);
-    write_listing(ctx);
-    close_all_files(ctx);
-  }
+  StagePlan plan;
+  plan.last = check_only ? Stage::kFinalLines : Stage::kOutputs;
+  plan.progress = [&](const char* text) { mode.progress(ctx, text); };
+  run_stages(ctx, plan);
 
-  ctx.CURFILE = work_file(ctx, kRecordFile);
-  ctx.files.remove(ctx.CURFILE);
+  ctx.run.CURFILE = work_file(ctx, kRecordFile);
+  ctx.files.remove(ctx.run.CURFILE);
 
   std::string new_source = work_file(ctx, kNewSourceFile);
   if (check_only) {
     // A check drops the annotated copy and leaves every file as it was.
     if (ctx.files.exists(new_source)) {
-      ctx.CURFILE = new_source;
+      ctx.run.CURFILE = new_source;
       ctx.files.remove(new_source);
     }
   } else {
@@ -225,27 +198,31 @@ int compile(Context& ctx, RunMode& mode) {
   }
 
   mode.finish(ctx);
-  return ctx.NERR == 0 ? kNoErrors : kCompilationFailed;
+  return ctx.diag.NERR == 0 ? kNoErrors : kCompilationFailed;
 }
 
 }  // namespace
 
+std::shared_ptr<const Library> RunMode::library(Context& ctx) {
+  return read_library(ctx.files, ctx.run.library_file);
+}
+
 void final_report(Context& ctx, bool mission_written) {
   Console& con = ctx.console;
-  con.print(count_field(ctx.NLINES) + " lines compiled");
+  con.print(count_field(ctx.reader.NLINES) + " lines compiled");
   con.print("");
-  if (ctx.NERR == 0 && !mission_written) {
+  if (ctx.diag.NERR == 0 && !mission_written) {
     con.print("No errors.");
-  } else if (ctx.NERR == 0) {
-    con.print("No errors.  Mission file " + ctx.mission_file + " created.");
+  } else if (ctx.diag.NERR == 0) {
+    con.print("No errors.  Mission file " + ctx.run.mission_file + " created.");
   } else {
-    con.print("Compilation failed!    " + std::to_string(ctx.NERR) +
+    con.print("Compilation failed!    " + std::to_string(ctx.diag.NERR) +
               " error(s) detected.");
   }
   // Warnings leave the mission file in place; the line says how many of
   // them the source now carries.
-  if (ctx.NWARN > 0)
-    con.print(std::to_string(ctx.NWARN) + " warning(s) annotated in the source.");
+  if (ctx.diag.NWARN > 0)
+    con.print(std::to_string(ctx.diag.NWARN) + " warning(s) annotated in the source.");
 }
 
 int run_compiler(Context& ctx) {
@@ -277,7 +254,7 @@ int compile_or_abort(Context& ctx, RunMode& mode) {
 int run_compiler(Context& ctx, RunMode& mode) {
   int status = compile_or_abort(ctx, mode);
   // The work files are gone: the next run in the folder may go on.
-  ctx.work_lock.reset();
+  ctx.run.work_lock.reset();
   return status;
 }
 

@@ -20,11 +20,11 @@ RunFiles names_in(const std::string& dir, const std::string& name) {
 }
 
 void set_file_names(Context& ctx, const RunFiles& names) {
-  ctx.mission_file = names.mission;
-  ctx.map_file = names.map;
-  ctx.source_file = names.source;
-  ctx.listing_file = names.listing;
-  ctx.tutorial_file = names.tutorial;
+  ctx.run.mission_file = names.mission;
+  ctx.run.map_file = names.map;
+  ctx.run.source_file = names.source;
+  ctx.run.listing_file = names.listing;
+  ctx.run.tutorial_file = names.tutorial;
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ RunFiles derive_file_names(const std::string& folder, const std::string& name) {
 }
 
 void derive_file_names(Context& ctx) {
-  set_file_names(ctx, derive_file_names(ctx.FOLDER, ctx.MNAME));
+  set_file_names(ctx, derive_file_names(ctx.run.FOLDER, ctx.run.MNAME));
 }
 
 RunFiles mission_file_names(const std::string& path) {
@@ -44,29 +44,29 @@ RunFiles mission_file_names(const std::string& path) {
 
 void name_mission(Context& ctx, const std::string& path) {
   size_t start = name_start(path);
-  ctx.FOLDER = path.substr(0, start);
-  ctx.MNAME = path.substr(start);
+  ctx.run.FOLDER = path.substr(0, start);
+  ctx.run.MNAME = path.substr(start);
   set_file_names(ctx, mission_file_names(path));
 }
 
 void refuse_unsafe_mission(Context& ctx, bool check_only) {
-  std::string name = mission_name(ctx.MNAME);
+  std::string name = mission_name(ctx.run.MNAME);
   if (is_texts_file_mission(name)) {
-    ctx.CURFILE = ctx.mission_file;
+    ctx.run.CURFILE = ctx.run.mission_file;
     fail(kBadFileName, "the mission " + name + " would replace the texts file " +
-                           ctx.tutorial_file + ": give the mission another name");
+                           ctx.run.tutorial_file + ": give the mission another name");
   }
   if (check_only) return;
   // The files replaced at the end of the run, and every file it reads.
-  const std::string* written[] = {&ctx.mission_file, &ctx.listing_file, &ctx.source_file,
-                                  &ctx.tutorial_file};
-  std::vector<std::string> all = {ctx.mission_file, ctx.listing_file, ctx.source_file,
-                                  ctx.tutorial_file, ctx.map_file, ctx.library_file};
+  const std::string* written[] = {&ctx.run.mission_file, &ctx.run.listing_file, &ctx.run.source_file,
+                                  &ctx.run.tutorial_file};
+  std::vector<std::string> all = {ctx.run.mission_file, ctx.run.listing_file, ctx.run.source_file,
+                                  ctx.run.tutorial_file, ctx.run.map_file, ctx.run.library_file};
   for (const std::string* file : written) {
-    ctx.CURFILE = *file;
+    ctx.run.CURFILE = *file;
     // The mission file and the listing are made anew: a folder in their
     // place would stop the run only once the source is rewritten.
-    bool made_anew = file == &ctx.mission_file || file == &ctx.listing_file;
+    bool made_anew = file == &ctx.run.mission_file || file == &ctx.run.listing_file;
     refuse_special_file(ctx.files, *file, made_anew);
     std::vector<std::string> others;
     for (const std::string& other : all)

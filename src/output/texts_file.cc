@@ -40,15 +40,15 @@ struct Merge {
   long last = 0;
 
   // The text line "n=text" of text n.
-  void write_text(long n) { out.write_line(numtxt_single(n) + "=" + ctx.TXT[n]); }
+  void write_text(long n) { out.write_line(numtxt_single(n) + "=" + ctx.reader.TXT[n]); }
 
   // The text lines of the numbers `from` to `to` that have a text; only
   // numbers of the text table from 1 up are looked at.
   void insert_texts(long from, long to) {
     from = std::max(from, kFirstInsertedText);
-    to = std::min(to, ctx.TXT.upper());
+    to = std::min(to, ctx.reader.TXT.upper());
     for (long i = from; i <= to; i++)
-      if (!ctx.TXT[i].empty()) write_text(i);
+      if (!ctx.reader.TXT[i].empty()) write_text(i);
   }
 
   // One line of TUTORIAL.INI: a key line n gets the missing texts below it
@@ -63,11 +63,11 @@ struct Merge {
     long n = key_number(line);
     // A key number that is not above the last one inserts nothing.
     if (n > last) insert_texts(last + 1, n - 1);
-    if (ctx.TXT.holds(n) && !ctx.TXT[n].empty())
+    if (ctx.reader.TXT.holds(n) && !ctx.reader.TXT[n].empty())
       write_text(n);
     else
       out.write_line(line);
-    last = std::clamp(n, 0L, ctx.TXT.upper() + 1);
+    last = std::clamp(n, 0L, ctx.reader.TXT.upper() + 1);
   }
 };
 
@@ -77,7 +77,7 @@ struct Merge {
 // created, since the copy takes that line's ending.
 void update_texts_file(Context& ctx) {
   close_all_files(ctx);
-  std::unique_ptr<TextReader> in = ctx.files.try_open_read(ctx.tutorial_file);
+  std::unique_ptr<TextReader> in = ctx.files.try_open_read(ctx.run.tutorial_file);
   const std::string merged = work_file(ctx, kNewTextsFile);
   if (!in) {
     // What a killed run left there must not take the file's place at the
@@ -87,13 +87,13 @@ void update_texts_file(Context& ctx) {
     // cannot be read would lose the source's texts without a word: unless a
     // diagnostic already said so, the run ends with the system's reason.
     bool told = ctx.game.tutorial_unreadable_reported;
-    if (ctx.MAXTXT > 0 && !told && !ctx.files.unreadable_reason(ctx.tutorial_file).empty()) {
-      ctx.CURFILE = ctx.tutorial_file;
-      ctx.files.open_read(ctx.tutorial_file);
+    if (ctx.reader.MAXTXT > 0 && !told && !ctx.files.unreadable_reason(ctx.run.tutorial_file).empty()) {
+      ctx.run.CURFILE = ctx.run.tutorial_file;
+      ctx.files.open_read(ctx.run.tutorial_file);
     }
     return;
   }
-  ctx.CURFILE = merged;
+  ctx.run.CURFILE = merged;
   bool has_first = in->has_line();
   std::string first = has_first ? in->next_line() : std::string();
   std::unique_ptr<TextWriter> out =
@@ -101,7 +101,7 @@ void update_texts_file(Context& ctx) {
   Merge merge{ctx, *out};
   if (has_first) merge.take(first);
   while (in->has_line()) merge.take(in->next_line());
-  merge.insert_texts(merge.last + 1, ctx.MAXTXT);
+  merge.insert_texts(merge.last + 1, ctx.reader.MAXTXT);
   out->close();
 }
 
@@ -109,8 +109,8 @@ void place_texts_file(Context& ctx) {
   const std::string merged = work_file(ctx, kNewTextsFile);
   if (!ctx.files.exists(merged)) return;
   // The old file stays whole until the merged one stands complete.
-  ctx.CURFILE = merged;
-  ctx.files.replace(merged, ctx.tutorial_file);
+  ctx.run.CURFILE = merged;
+  ctx.files.replace(merged, ctx.run.tutorial_file);
 }
 
 }  // namespace tolk
