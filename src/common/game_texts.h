@@ -11,7 +11,8 @@ struct Context;
 // Reads the numbers of the texts of "[Tutorial]" in the folder's
 // TUTORIAL.INI as the game reads them (keys in plain decimal without
 // leading zeros, a text after the "="); nothing when the file cannot be
-// opened. CURFILE names the file while it is read.
+// opened (a file that is there but cannot be read leaves the reason in
+// ctx.game.tutorial_unreadable). CURFILE names the file while it is read.
 void read_tutorial_texts(Context& ctx);
 
 // Whether the game finds text `n`: TUTORIAL.INI holds "[Tutorial]" and

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/failure.h"
+#include "platform/files.h"
 
 namespace tolk {
 namespace disk {
@@ -67,6 +68,14 @@ enum class Opening {
 // written is what the file holds, on every system.
 int open_file(const std::string& path, Opening how);
 
+// What stands at `path` once every link is followed, and which file it is
+// (Files::identify).
+FileIdentity identify_path(const std::string& path);
+
+// Opens `path` to read without waiting for it (a FIFO opens at once): the
+// descriptor when it is a regular file, else -1.
+int open_regular(const std::string& path);
+
 // Deletes the file `path`; 0, or the errno value of the failure.
 int delete_file(const std::string& path);
 
@@ -79,6 +88,9 @@ using Offset = std::int64_t;
 
 // The length of the open file `fd`; -1 with errno set.
 Offset file_length(int fd);
+// Reads up to `size` bytes at `at` into `out`: the bytes read (0 at the
+// end), -1 with errno set (EINTR: call again).
+long long read_at(int fd, char* out, size_t size, Offset at);
 
 }  // namespace disk
 }  // namespace tolk

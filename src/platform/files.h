@@ -8,7 +8,7 @@
 // bad file name, 61 a full disk, 57 an I/O error, 7 memory exhausted, 52 a
 // file used after it was closed, 58 a file in the way of one created anew.
 // A failure that the system reported carries its reason and the file's full
-// path as the FatalError's detail line ("/home/u/m/TMP1.$: Permission
+// path as the FatalError's detail line ("/home/u/m/TMP2.$: Permission
 // denied").
 #pragma once
 
@@ -51,6 +51,23 @@ class TextWriter {
   // Writes out what the writer holds and closes the file; a failure is
   // fatal. Writing after the close is failure 52.
   virtual void close() = 0;
+};
+
+// What stands at a name once every symbolic link is followed: nothing, a
+// regular file, a folder, or anything else (a device, a FIFO, a socket),
+// and which file it is. Two names are one file when their identities are.
+struct FileIdentity {
+  enum Kind { kMissing, kRegular, kFolder, kSpecial };
+  Kind kind = kMissing;
+  unsigned long long device = 0, inode = 0;
+
+  bool exists() const { return kind != kMissing; }
+  // (Devices and pipes are told apart by name alone: some systems give
+  // them no number of their own.)
+  bool same_file(const FileIdentity& other) const {
+    return exists() && other.exists() && kind != kSpecial && other.kind != kSpecial &&
+           device == other.device && inode == other.inode;
+  }
 };
 
 // A folder held by one run alone (see Files::lock_folder) until the object
@@ -96,6 +113,15 @@ class Files {
   // Why `name`, which a guarded opening could not open, cannot be read: the
   // system's reason and the full path; empty when it simply does not exist.
   virtual std::string unreadable_reason(const std::string& name) = 0;
+
+  // What stands at `name`, links followed (kMissing when nothing does or it
+  // cannot be looked at).
+  virtual FileIdentity identify(const std::string& name) = 0;
+  // Up to `limit` bytes from the start of the regular file `name` into
+  // `text`, opened so that nothing is waited for; false (and `text` empty)
+  // when there is no regular file to read there (nothing, a folder, a
+  // device, a FIFO) or it cannot be opened. A read that fails is fatal.
+  virtual bool read_head(const std::string& name, size_t limit, std::string& text) = 0;
 
   // Holds the folder `folder` ("" for the current folder) for this run
   // alone: while another run holds it, `waiting` is called once and the

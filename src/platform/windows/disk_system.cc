@@ -28,6 +28,13 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 
 HANDLE handle_of(int fd) { return reinterpret_cast<HANDLE>(::_get_osfhandle(fd)); }
 
+OVERLAPPED at_offset(Offset at) {
+  OVERLAPPED place{};
+  place.Offset = static_cast<DWORD>(static_cast<std::uint64_t>(at) & 0xffffffffu);
+  place.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(at) >> 32);
+  return place;
+}
+
 // Whether `path` starts at a drive's root ("C:\") or a server's share.
 bool fully_qualified(const std::string& path) {
   if (path.size() >= 2 && is_path_separator(path[0]) && is_path_separator(path[1]))
@@ -101,6 +108,33 @@ int open_file(const std::string& path, Opening how) {
   return fd;
 }
 
+FileIdentity identify_path(const std::string& path) {
+  FileIdentity identity;
+  // No access asked: only what the file is. A folder opens with the
+  // backup flag; a link is followed.
+  HANDLE file = ::CreateFileW(system_path(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return identity;
+  BY_HANDLE_FILE_INFORMATION info;
+  if (::GetFileType(file) != FILE_TYPE_DISK) {
+    identity.kind = FileIdentity::kSpecial;  // a device (NUL, CON) or a pipe
+  } else if (::GetFileInformationByHandle(file, &info)) {
+    identity.kind = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+                        ? FileIdentity::kFolder
+                        : FileIdentity::kRegular;
+    identity.device = info.dwVolumeSerialNumber;
+    identity.inode = (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) |
+                     info.nFileIndexLow;
+  }
+  ::CloseHandle(file);
+  return identity;
+}
+
+int open_regular(const std::string& path) {
+  if (identify_path(path).kind != FileIdentity::kRegular) return -1;
+  return open_file(path, Opening::kRead);
+}
+
 int delete_file(const std::string& path) {
   if (::DeleteFileW(system_path(path).c_str())) return 0;
   return set_errno_from_system();
@@ -130,6 +164,16 @@ Offset file_length(int fd) {
     return -1;
   }
   return size.QuadPart;
+}
+
+long long read_at(int fd, char* out, size_t size, Offset at) {
+  OVERLAPPED place = at_offset(at);
+  DWORD got = 0;
+  DWORD wanted = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
+  if (::ReadFile(handle_of(fd), out, wanted, &got, &place)) return got;
+  if (::GetLastError() == ERROR_HANDLE_EOF) return 0;
+  set_errno_from_system();
+  return -1;
 }
 
 }  // namespace disk
