@@ -11,7 +11,7 @@ std::string work_file(const Context& ctx, const char* name) {
 
 std::string beside(const std::string& path) { return path + ".$"; }
 
-void write_new_source_line(Context& ctx, const std::string& line) {
+void write_new_source_line(Context& ctx, std::string_view line) {
   ctx.reader.new_source->write_line(line);
   ctx.reader.new_source_lines++;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -134,6 +135,48 @@ struct ReaderState {
   long ORD = 1;
 };
 
+// Where columns 1 to 11 of a statement line of "[TOLK]" stand in the line,
+// as the first pass cut them for both passes: each column's text without
+// its blanks, before the column memory of columns 1 and 2 and before its
+// letters are made capitals. (Every column ends by position 78: a byte
+// each holds it.)
+struct ColumnSpans {
+  unsigned statement = 0;  // the statement's number in its pass
+  unsigned char from[kLastColumn + 1] = {}, length[kLastColumn + 1] = {};
+};
+
+// A pasted object line as the first pass converted it: its columns (trimmed
+// and in capitals, before the column memory) and the line that the
+// look-ups see (its column form, or the line itself).
+struct ConvertedLine {
+  std::array<std::string, kLastColumn + 1> fields;
+  std::string line;
+};
+
+// The source as the first pass read it, kept for the second pass, which
+// reads no file: the text whole, its physical lines and the columns of its
+// statement lines as cut. (It is neither copied nor moved: its lines are
+// views of its own text.)
+struct KeptSource {
+  KeptSource() = default;
+  KeptSource(const KeptSource&) = delete;
+  KeptSource& operator=(const KeptSource&) = delete;
+
+  bool read = false;             // the first pass read the source
+  std::string text;              // the source file as read
+  bool first_line_crlf = false;  // its first line ended in CR LF
+  // The physical lines in order: views of `text`, or of `moved`, which
+  // holds the statement lines of "[TOLK]" whose tabs moved to their column
+  // stops.
+  std::vector<std::string_view> lines;
+  std::deque<std::string> moved;
+  // The statement lines of "[TOLK]" in order, and the place of the next
+  // one that the second pass cuts.
+  std::vector<ColumnSpans> columns;
+  size_t next_columns = 0;
+  std::map<long, ConvertedLine> converted;  // pasted object lines, by statement
+};
+
 // The statement being handled: its line and columns as the reader cut
 // them, where it stands, and what its look-ups found.
 struct SourceStatement {
@@ -145,11 +188,10 @@ struct SourceStatement {
   // NEXTKW: the keyword of the next statement line (that of a trigger
   // header alone in the first pass).
   std::string NEXTKW;
-  // The statement line being handled, as read: the reader's line, which
-  // stays while the statement is handled (not copied for every statement);
-  // a pasted object line as its column form, held in column_form.
+  // The statement line being handled, as read: a view of the kept source
+  // (not copied for every statement); a pasted object line as its column
+  // form, held with its conversion (ctx.source.converted).
   std::string_view line;
-  std::string column_form;
   // The owner that column 1 named last, when its look-up found it (its
   // row): the same name is not looked up again.
   bool owner_found = false;
@@ -229,6 +271,7 @@ struct Context {
   RecordState store;
   MapBounds frame;
   ReaderState reader;
+  KeptSource source;
   SourceStatement statement;
   NameTables names;
   DiagnosticCounts diag;
@@ -249,7 +292,7 @@ std::string work_file(const Context& ctx, const char* name);
 std::string beside(const std::string& path);
 
 // Writes `line` as the next line of the new source file and counts it.
-void write_new_source_line(Context& ctx, const std::string& line);
+void write_new_source_line(Context& ctx, std::string_view line);
 
 // Closes every file that a stage left open (the new source file); a failure
 // to write it out is fatal.

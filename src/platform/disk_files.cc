@@ -39,6 +39,36 @@ std::unique_ptr<TextReader> DiskFiles::open_read(const std::string& name) {
   return make_disk_text_reader(fd, path);
 }
 
+// Read in one piece of the file's length where the system gives it so, and
+// on until the end for a file that grows meanwhile.
+std::string DiskFiles::read_whole(const std::string& name) {
+  check_name(name);
+  std::string path = resolve(name);
+  refuse_folder(path);
+  int fd = open_file(path, Opening::kRead);
+  if (fd < 0) fail_errno(path, kFileNotFound);
+  Offset length = file_length(fd);
+  // A byte more than the length, so that the read that finds the end needs
+  // no more room.
+  std::string text(length > 0 ? static_cast<size_t>(length) + 1 : kTextBlockBytes, '\0');
+  size_t got = 0;
+  for (;;) {
+    if (got == text.size()) text.resize(text.size() + kTextBlockBytes);
+    long long n = read_at(fd, &text[got], text.size() - got, static_cast<Offset>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int error = errno;
+      ::close(fd);
+      fail_on(path, error);
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  text.resize(got);
+  return text;
+}
+
 std::unique_ptr<TextWriter> DiskFiles::create(const std::string& name,
                                               bool crlf) {
   check_name(name);

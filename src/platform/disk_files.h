@@ -18,6 +18,7 @@ class DiskFiles : public Files {
   std::string resolve(const std::string& name) const;
 
   std::unique_ptr<TextReader> open_read(const std::string& name) override;
+  std::string read_whole(const std::string& name) override;
   std::unique_ptr<TextReader> try_open_read(const std::string& name) override;
   std::unique_ptr<TextWriter> create(const std::string& name,
                                      bool crlf = false) override;

@@ -82,6 +82,9 @@ class Files {
   virtual ~Files() = default;
 
   virtual std::unique_ptr<TextReader> open_read(const std::string& name) = 0;
+  // The whole content of `name`, as its bytes stand (a file that cannot be
+  // opened or read fails as open_read and a reader's line would).
+  virtual std::string read_whole(const std::string& name) = 0;
   // Opens `name` for reading, or gives nullptr when it cannot be opened (the
   // guarded openings).
   virtual std::unique_ptr<TextReader> try_open_read(const std::string& name) = 0;

@@ -138,6 +138,16 @@ std::unique_ptr<TextReader> MemoryFiles::open_read(const std::string& name) {
   return std::make_unique<MemoryTextReader>(*this, name, *found->second);
 }
 
+std::string MemoryFiles::read_whole(const std::string& name) {
+  perform_or_fail(FileOperation::kOpen, name);
+  auto unreadable = unreadable_.find(name);
+  if (unreadable != unreadable_.end()) fail(kPermissionDenied, unreadable->second);
+  auto found = files_.find(name);
+  if (found == files_.end()) fail(kFileNotFound);
+  perform_or_fail(FileOperation::kRead, name);
+  return *found->second;
+}
+
 std::unique_ptr<TextReader> MemoryFiles::try_open_read(const std::string& name) {
   if (perform(FileOperation::kOpen, name)) return nullptr;
   if (unreadable_.count(name)) return nullptr;

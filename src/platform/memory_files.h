@@ -81,6 +81,8 @@ class MemoryFiles : public Files {
   void stop_log() { logging_ = false; }
 
   std::unique_ptr<TextReader> open_read(const std::string& name) override;
+  // An open and one read.
+  std::string read_whole(const std::string& name) override;
   std::unique_ptr<TextReader> try_open_read(const std::string& name) override;
   std::unique_ptr<TextWriter> create(const std::string& name,
                                      bool crlf = false) override;

@@ -119,10 +119,10 @@ void apply_column_defaults(Context& ctx) {
 
 // Column 2 is compared with the keywords once for the order check and the
 // defaults, and again only when a default filled it.
-void dispatch_statement(Context& ctx, StatementGroups& groups, const std::string& line,
+void dispatch_statement(Context& ctx, StatementGroups& groups, std::string_view line,
                         std::string_view trigger, bool at_end) {
   begin_game_statement(ctx);
-  cut_columns(ctx, line);
+  take_columns(ctx, line);
   KeywordMatch kw(ctx, ctx.statement.FLD[2]);
   check_order(ctx, kw);
   if (apply_column_defaults(ctx, kw)) kw = KeywordMatch(ctx, ctx.statement.FLD[2]);

@@ -35,7 +35,7 @@ void refuse(Context& ctx, long column) {
 
 // Files a passed-through line; one that the store cuts is kept for the second
 // pass to report.
-void file_line(Context& ctx, const std::string& line) {
+void file_line(Context& ctx, std::string_view line) {
   if (line.size() > kLongestFiledLine) ctx.names.cut_lines.insert(ctx.statement.number);
   store_line(ctx, ctx.store.SECIDX, line);
 }
@@ -135,7 +135,7 @@ bool names_global(const Context& ctx, const KeywordMatch& kw) {
 constexpr long kCellNameColumn = 4;
 
 // The names that a statement of "[TOLK]" defines.
-void collect_names(Context& ctx, const std::string& line,
+void collect_names(Context& ctx, std::string_view line,
                    std::string_view trigger, bool at_end) {
   cut_columns(ctx, line, kCellNameColumn);
   const Table<std::string>& FLD = ctx.statement.FLD;
@@ -174,12 +174,13 @@ void collect_names(Context& ctx, const std::string& line,
 // A section header sets SECIDX; a section the library does not name goes to
 // section 0 as an empty line and its own header. Sections 0 to 21 and 35 are
 // passed through, 22 to 34 are made by the compiler, 36 holds statements.
-void handle_line(Context& ctx, const std::string& line,
+void handle_line(Context& ctx, std::string_view line,
                  std::string_view trigger, bool at_end) {
   ctx.statement.number++;
   if (is_section_header(line)) {
-    ctx.store.SECIDX = find_section(ctx, line);
-    if (game_checks_on(ctx)) note_header(ctx, line);
+    std::string header(line);
+    ctx.store.SECIDX = find_section(ctx, header);
+    if (game_checks_on(ctx)) note_header(ctx, header);
     if (ctx.store.SECIDX == kUnknownSection) {
       file_line(ctx, "");
       file_line(ctx, line);
@@ -189,7 +190,7 @@ void handle_line(Context& ctx, const std::string& line,
   long s = ctx.store.SECIDX;
   if ((s >= kUnknownSection && s <= kLastPassedSection) || s == kBriefingSection) {
     file_line(ctx, line);
-    if (game_checks_on(ctx)) note_passed_line(ctx, line);
+    if (game_checks_on(ctx)) note_passed_line(ctx, std::string(line));
   } else if (s == kOwnSection)
     collect_names(ctx, line, trigger, at_end);
 }
@@ -239,8 +240,9 @@ void first_pass(Context& ctx) {
   ctx.names.cut_lines.clear();
   read_source(
       ctx,
-      [&ctx](const std::string& line, std::string_view trigger,
-             bool at_end) { handle_line(ctx, line, trigger, at_end); },
+      [&ctx](std::string_view line, std::string_view trigger, bool at_end) {
+        handle_line(ctx, line, trigger, at_end);
+      },
       CopyStep());
   resolve_cells(ctx);
 }

@@ -114,7 +114,7 @@ void check_passed_line(Context& ctx, const std::string& line, long section) {
     check_passed_object(ctx, entry.value, kLineColumn);
 }
 
-void check_text_line(Context& ctx, const std::string& physical) {
+void check_text_line(Context& ctx, std::string_view physical) {
   if (!game_checks_on(ctx)) return;
   long n = 0;
   std::string text;

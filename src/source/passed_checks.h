@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tolk {
 
@@ -31,6 +32,6 @@ void check_passed_line(Context& ctx, const std::string& line, long section);
 // A physical line holding a text in backquotes for TUTORIAL.INI: a text
 // that the game would cut at a ";" or whose line "n=text" is longer than the
 // game reads, told at column 4 (the text's number).
-void check_text_line(Context& ctx, const std::string& physical);
+void check_text_line(Context& ctx, std::string_view physical);
 
 }  // namespace tolk

@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/messages.h"
 #include "core/sections.h"
+#include "library/game_table.h"
 #include "library/library_file.h"
 #include "library/record_store.h"
 #include "common/diagnostics.h"
@@ -30,26 +31,28 @@ void report_cut_line(Context& ctx) {
 
 // A section header sets the section of the pass; the statements of "[TOLK]"
 // are compiled, those of every other section were passed through already.
-void handle_statement(Context& ctx, StatementGroups& groups, const std::string& line,
+void handle_statement(Context& ctx, StatementGroups& groups, std::string_view line,
                       std::string_view trigger, bool at_end) {
   ctx.statement.number++;
   report_cut_line(ctx);
   if (is_section_header(line)) {
-    ctx.reader.pass_section = find_section(ctx, line);
-    check_section_header(ctx, line, ctx.reader.pass_section);
+    std::string header(line);
+    ctx.reader.pass_section = find_section(ctx, header);
+    check_section_header(ctx, header, ctx.reader.pass_section);
     return;
   }
   long s = ctx.reader.pass_section;
   if (s == kOwnSection)
     dispatch_statement(ctx, groups, line, trigger, at_end);
-  else if ((s >= kUnknownSection && s <= kLastPassedSection) || s == kBriefingSection)
-    check_passed_line(ctx, line, s);
+  else if (((s >= kUnknownSection && s <= kLastPassedSection) || s == kBriefingSection) &&
+           game_checks_on(ctx))
+    check_passed_line(ctx, std::string(line), s);
 }
 
 // A pasted object line of "[TOLK]": a statement line (not empty once
 // cleaned, outside a block comment, no header) of the compiler's section
 // with "=" among its first five characters.
-bool is_pasted_object_line(const Context& ctx, const std::string& physical) {
+bool is_pasted_object_line(const Context& ctx, std::string_view physical) {
   if (ctx.reader.block_comment || ctx.reader.pass_section != kOwnSection) return false;
   // The cleaned line is the start of the physical one: up to its first ";"
   // and without the blanks before it.
@@ -62,23 +65,16 @@ bool is_pasted_object_line(const Context& ctx, const std::string& physical) {
 // an earlier run (";" first and a "?" anywhere); pasted object lines go in
 // column form, converted from the text that the passes compile (the line
 // before its ";" remark).
-void copy_line(Context& ctx, const std::string& physical) {
+void copy_line(Context& ctx, std::string_view physical) {
   if (!physical.empty() && physical[0] == ';' &&
-      physical.find('?') != std::string::npos)
+      physical.find('?') != std::string_view::npos)
     return;
   if (is_pasted_object_line(ctx, physical))
-    write_new_source_line(ctx, rewritten_object_line(ctx, clean_line(physical), physical));
+    write_new_source_line(ctx, rewritten_object_line(ctx, clean_line(physical),
+                                                     std::string(physical)));
   else
     write_new_source_line(ctx, physical);
   check_text_line(ctx, physical);
-}
-
-// The new source keeps the line ending of the source: CR LF when its first
-// line ends so.
-bool source_uses_crlf(Context& ctx) {
-  std::unique_ptr<TextReader> source = ctx.files.open_read(ctx.run.source_file);
-  if (source->has_line()) source->next_line();
-  return source->first_line_crlf();
 }
 
 }  // namespace
@@ -105,19 +101,20 @@ void check_end_of_source(Context& ctx) {
 void second_pass(Context& ctx, StatementGroups& groups) {
   ctx.reader.pass_section = -1;
   ctx.statement.number = 0;
-  ctx.run.CURFILE = ctx.run.source_file;
-  bool crlf = source_uses_crlf(ctx);
+  // The new source keeps the line ending of the source: CR LF when its
+  // first line ends so.
   ctx.run.CURFILE = work_file(ctx, kNewSourceFile);
-  ctx.reader.new_source = ctx.files.create_new(ctx.run.CURFILE, crlf);
+  ctx.reader.new_source = ctx.files.create_new(ctx.run.CURFILE, ctx.source.first_line_crlf);
   ctx.reader.new_source_lines = 0;
   begin_passed_checks(ctx);
   read_source(
       ctx,
-      [&ctx, &groups](const std::string& line, std::string_view trigger, bool at_end) {
+      [&ctx, &groups](std::string_view line, std::string_view trigger, bool at_end) {
         handle_statement(ctx, groups, line, trigger, at_end);
       },
-      [&ctx](const std::string& physical) { copy_line(ctx, physical); });
+      [&ctx](std::string_view physical) { copy_line(ctx, physical); });
   check_end_of_source(ctx);
+  forget_source(ctx);
 
   // The new source is complete: write it out now; the record store stays
   // open for the lines that the final pass files.

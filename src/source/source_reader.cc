@@ -16,8 +16,8 @@
 
 namespace tolk {
 
-std::string clean_line(const std::string& physical) {
-  return physical.substr(0, cleaned_length(physical));
+std::string clean_line(std::string_view physical) {
+  return std::string(physical.substr(0, cleaned_length(physical)));
 }
 
 size_t cleaned_length(std::string_view physical) {
@@ -31,59 +31,73 @@ size_t cleaned_length(std::string_view physical) {
 
 namespace {
 
+// A column's start and length each fit in a byte of ColumnSpans.
+constexpr size_t kColumnSpanLimit = 255;
+
 // Whether `text` begins with the two characters `a` and `b`.
 bool starts_with(std::string_view text, char a, char b) {
   return text.size() >= 2 && text[0] == a && text[1] == b;
 }
 
-// The source's lines, a CR that no LF follows ending a line too: a source
-// saved with CR alone between its lines (as some editors do) reads line by
-// line, not as one long line. The file's reader has already taken off the
-// CR of a CR LF.
-class SourceLines {
- public:
-  explicit SourceLines(std::unique_ptr<TextReader> file) : file_(std::move(file)) {}
-
-  bool has_line() const { return rest_ || file_->has_line(); }
-
-  void read_line(std::string& line) {
-    if (rest_) {
-      line.assign(held_, taken_, std::string::npos);
-    } else {
-      file_->read_line(line);
-      if (!std::memchr(line.data(), '\r', line.size())) return;
-      held_.swap(line);
-      taken_ = 0;
-      line.assign(held_);
+// The lines of the source's text: each ends at an LF, a CR right before it
+// (or at the very end of the text) taken off; a CR that no LF follows ends a
+// line too, so that a source saved with CR alone between its lines (as some
+// editors do) reads line by line, not as one long line.
+void cut_lines(KeptSource& source) {
+  const char* text = source.text.data();
+  size_t size = source.text.size();
+  source.lines.clear();
+  source.lines.reserve(size / 32 + 1);
+  for (size_t at = 0; at < size;) {
+    const void* lf = std::memchr(text + at, '\n', size - at);
+    size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - text) : size;
+    size_t stop = end > at && text[end - 1] == '\r' ? end - 1 : end;
+    if (at == 0) source.first_line_crlf = lf && stop < end;
+    size_t piece = at;
+    while (const void* cr = std::memchr(text + piece, '\r', stop - piece)) {
+      size_t at_cr = static_cast<size_t>(static_cast<const char*>(cr) - text);
+      source.lines.emplace_back(text + piece, at_cr - piece);
+      piece = at_cr + 1;
     }
-    size_t cr = line.find('\r');
-    rest_ = cr != std::string::npos;
-    if (!rest_) return;
-    taken_ += cr + 1;
-    line.resize(cr);
+    source.lines.emplace_back(text + piece, stop - piece);
+    at = lf ? end + 1 : size;
   }
-
- private:
-  std::unique_ptr<TextReader> file_;
-  std::string held_;  // a line read with CRs in it
-  size_t taken_ = 0;  // how much of it the lines handed out took
-  bool rest_ = false; // whether more of it is to come
-};
+}
 
 // Tabs of a statement line of "[TOLK]" move to the start of the next
-// column (source/column_stops.h) as soon as the line is read, so that both
-// passes, the text capture, the copy step and the annotations see the line
-// as the rewritten source holds it. The reader follows the sections for
-// this by their headers (`own_section`): a line that begins with "[" outside
-// a block comment, named as the passes name it. Every other line (another
-// section's, a comment, a block comment) keeps its tabs.
-void expand_statement_tabs(const Context& ctx, std::string& physical, bool& own_section) {
+// column (source/column_stops.h) as soon as the first pass reads the line,
+// so that both passes, the text capture, the copy step and the annotations
+// see the line as the rewritten source holds it (the kept line is the
+// moved one). The reader follows the sections for this by their headers
+// (`own_section`): a line that begins with "[" outside a block comment,
+// named as the passes name it. Every other line (another section's, a
+// comment, a block comment) keeps its tabs.
+void expand_statement_tabs(Context& ctx, std::string_view& physical, bool& own_section) {
   if (ctx.reader.block_comment || starts_with(physical, '/', '/')) return;
   if (!physical.empty() && physical[0] == '[') {
     own_section = find_section(ctx, clean_line(physical)) == kOwnSection;
     return;
   }
-  if (own_section) expand_tabs(physical, ctx.lib->COLS, kLastColumn);
+  if (!own_section || !std::memchr(physical.data(), '\t', physical.size())) return;
+  std::string moved(physical);
+  if (!expand_tabs(moved, ctx.lib->COLS, kLastColumn)) return;
+  ctx.source.moved.push_back(std::move(moved));
+  physical = ctx.source.moved.back();
+}
+
+// The first pass reads the source whole and keeps it; the second reads the
+// kept lines.
+const std::vector<std::string_view>& source_lines(Context& ctx, bool first_pass) {
+  KeptSource& source = ctx.source;
+  if (first_pass) {
+    forget_source(ctx);
+    source.text = ctx.files.read_whole(ctx.run.source_file);
+    cut_lines(source);
+    source.read = true;
+  } else if (!source.read) {
+    fail(kInternalError, "Internal error: the second pass before the first");
+  }
+  return source.lines;
 }
 
 }  // namespace
@@ -92,16 +106,10 @@ void read_source(Context& ctx, const StatementHandler& handle,
                  const CopyStep& copy) {
   bool first_pass = ctx.reader.PASS < 2;
   ctx.run.CURFILE = ctx.run.source_file;
-  std::unique_ptr<SourceLines> file =
-      std::make_unique<SourceLines>(ctx.files.open_read(ctx.run.source_file));
-  // The lines are read into the same strings each time, so that a line
-  // costs no allocation of its own. The cleaned line is the start of the
-  // physical one, handed on in place: a physical line that becomes the
-  // pending one is cut to its cleaned length once the copy step has it,
-  // and the two trade places by their pointers.
-  std::string lines[2] = {" ", ""};
-  std::string* pending = &lines[0];
-  std::string* physical = &lines[1];
+  const std::vector<std::string_view>& lines = source_lines(ctx, first_pass);
+  // The pending line before the first, a single blank; a physical line that
+  // becomes the pending one is cut to its cleaned length.
+  std::string_view pending = " ";
   // Where the pending line stands in the source and in the new source.
   long pending_line = 0, pending_new_line = 0;
   bool own_section = false;  // the lines read are of "[TOLK]"
@@ -114,17 +122,21 @@ void read_source(Context& ctx, const StatementHandler& handle,
   ctx.reader.memory_col2.clear();
   ctx.statement.HIT = 0;
   ctx.statement.owner_found = false;
+  ctx.source.next_columns = 0;
 
-  while (file->has_line()) {
-    file->read_line(*physical);
-    expand_statement_tabs(ctx, *physical, own_section);
+  for (size_t i = 0; i < lines.size(); i++) {
+    std::string_view physical = lines[i];
+    if (first_pass) {
+      expand_statement_tabs(ctx, physical, own_section);
+      ctx.source.lines[i] = physical;
+    }
     ctx.reader.source_line++;
     if (first_pass) {
       ctx.reader.NLINES++;
-      capture_text(ctx, *physical);
+      capture_text(ctx, physical);
     }
-    if (starts_with(*physical, '/', '/')) ctx.reader.block_comment = true;
-    std::string_view cleaned(physical->data(), cleaned_length(*physical));
+    if (starts_with(physical, '/', '/')) ctx.reader.block_comment = true;
+    std::string_view cleaned = physical.substr(0, cleaned_length(physical));
     // A statement is handed on one line late, so that its compiler sees the
     // keyword of the statement after it.
     bool becomes_pending = !cleaned.empty() && !ctx.reader.block_comment;
@@ -132,28 +144,38 @@ void read_source(Context& ctx, const StatementHandler& handle,
     if (becomes_pending) {
       ctx.statement.source_line = pending_line;
       ctx.statement.new_line = pending_new_line;
-      handle(*pending, cleaned, false);
+      handle(pending, cleaned, false);
       pending_line = ctx.reader.source_line;
     }
-    if (!first_pass && copy) copy(*physical);
+    if (!first_pass && copy) copy(physical);
     if (becomes_pending) {
       // A statement line is always copied: it is the new source's last line.
       pending_new_line = ctx.reader.new_source_lines;
-      physical->resize(cleaned.size());
-      std::swap(pending, physical);
+      pending = cleaned;
     }
     if (closes_block) ctx.reader.block_comment = false;
   }
   ctx.statement.source_line = pending_line;
   ctx.statement.new_line = pending_new_line;
-  handle(*pending, std::string_view(), true);
+  handle(pending, std::string_view(), true);
   // The lines go with the pass: no statement is handled any more.
   ctx.statement.line = std::string_view();
 }
 
+void forget_source(Context& ctx) {
+  KeptSource& source = ctx.source;
+  source.read = false;
+  std::string().swap(source.text);
+  std::vector<std::string_view>().swap(source.lines);
+  std::deque<std::string>().swap(source.moved);
+  std::vector<ColumnSpans>().swap(source.columns);
+  source.converted.clear();
+  source.next_columns = 0;
+}
+
 // The backquotes are searched for by memchr itself: every line of the
-// source is searched in both passes, and most hold none.
-bool backquoted_text(const Context& ctx, const std::string& physical,
+// source is searched, and most hold none.
+bool backquoted_text(const Context& ctx, std::string_view physical,
                      long& number, std::string& text) {
   const char* data = physical.data();
   const void* open = std::memchr(data, '`', physical.size());
@@ -162,13 +184,15 @@ bool backquoted_text(const Context& ctx, const std::string& physical,
   const void* close = std::memchr(data + first, '`', physical.size() - first);
   if (!close) return false;
   size_t end = static_cast<size_t>(static_cast<const char*>(close) - data);
-  number = round_whole(to_single(text_value(cut(physical, ctx.lib->COLS[4], ctx.lib->COLW[4]))));
+  size_t from = 0, length = 0;
+  column_span(physical, ctx.lib->COLS[4], ctx.lib->COLW[4], from, length);
+  number = round_whole(to_single(text_value(std::string(physical.substr(from, length)))));
   text = physical.substr(first, end - first);
   return true;
 }
 
 // `text` in backquotes, numbered by column 4 of the same line.
-void capture_text(Context& ctx, const std::string& physical) {
+void capture_text(Context& ctx, std::string_view physical) {
   long n = 0;
   std::string text;
   if (!backquoted_text(ctx, physical, n, text)) return;
@@ -197,70 +221,121 @@ void cut_remembered(std::string& field, std::string& memory, std::string_view te
   if (!same_text(memory, field)) memory = field;
 }
 
-// Columns `first` (3 or above) to `last` of a statement line that is no
-// object line.
-void cut_plain_columns(Context& ctx, const std::string& line, long first, long last) {
+// Where columns 1 to 11 of a statement line that is no object line stand.
+ColumnSpans column_spans(const Context& ctx, std::string_view line) {
   // The tables are checked to hold the last column, so that the columns
   // before it are read in a row without a check each.
   const Library& lib = *ctx.lib;
-  if (lib.COLS.upper() < last || lib.COLW.upper() < last || ctx.statement.FLD.upper() < last)
+  if (lib.COLS.upper() < kLastColumn || lib.COLW.upper() < kLastColumn)
     fail(kSubscriptOutOfRange);
   const long* starts = &lib.COLS[0];
   const long* widths = &lib.COLW[0];
-  std::string* fields = &ctx.statement.FLD[0];
-  for (long k = first; k <= last; k++) {
+  ColumnSpans spans;
+  spans.statement = static_cast<unsigned>(ctx.statement.number);
+  for (long k = 1; k <= kLastColumn; k++) {
     size_t from = 0, length = 0;
     column_span(line, starts[k], widths[k], from, length);
-    set_upper(fields[k], line.data() + from, length);
+    // Every column ends by position 78 (the library's rule).
+    if (from + length > kColumnSpanLimit) fail(kSubscriptOutOfRange);
+    spans.from[k] = static_cast<unsigned char>(from);
+    spans.length[k] = static_cast<unsigned char>(length);
   }
+  return spans;
+}
+
+// FLD(first .. last) from the spans of `line`, in capitals.
+void take_spans(Context& ctx, std::string_view line, const ColumnSpans& spans, long first,
+                long last) {
+  if (ctx.statement.FLD.upper() < last) fail(kSubscriptOutOfRange);
+  std::string* fields = &ctx.statement.FLD[0];
+  for (long k = first; k <= last; k++)
+    set_upper(fields[k], line.data() + spans.from[k], spans.length[k]);
+}
+
+// Columns 1 and 2 of a statement line that is no object line, with the
+// column memory.
+void take_remembered(Context& ctx, std::string_view line, const ColumnSpans& spans) {
+  cut_remembered(ctx.statement.FLD[1], ctx.reader.memory_col1,
+                 line.substr(spans.from[1], spans.length[1]));
+  cut_remembered(ctx.statement.FLD[2], ctx.reader.memory_col2,
+                 line.substr(spans.from[2], spans.length[2]));
+}
+
+// The columns of a pasted object line as converted, then the column memory.
+void take_converted(Context& ctx, const ConvertedLine& converted) {
+  for (long k = 1; k <= kLastColumn; k++)
+    ctx.statement.FLD[k] = converted.fields[static_cast<size_t>(k)];
+  ctx.statement.line = converted.line;
+  // A blank or "^" column 1 or 2 continues the statement line before it.
+  if (continues(ctx.statement.FLD[1])) ctx.statement.FLD[1] = ctx.reader.memory_col1;
+  if (continues(ctx.statement.FLD[2])) ctx.statement.FLD[2] = ctx.reader.memory_col2;
+  ctx.reader.memory_col1 = ctx.statement.FLD[1];
+  ctx.reader.memory_col2 = ctx.statement.FLD[2];
+}
+
+// The owner of column 1 is looked up again only when it changed: the
+// same name finds the same row (HIT) and so the same C1NAME and C1IDX.
+void find_statement_owner(Context& ctx) {
+  if (ctx.statement.owner_found && same_text(ctx.statement.FLD[1], ctx.statement.owner_name)) {
+    ctx.statement.HIT = ctx.statement.owner_row;
+    return;
+  }
+  Translation owner = find_owner(ctx, ctx.statement.FLD[1], 1);
+  ctx.statement.C1NAME = owner.text;
+  ctx.statement.C1IDX = whole_text(owner.row);
+  ctx.statement.owner_found = owner.found;
+  ctx.statement.owner_name = ctx.statement.FLD[1];
+  ctx.statement.owner_row = owner.row;
 }
 
 }  // namespace
 
-void cut_columns(Context& ctx, const std::string& line, long last) {
+void cut_columns(Context& ctx, std::string_view line, long last) {
   ctx.statement.line = line;
   if (is_object_line(line)) {
     // The look-ups see a pasted line as the rewritten source holds it, so
     // that the next run reports the same findings on its column form.
-    ctx.statement.column_form = rewritten_object_line(ctx, line, line);
-    ctx.statement.line = ctx.statement.column_form;
-    for (long k = 1; k <= kLastColumn; k++) ctx.statement.FLD[k] = to_upper(trim(ctx.statement.FLD[k]));
-    // A blank or "^" column 1 or 2 continues the statement line before it.
-    if (continues(ctx.statement.FLD[1])) ctx.statement.FLD[1] = ctx.reader.memory_col1;
-    if (continues(ctx.statement.FLD[2])) ctx.statement.FLD[2] = ctx.reader.memory_col2;
-    ctx.reader.memory_col1 = ctx.statement.FLD[1];
-    ctx.reader.memory_col2 = ctx.statement.FLD[2];
+    std::string text(line);
+    ConvertedLine& converted = ctx.source.converted[ctx.statement.number];
+    converted.line = rewritten_object_line(ctx, text, text);
+    for (long k = 1; k <= kLastColumn; k++)
+      converted.fields[static_cast<size_t>(k)] = to_upper(trim(ctx.statement.FLD[k]));
+    take_converted(ctx, converted);
   } else {
-    // Columns 1 and 2 keep the column memory as they are cut.
-    size_t from = 0, length = 0;
-    const Library& lib = *ctx.lib;
-    column_span(line, lib.COLS[1], lib.COLW[1], from, length);
-    cut_remembered(ctx.statement.FLD[1], ctx.reader.memory_col1, std::string_view(line.data() + from, length));
-    column_span(line, lib.COLS[2], lib.COLW[2], from, length);
-    cut_remembered(ctx.statement.FLD[2], ctx.reader.memory_col2, std::string_view(line.data() + from, length));
-    cut_plain_columns(ctx, line, 3, last);
+    ctx.source.columns.push_back(column_spans(ctx, line));
+    const ColumnSpans& spans = ctx.source.columns.back();
+    take_remembered(ctx, line, spans);
+    take_spans(ctx, line, spans, 3, last);
   }
-
-  // The owner of column 1 is looked up again only when it changed: the
-  // same name finds the same row (HIT) and so the same C1NAME and C1IDX.
-  if (ctx.statement.owner_found && same_text(ctx.statement.FLD[1], ctx.statement.owner_name)) {
-    ctx.statement.HIT = ctx.statement.owner_row;
-  } else {
-    Translation owner = find_owner(ctx, ctx.statement.FLD[1], 1);
-    ctx.statement.C1NAME = owner.text;
-    ctx.statement.C1IDX = whole_text(owner.row);
-    ctx.statement.owner_found = owner.found;
-    ctx.statement.owner_name = ctx.statement.FLD[1];
-    ctx.statement.owner_row = owner.row;
-  }
+  find_statement_owner(ctx);
 }
 
-void cut_columns(Context& ctx, const std::string& line) {
+void cut_columns(Context& ctx, std::string_view line) {
   cut_columns(ctx, line, kLastColumn);
 }
 
-void cut_later_columns(Context& ctx, const std::string& line, long first) {
-  if (!is_object_line(line)) cut_plain_columns(ctx, line, first, kLastColumn);
+void cut_later_columns(Context& ctx, std::string_view line, long first) {
+  if (!is_object_line(line)) take_spans(ctx, line, ctx.source.columns.back(), first, kLastColumn);
+}
+
+void take_columns(Context& ctx, std::string_view line) {
+  ctx.statement.line = line;
+  KeptSource& source = ctx.source;
+  auto converted = is_object_line(line) ? source.converted.find(ctx.statement.number)
+                                        : source.converted.end();
+  if (converted != source.converted.end()) {
+    take_converted(ctx, converted->second);
+  } else {
+    if (source.next_columns >= source.columns.size() ||
+        static_cast<long>(source.columns[source.next_columns].statement) != ctx.statement.number)
+      fail(kInternalError, "Internal error: statement " +
+                               std::to_string(ctx.statement.number) +
+                               " was not cut by the first pass");
+    const ColumnSpans& spans = source.columns[source.next_columns++];
+    take_remembered(ctx, line, spans);
+    take_spans(ctx, line, spans, 3, kLastColumn);
+  }
+  find_statement_owner(ctx);
 }
 
 // The rules in order, a later one overriding an earlier one.

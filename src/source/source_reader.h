@@ -12,17 +12,18 @@ namespace tolk {
 struct Context;
 
 // The physical line cut before its first ";" and stripped of trailing blanks.
-std::string clean_line(const std::string& physical);
+std::string clean_line(std::string_view physical);
 // The length of the cleaned line: the physical line's start that it keeps.
 size_t cleaned_length(std::string_view physical);
 
 // Called with the pending statement line, the cleaned line that triggered its
-// handling (the start of the physical line, valid during the call), and
-// whether it is handled at the end of the file (then the trigger is empty).
-using StatementHandler = std::function<void(
-    const std::string& pending, std::string_view trigger, bool at_end)>;
+// handling (the start of the physical line), and whether it is handled at
+// the end of the file (then the trigger is empty). Both are views of the
+// kept source (ctx.source), valid until forget_source.
+using StatementHandler =
+    std::function<void(std::string_view pending, std::string_view trigger, bool at_end)>;
 // Called with every physical line in the second pass, after the handling.
-using CopyStep = std::function<void(const std::string& physical)>;
+using CopyStep = std::function<void(std::string_view physical)>;
 
 // One pass over the source file (CURFILE names it): pending line a single
 // blank, block-comment flag off, no column memory and HIT 0; per physical
@@ -36,34 +37,46 @@ using CopyStep = std::function<void(const std::string& physical)>;
 // (the copy step writes through write_new_source_line, which counts).
 // (The copy step knows the "[TOLK]" section from the section index of the
 // handled headers, so the reader keeps no mark of its own for it.)
+// The first pass reads the file whole and keeps it (ctx.source: its text,
+// its lines with the tabs of statement lines moved); the second pass reads
+// the kept lines and no file.
 void read_source(Context& ctx, const StatementHandler& handle,
                  const CopyStep& copy);
 
+// Lets the kept source go (after the second pass).
+void forget_source(Context& ctx);
+
 // The first backquoted text of `physical` and the number N of column 4 of
 // the line (rounded); false when the line holds no two backquotes.
-bool backquoted_text(const Context& ctx, const std::string& physical,
+bool backquoted_text(const Context& ctx, std::string_view physical,
                      long& number, std::string& text);
 
 // Captures the first backquoted text of `physical` into TXT(N), N from
 // column 4; a number outside 0 to 200 has no place and is ignored.
-void capture_text(Context& ctx, const std::string& physical);
+void capture_text(Context& ctx, std::string_view physical);
 
 // Cuts the statement line into FLD(1..11) (through the object line
 // conversion when "=" stands among its first five characters), applies the
 // column memory, looks column 1 up (C1NAME, C1IDX) and remembers columns 1
 // and 2. The line is kept as ctx.statement.line for the look-ups (a view of
 // `line`, which must stay while the statement is handled; a pasted object
-// line in its column form).
-void cut_columns(Context& ctx, const std::string& line);
+// line in its column form). The cut is kept (ctx.source) for take_columns.
+void cut_columns(Context& ctx, std::string_view line);
 
 // The same up to column `last` (2 or above): the columns after it keep what
-// they held until cut_later_columns cuts them (an object line is converted
+// they held until cut_later_columns sets them (an object line is converted
 // whole all the same). The first pass reads them of few statements.
-void cut_columns(Context& ctx, const std::string& line, long last);
+void cut_columns(Context& ctx, std::string_view line, long last);
 
 // Columns `first` (3 or above) to 11 of the line that cut_columns has cut
 // up to the column before `first`.
-void cut_later_columns(Context& ctx, const std::string& line, long first);
+void cut_later_columns(Context& ctx, std::string_view line, long first);
+
+// The second pass: FLD(1..11) of the statement line `line` as the first pass
+// cut it (its kept cut, looked for by ctx.statement.number), with the column
+// memory and the owner's look-up as cut_columns makes them. A statement that
+// the first pass did not cut is an internal error.
+void take_columns(Context& ctx, std::string_view line);
 
 // Whether a line of the source is a section header: it begins with "[".
 inline bool is_section_header(std::string_view line) {

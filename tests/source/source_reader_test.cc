@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "library/library_file.h"
+#include "platform/memory_files.h"
 #include "source/object_line.h"
 #include "test_support.h"
 
@@ -19,17 +21,22 @@ class Reader : public ::testing::Test {
     std::string pending, trigger;
     bool at_end;
   };
-  // One pass over `source`; the handlers record what they receive.
+  // One pass over `source` (the second after a first that reads the file);
+  // the handlers record what they receive.
   std::vector<Handled> pass(int number, const std::string& source) {
     rig.folder.write("TEST.DEF", source);
+    if (number == 2) {
+      ctx.reader.PASS = 1;
+      read_source(ctx, [](std::string_view, std::string_view, bool) {}, nullptr);
+    }
     ctx.reader.PASS = number;
     std::vector<Handled> handled;
     read_source(
         ctx,
-        [&](const std::string& p, std::string_view t, bool end) {
-          handled.push_back({p, std::string(t), end});
+        [&](std::string_view p, std::string_view t, bool end) {
+          handled.push_back({std::string(p), std::string(t), end});
         },
-        [&](const std::string& physical) { copied.push_back(physical); });
+        [&](std::string_view physical) { copied.push_back(std::string(physical)); });
     return handled;
   }
   std::vector<std::string> pendings(const std::vector<Handled>& handled) {
@@ -67,11 +74,50 @@ TEST_F(Reader, OneLineDelayAndBlockComments) {
   // Every physical line goes to the copy step, in the second pass only.
   EXPECT_EQ(copied.size(), 9u);
   EXPECT_EQ(copied[4], "B");
-  EXPECT_EQ(ctx.reader.NLINES, 0);
+  EXPECT_EQ(ctx.reader.NLINES, 9);  // the first pass's count alone
   copied.clear();
   pass(1, "A\nB\n");
   EXPECT_TRUE(copied.empty());
-  EXPECT_EQ(ctx.reader.NLINES, 2);
+  EXPECT_EQ(ctx.reader.NLINES, 11);
+}
+
+// The first pass reads the source whole; the second reads no file but the
+// lines and the columns that the first pass kept, cut once.
+TEST_F(Reader, TheSecondPassReadsTheKeptSource) {
+  MemoryFiles memory;
+  Context in_memory(ctx.console, memory);
+  use_library(in_memory, ctx.lib);
+  in_memory.run.source_file = "TEST.DEF";
+  memory.put("TEST.DEF", "[TOLK]\r\nspain TRIG  one\rEVENT x\n       ^     two\r\n");
+  in_memory.reader.PASS = 1;
+  read_source(in_memory, [&](std::string_view line, std::string_view, bool) {
+    in_memory.statement.number++;
+    if (line[0] != '[' && line != " ") cut_columns(in_memory, line, 2);
+  }, nullptr);
+  EXPECT_TRUE(in_memory.source.first_line_crlf);
+  // One open and one read of the source.
+  EXPECT_EQ(memory.log().size(), 2u);
+  memory.put("TEST.DEF", "changed\n");
+  in_memory.reader.PASS = 2;
+  in_memory.statement.number = 0;
+  std::vector<std::string> seen, lines;
+  read_source(
+      in_memory,
+      [&](std::string_view line, std::string_view, bool) {
+        in_memory.statement.number++;
+        if (line[0] == '[' || line == " ") return;
+        take_columns(in_memory, line);
+        const Table<std::string>& FLD = in_memory.statement.FLD;
+        seen.push_back(FLD[1] + "|" + FLD[2] + "|" + FLD[3]);
+      },
+      [&](std::string_view physical) { lines.push_back(std::string(physical)); });
+  EXPECT_EQ(memory.log().size(), 2u);
+  // A CR alone ends a line too.
+  EXPECT_EQ(lines, (Lines{"[TOLK]", "spain TRIG  one", "EVENT x", "       ^     two"}));
+  EXPECT_EQ(seen, (Lines{"SPAIN|TRIG|ONE", "EVENT|X|", "EVENT|X|TWO"}));
+  // A statement that the first pass did not cut is an internal error.
+  in_memory.statement.number = 99;
+  testing::expect_failure(kInternalError, [&] { take_columns(in_memory, "SPAIN TRIG"); });
 }
 
 // Columns start at 1, 7, 13, 23, ... in the small library: a tab of a
@@ -104,7 +150,7 @@ TEST_F(Reader, EmptySource) {
 TEST_F(Reader, MissingSourceIsFatal) {
   ctx.run.source_file = "MISSING.DEF";
   testing::expect_failure(kFileNotFound, [&] {
-    read_source(ctx, [](const std::string&, std::string_view, bool) {}, nullptr);
+    read_source(ctx, [](std::string_view, std::string_view, bool) {}, nullptr);
   });
   EXPECT_EQ(ctx.run.CURFILE, "MISSING.DEF");
 }
@@ -184,14 +230,16 @@ TEST_F(Reader, CutsObjectLines) {
 TEST_F(Reader, EachPassStartsWithoutColumnMemoryOrLookUp) {
   // The last statement of the first pass does not lend its columns, nor the
   // row its owner was found at, to the first one of the second.
+  rig.folder.write("TEST.DEF", "             other\n");
+  ctx.reader.PASS = 1;
+  read_source(ctx, [](std::string_view, std::string_view, bool) {}, nullptr);
   cut_columns(ctx, "GOOD  TRIG");
   ASSERT_NE(ctx.statement.HIT, 0);
   std::vector<std::string> seen;
-  rig.folder.write("TEST.DEF", "             other\n");
   ctx.reader.PASS = 2;
   read_source(
       ctx,
-      [&](const std::string& pending, std::string_view, bool) {
+      [&](std::string_view pending, std::string_view, bool) {
         if (seen.empty()) {
           EXPECT_EQ(ctx.statement.HIT, 0);
         }
@@ -228,7 +276,7 @@ TEST_F(Reader, EachStatementSeesTheNextKeyword) {
   std::vector<std::string> seen;
   read_source(
       ctx,
-      [&](const std::string& pending, std::string_view trigger, bool end) {
+      [&](std::string_view pending, std::string_view trigger, bool end) {
         cut_columns(ctx, pending);
         compute_nextkw(ctx, trigger, end);
         seen.push_back(ctx.statement.FLD[2] + ">" + ctx.statement.NEXTKW);
