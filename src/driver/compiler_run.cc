@@ -122,6 +122,19 @@ const char kPartlyPlaced[] =
     "the source was rewritten, but this file and those after it (the texts, the "
     "listing, the mission file) may be those of the earlier run: compile again";
 
+// Puts every new file of the run on the disk before any takes its place:
+// the waits for the disk overlap (each file began to be written out when
+// it was closed), and a failure here leaves every file as it was.
+void ready_outputs(Context& ctx, const std::string& new_source) {
+  if (ctx.files.exists(new_source)) {
+    ctx.run.CURFILE = ctx.run.source_file;
+    ctx.files.put_on_disk(new_source, ctx.run.source_file);
+  }
+  ready_texts_file(ctx);
+  ready_listing(ctx);
+  ready_mission_file(ctx, ctx.diag.NERR == 0);
+}
+
 // Puts the complete files of the run in their places: first the source (a
 // copy when the work folder lies on another file system, so the one that
 // is likeliest to fail: then nothing has changed yet), then TUTORIAL.INI,
@@ -190,6 +203,7 @@ int compile(Context& ctx, RunMode& mode) {
   } else {
     // Every file of the mission takes its place only now, at the very
     // end, so that every failure before leaves them all as they were.
+    ready_outputs(ctx, new_source);
     int status = place_outputs(ctx, mode, new_source);
     if (status != kNoErrors) return status;
   }

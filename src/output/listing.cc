@@ -127,6 +127,11 @@ void write_listing(Context& ctx) {
   }
 }
 
+void ready_listing(Context& ctx) {
+  ctx.run.CURFILE = ctx.run.listing_file;
+  ctx.files.put_on_disk(beside(ctx.run.listing_file), ctx.run.listing_file);
+}
+
 void place_listing(Context& ctx) {
   ctx.run.CURFILE = ctx.run.listing_file;
   ctx.files.replace(beside(ctx.run.listing_file), ctx.run.listing_file);

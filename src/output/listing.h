@@ -15,6 +15,10 @@ struct Context;
 // and removes the file beside it.
 void write_listing(Context& ctx);
 
+// Puts the complete listing that write_listing made on the disk ahead of
+// place_listing (Files::put_on_disk).
+void ready_listing(Context& ctx);
+
 // Puts the complete listing that write_listing made in its place.
 void place_listing(Context& ctx);
 

@@ -69,6 +69,12 @@ void write_mission_file(Context& ctx) {
   out->close();
 }
 
+void ready_mission_file(Context& ctx, bool keep) {
+  if (!keep) return;
+  ctx.run.CURFILE = ctx.run.mission_file;
+  ctx.files.put_on_disk(beside(ctx.run.mission_file), ctx.run.mission_file);
+}
+
 void place_mission_file(Context& ctx, bool keep) {
   std::string unfinished = beside(ctx.run.mission_file);
   ctx.run.CURFILE = ctx.run.mission_file;

@@ -16,6 +16,10 @@ void file_final_lines(Context& ctx, const ObjectGroup& objects);
 // as it was until place_mission_file.
 void write_mission_file(Context& ctx);
 
+// Puts the complete mission file on the disk ahead of place_mission_file
+// (Files::put_on_disk) when `keep`; CURFILE names the mission file.
+void ready_mission_file(Context& ctx, bool keep);
+
 // At the end of the run: puts the complete mission file in its place when
 // `keep`, else removes it and the mission file of an earlier run (a source
 // with errors keeps no mission file). CURFILE names the mission file.

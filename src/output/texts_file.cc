@@ -105,6 +105,13 @@ void update_texts_file(Context& ctx) {
   out->close();
 }
 
+void ready_texts_file(Context& ctx) {
+  const std::string merged = work_file(ctx, kNewTextsFile);
+  if (!ctx.files.exists(merged)) return;
+  ctx.run.CURFILE = merged;
+  ctx.files.put_on_disk(merged, ctx.run.tutorial_file);
+}
+
 void place_texts_file(Context& ctx) {
   const std::string merged = work_file(ctx, kNewTextsFile);
   if (!ctx.files.exists(merged)) return;

@@ -17,6 +17,10 @@ struct Context;
 // untouched.
 void update_texts_file(Context& ctx);
 
+// Puts the merged copy (TMP3.$), when the run made one, on the disk ahead of
+// place_texts_file (Files::put_on_disk); CURFILE names TMP3.$.
+void ready_texts_file(Context& ctx);
+
 // Puts the merged copy (TMP3.$), when the run made one, in the place of
 // TUTORIAL.INI; CURFILE names TMP3.$.
 void place_texts_file(Context& ctx);

@@ -87,7 +87,7 @@ std::unique_ptr<TextWriter> DiskFiles::create_new(const std::string& name,
   remove_stale(path);
   int fd = open_file(path, Opening::kWriteNew);
   if (fd < 0) fail_creating(path);
-  return make_disk_text_writer(fd, path, crlf);
+  return make_disk_text_writer(fd, path, crlf, true);
 }
 
 bool DiskFiles::exists(const std::string& name) {

@@ -3,6 +3,7 @@
 // absolute.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "platform/files.h"
@@ -30,6 +31,9 @@ class DiskFiles : public Files {
   // A rename where both lie on one file system, else a copy beside `to`
   // that is then renamed over it.
   void replace(const std::string& from, const std::string& to) override;
+  // The file's full path is kept until its replace(), which then does not
+  // wait for the disk again.
+  void put_on_disk(const std::string& from, const std::string& to) override;
   void check_writable(const std::string& name) override;
   std::string unreadable_reason(const std::string& name) override;
   FileIdentity identify(const std::string& name) override;
@@ -39,6 +43,7 @@ class DiskFiles : public Files {
 
  private:
   std::string base_;
+  std::set<std::string> on_disk_;  // files put on the disk, not yet replaced
 };
 
 }  // namespace tolk

@@ -86,6 +86,10 @@ int write_refusal(const std::string& path);
 // A byte offset in a file.
 using Offset = std::int64_t;
 
+// Starts writing the open file `fd` out to the disk without waiting for it,
+// where the system can (nothing where it cannot).
+void start_writing_out(int fd);
+
 // The length of the open file `fd`; -1 with errno set.
 Offset file_length(int fd);
 // Reads up to `size` bytes at `at` into `out`: the bytes read (0 at the

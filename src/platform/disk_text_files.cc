@@ -100,8 +100,8 @@ void DiskTextReader::read_line(std::string& line) {
 // Lines gathered in a buffer that goes to the file when it holds a block.
 class DiskTextWriter final : public TextWriter {
  public:
-  DiskTextWriter(int fd, std::string path, bool crlf)
-      : fd_(fd), path_(std::move(path)), end_length_(crlf ? 2 : 1) {
+  DiskTextWriter(int fd, std::string path, bool crlf, bool write_out)
+      : fd_(fd), path_(std::move(path)), end_length_(crlf ? 2 : 1), write_out_(write_out) {
     buffer_.reserve(kTextBlockBytes + 256);
   }
   // A writer left without its close (a run that failed) writes out what it
@@ -121,6 +121,7 @@ class DiskTextWriter final : public TextWriter {
   int fd_;
   std::string path_;
   size_t end_length_;  // 2 for CR LF, 1 for LF
+  bool write_out_;     // the close starts the writing out to the disk
   std::string buffer_;
 };
 
@@ -172,6 +173,7 @@ void DiskTextWriter::close() {
     throw;
   }
   fd_ = -1;
+  if (write_out_) disk::start_writing_out(fd);
   errno = 0;
   if (::close(fd) != 0 && errno != EINTR) disk::fail_errno(path_);
 }
@@ -183,8 +185,8 @@ std::unique_ptr<TextReader> make_disk_text_reader(int fd, const std::string& pat
 }
 
 std::unique_ptr<TextWriter> make_disk_text_writer(int fd, const std::string& path,
-                                                  bool crlf) {
-  return std::make_unique<DiskTextWriter>(fd, path, crlf);
+                                                  bool crlf, bool write_out) {
+  return std::make_unique<DiskTextWriter>(fd, path, crlf, write_out);
 }
 
 }  // namespace tolk

@@ -19,10 +19,11 @@ std::unique_ptr<TextReader> make_disk_text_reader(int fd, const std::string& pat
 
 // A writer to the open, empty descriptor `fd` of the file `path`, each line
 // ended by LF or (with `crlf`) CR LF; a line that itself ends in CR always
-// by CR LF, so that it reads back as written. The lines reach the file block by block and at the
-// close. (A file that is to replace another is put on the disk by the
-// replacing, Files::replace.)
+// by CR LF, so that it reads back as written. The lines reach the file block
+// by block and at the close, which with `write_out` starts the file's
+// writing out to the disk (a file that is to replace another, which
+// Files::put_on_disk later waits for).
 std::unique_ptr<TextWriter> make_disk_text_writer(int fd, const std::string& path,
-                                                  bool crlf);
+                                                  bool crlf, bool write_out = false);
 
 }  // namespace tolk

@@ -94,7 +94,9 @@ class Files {
   // Creates `name` anew for this run alone: whatever a killed run left at
   // that name is removed first (a link itself, never what it points to),
   // and the file is then created exclusively, so that no link and no file
-  // of another run is ever written through.
+  // of another run is ever written through. Its close starts its writing
+  // out to the disk without waiting for it (the file is one that will take
+  // another's place: see put_on_disk).
   virtual std::unique_ptr<TextWriter> create_new(const std::string& name,
                                                  bool crlf = false) = 0;
 
@@ -109,6 +111,14 @@ class Files {
   // were. A `to` that is a symbolic link is replaced where the link points,
   // and the replaced file keeps its permission bits.
   virtual void replace(const std::string& from, const std::string& to) = 0;
+  // Puts the complete file `from`, which replace(from, to) then puts in the
+  // place of `to`, on the disk ahead of it, with the permission bits that it
+  // takes from `to` (a file system that cannot is passed over). A run puts
+  // each of its new files there before it replaces any: the file's writing
+  // out began when its writer was closed (a file made by create_new), so the
+  // waits for the disk overlap, and a failure here leaves every file as it
+  // was. The replace() then finds nothing left to wait for.
+  virtual void put_on_disk(const std::string& from, const std::string& to) = 0;
 
   // Fails (failure 70 and the system's reason) when `name` exists and this
   // program may not write it; nothing when it may, or does not exist.

@@ -14,6 +14,7 @@ const char* operation_name(FileOperation op) {
     case FileOperation::kClose: return "close";
     case FileOperation::kRename: return "rename";
     case FileOperation::kRemove: return "remove";
+    case FileOperation::kSync: return "sync";
     case FileOperation::kCheck: return "check";
     case FileOperation::kLock: return "lock";
   }
@@ -193,6 +194,11 @@ void MemoryFiles::replace(const std::string& from, const std::string& to) {
   Content content = found->second;
   files_.erase(found);
   files_[to] = content;
+}
+
+void MemoryFiles::put_on_disk(const std::string& from, const std::string&) {
+  perform_or_fail(FileOperation::kSync, from);
+  if (!exists(from)) fail(kFileNotFound);
 }
 
 void MemoryFiles::check_writable(const std::string& name) {

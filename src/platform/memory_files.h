@@ -22,6 +22,7 @@ enum class FileOperation {
   kClose,   // a writer's close (its flush)
   kRename,  // replace, named by the file replaced
   kRemove,  // remove and remove_quietly (and a stale file before create_new)
+  kSync,    // put_on_disk
   kCheck,   // check_writable
   kLock,    // lock_folder, named by the folder
 };
@@ -92,6 +93,8 @@ class MemoryFiles : public Files {
   void remove(const std::string& name) override;
   void remove_quietly(const std::string& name) override;
   void replace(const std::string& from, const std::string& to) override;
+  // kSync, named by `from`.
+  void put_on_disk(const std::string& from, const std::string& to) override;
   void check_writable(const std::string& name) override;
   // Empty, but for a file made unreadable.
   std::string unreadable_reason(const std::string& name) override;

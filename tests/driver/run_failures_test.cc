@@ -106,6 +106,11 @@ TEST(RunFailures, EveryFileOperationFailsThroughTheFatalReport) {
       {Op::kClose, "m/SCEN.XRF.$", kDiskFull, "Disk Full"},
       {Op::kRename, "m/SCEN.XRF", kPermissionDenied,
        "File Already Open:  m/SCEN.XRF", 1, true},
+      // Every new file is put on the disk before any is put in place: a
+      // failure there leaves every file as it was.
+      {Op::kSync, "TMP2.$", kPermissionDenied, "File Already Open:  m/SCEN.DEF"},
+      {Op::kSync, "TMP3.$", kDiskFull, "Disk Full"},
+      {Op::kSync, "m/SCEN.XRF.$", kDeviceIoError, "Device I/O Error"},
   };
   // The guarded openings: a failure there is no failure of the run.
   static const struct {
@@ -155,6 +160,32 @@ TEST(RunFailures, EveryFileOperationFailsThroughTheFatalReport) {
   for (const MemoryFiles::Done& done : operations_of_a_run())
     EXPECT_EQ(covered.count(done), 1u)
         << "no case for " << operation_name(done.op) << " " << done.name;
+}
+
+TEST(RunFailures, EveryNewFileIsOnTheDiskBeforeAnyTakesItsPlace) {
+  MemoryRun run;
+  run.files.put(kSource, "[Basic]\nName=Clean\n");
+  EXPECT_EQ(run.run(), kNoErrors) << run.transcript;
+  std::vector<std::string> synced, renamed;
+  for (const MemoryFiles::Done& done : run.files.log()) {
+    if (done.op == Op::kSync) {
+      EXPECT_TRUE(renamed.empty()) << done.name << " put on the disk after a rename";
+      synced.push_back(done.name);
+    }
+    if (done.op == Op::kRename) renamed.push_back(done.name);
+  }
+  EXPECT_EQ(synced, (std::vector<std::string>{"TMP2.$", "TMP3.$", "m/SCEN.XRF.$",
+                                              "m/SCEN.INI.$"}));
+  // The source first, the mission file last.
+  EXPECT_EQ(renamed, (std::vector<std::string>{kSource, kTexts, "m/SCEN.XRF", kMission}));
+  // A mission file that cannot be put on the disk leaves every file as it was.
+  MemoryRun failing;
+  failing.files.put(kSource, "[Basic]\nName=Clean\n");
+  failing.files.fail_at(Op::kSync, "m/SCEN.INI.$", 1, kDiskFull);
+  EXPECT_EQ(failing.run(), kRunAborted);
+  EXPECT_EQ(failing.files.content(kSource), "[Basic]\nName=Clean\n");
+  EXPECT_EQ(failing.files.content(kMission), kEarlierMission);
+  for (const char* work : kWorkFiles) EXPECT_FALSE(failing.files.exists(work)) << work;
 }
 
 TEST(RunFailures, AMissionFileThatCannotTakeItsPlaceLeavesTheEarlierOne) {

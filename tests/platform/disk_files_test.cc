@@ -122,6 +122,30 @@ TEST(FilesReplace, ALinkIsReplacedWhereItPointsAndTheModeIsKept) {
 #endif
 }
 
+// A file put on the disk ahead of its replacement takes the mode of the file
+// it replaces there (through links), so that the replacement only renames.
+TEST(FilesReplace, AFilePutOnTheDiskAheadTakesTheModeItWillHave) {
+  SKIP_WITHOUT_POSIX("symbolic links and permission bits");
+#ifndef _WIN32
+  TempFolder folder;
+  DiskFiles files(folder.path());
+  folder.write("SCEN.DEF", "old\n");
+  ASSERT_EQ(::chmod(folder.file("SCEN.DEF").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("SCEN.DEF", folder.file("link").c_str()), 0);
+  std::unique_ptr<TextWriter> out = files.create_new("NEW");
+  out->write_line("new");
+  out->close();
+  files.put_on_disk("NEW", "link");
+  EXPECT_EQ(mode_of(folder.file("NEW")), 0600u);
+  EXPECT_EQ(folder.read("SCEN.DEF"), "old\n");
+  files.replace("NEW", "link");
+  EXPECT_EQ(folder.read("SCEN.DEF"), "new\n");
+  EXPECT_EQ(mode_of(folder.file("SCEN.DEF")), 0600u);
+  // A file that is not there cannot be put on the disk.
+  testing::expect_failure(kFileNotFound, [&] { files.put_on_disk("NONE", "SCEN.DEF"); });
+#endif
+}
+
 TEST(DiskFiles, FilesCreatedAnewNeverWriteThroughALink) {
   SKIP_WITHOUT_POSIX("symbolic links");
 #ifndef _WIN32

@@ -63,13 +63,17 @@ void refuse_special(const std::string& target) {
        full_path(target) + ": not a regular file (a device, a FIFO or a socket): not replaced");
 }
 
-// Gives `copy` the permission bits of `original` when that exists. A file
-// system that keeps no permission bits refuses the change; the new file is
-// whole all the same, so that is no failure.
-void keep_mode(const std::string& original, const std::string& copy) {
-  struct stat info;
-  if (::stat(original.c_str(), &info) != 0) return;
-  (void)::chmod(copy.c_str(), info.st_mode & 07777);
+// Gives `copy` the permission bits of `original` when that exists and they
+// differ (a file put on the disk ahead then stays as it is there); gives
+// whether it changed them. A file system that keeps no permission bits
+// refuses the change; the new file is whole all the same, so that is no
+// failure.
+bool keep_mode(const std::string& original, const std::string& copy) {
+  struct stat info, now;
+  if (::stat(original.c_str(), &info) != 0) return false;
+  if (::stat(copy.c_str(), &now) == 0 && (now.st_mode & 07777) == (info.st_mode & 07777))
+    return false;
+  return ::chmod(copy.c_str(), info.st_mode & 07777) == 0;
 }
 
 // Copies `source` to a new file `beside` (flushed to the disk); the error
@@ -117,6 +121,15 @@ void sync_file(const std::string& path) {
 
 }  // namespace
 
+void DiskFiles::put_on_disk(const std::string& from, const std::string& to) {
+  check_name(from);
+  check_name(to);
+  std::string source = resolve(from);
+  keep_mode(follow_links(resolve(to)), source);
+  sync_file(source);
+  on_disk_.insert(full_path(source));
+}
+
 void DiskFiles::replace(const std::string& from, const std::string& to) {
   check_name(from);
   check_name(to);
@@ -124,9 +137,10 @@ void DiskFiles::replace(const std::string& from, const std::string& to) {
   std::string target = follow_links(resolve(to));
   refuse_folder(target);
   refuse_special(target);
-  keep_mode(target, source);
-  // The new content is on the disk before it takes the old one's place.
-  sync_file(source);
+  // The new content is on the disk before it takes the old one's place:
+  // put there ahead (put_on_disk) unless its permission bits changed since.
+  bool changed = keep_mode(target, source);
+  if (on_disk_.erase(full_path(source)) == 0 || changed) sync_file(source);
   errno = 0;
   if (std::rename(source.c_str(), target.c_str()) == 0) return;
   if (errno != EXDEV) fail_errno(target);

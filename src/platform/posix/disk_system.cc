@@ -98,6 +98,14 @@ int write_refusal(const std::string& path) {
   return errno;
 }
 
+void start_writing_out(int fd) {
+#ifdef SYNC_FILE_RANGE_WRITE
+  (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+  (void)fd;
+#endif
+}
+
 Offset file_length(int fd) { return ::lseek(fd, 0, SEEK_END); }
 
 long long read_at(int fd, char* out, size_t size, Offset at) {

@@ -123,6 +123,14 @@ DWORD put_in_place(const std::wstring& from, const std::wstring& to) {
 
 }  // namespace
 
+void DiskFiles::put_on_disk(const std::string& from, const std::string& to) {
+  check_name(from);
+  check_name(to);
+  std::string path = resolve(from);
+  if (DWORD error = flush_to_disk(system_path(path))) fail_system(path, error);
+  on_disk_.insert(full_path(path));
+}
+
 void DiskFiles::replace(const std::string& from, const std::string& to) {
   check_name(from);
   check_name(to);
@@ -131,8 +139,10 @@ void DiskFiles::replace(const std::string& from, const std::string& to) {
   refuse_folder(target);
   std::wstring source_name = system_path(source);
   std::wstring target_name = as_named(system_path(target));
-  // The new content is on the disk before it takes the old one's place.
-  if (DWORD error = flush_to_disk(source_name)) fail_system(source, error);
+  // The new content is on the disk before it takes the old one's place (put
+  // there ahead by put_on_disk, or now).
+  if (on_disk_.erase(full_path(source)) == 0)
+    if (DWORD error = flush_to_disk(source_name)) fail_system(source, error);
   std::wstring source_volume = volume_of(source_name);
   std::wstring target_volume = volume_of(target_name);
   bool same_volume = source_volume.empty() || target_volume.empty() ||

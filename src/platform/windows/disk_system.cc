@@ -157,6 +157,9 @@ int write_refusal(const std::string& path) {
   return 0;
 }
 
+// (The system writes out by itself; FlushFileBuffers waits.)
+void start_writing_out(int) {}
+
 Offset file_length(int fd) {
   LARGE_INTEGER size;
   if (!::GetFileSizeEx(handle_of(fd), &size)) {
