@@ -6,6 +6,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/library_rows.h"
 #include "core/table.h"
@@ -69,6 +70,13 @@ struct Library {
   // (the second name of a row before its first): the look-up of an object
   // type, built by the loader (index_library).
   std::unordered_map<std::string, long> object_type_rows;
+  // The rows of tables 4 and 5 as the dispatcher asks for them, built by the
+  // loader (index_library): for each keyword 0 to 9 the rows of table 4
+  // that fill one of its columns 1 to 11, in order; for each state of the
+  // statement order (ascending) the rows of table 5 that its check reads
+  // (those of that SEQST before the first row of a higher one), in order.
+  std::vector<std::vector<long>> keyword_defaults;
+  std::vector<std::pair<long, std::vector<long>>> order_rules;
   // Table 16: the messages: whether each is given (MSGON) and its text.
   Table<float> MSGON{200};
   Table<std::string> MSG{200};

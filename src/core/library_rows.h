@@ -25,6 +25,11 @@ enum Keyword : long {
 constexpr long kFirstKeyword = kKwTrigger;
 constexpr long kLastKeyword = kKwCell;
 
+// Tables 4 and 5: the rows of column defaults and of the statement order
+// that the dispatcher reads.
+constexpr long kLastColumnDefault = 30;
+constexpr long kLastOrderRule = 31;
+
 // Table 12: the events that test a global (the first pass records the
 // global of column 4 as read).
 constexpr long kEventGlobalSet = 27;

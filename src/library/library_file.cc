@@ -1,6 +1,7 @@
 #include "library/library_file.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/context.h"
 #include "core/library.h"
@@ -250,6 +251,24 @@ std::shared_ptr<const Library> read_library(Files& files, const std::string& pat
 }
 
 void index_library(Library& lib) {
+  // Table 4: the rows before the first of column 0.
+  lib.keyword_defaults.assign(static_cast<size_t>(kLastKeyword) + 1, {});
+  for (long i = 0; i <= kLastColumnDefault && lib.CDFCOL[i] != 0; i++) {
+    long k = lib.CDFKW[i], column = lib.CDFCOL[i];
+    if (k >= kFirstKeyword && k <= kLastKeyword && column >= 1 && column <= kLastColumn)
+      lib.keyword_defaults[static_cast<size_t>(k)].push_back(i);
+  }
+  // Table 5: the check of state s reads the rows up to the first whose
+  // SEQST is above s.
+  std::set<long> states;
+  for (long i = 0; i <= kLastOrderRule; i++) states.insert(lib.SEQST[i]);
+  lib.order_rules.clear();
+  for (long state : states) {
+    std::vector<long> rows;
+    for (long i = 0; i <= kLastOrderRule && lib.SEQST[i] <= state; i++)
+      if (lib.SEQST[i] == state) rows.push_back(i);
+    if (!rows.empty()) lib.order_rules.emplace_back(state, std::move(rows));
+  }
   lib.object_type_rows.clear();
   long last = std::min({kLastObjectTypeRow, lib.TYNAM.upper(), lib.TYNAM2.upper()});
   for (long i = 0; i <= last; i++) {

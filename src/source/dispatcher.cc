@@ -1,5 +1,7 @@
 #include "source/dispatcher.h"
 
+#include <algorithm>
+
 #include "common/cell_references.h"
 #include "common/diagnostics.h"
 #include "common/field_checks.h"
@@ -37,11 +39,6 @@ const Compiler kObjectCompilers[6] = {
     compile_ship,       // category 5: ships
 };
 
-// The rows of library table 5 and 4 that the order check and the column
-// defaults go through.
-constexpr long kLastOrderRule = 31;
-constexpr long kLastColumnDefault = 30;
-
 // The categories that a statement of keyword 8 places.
 constexpr long kPlacedCategories = kStructureBit | kInfantryBit | kUnitBit | kShipBit;
 
@@ -77,14 +74,21 @@ void compile(Context& ctx, StatementGroups& groups, const KeywordMatch& kw) {
 }
 
 // The order check of column 2's keywords `kw`.
+// The rows of table 5 for the state ORD, in order, up to the first row of a
+// higher state (the loader's index of them: library order_rules).
 void check_order(Context& ctx, const KeywordMatch& kw) {
   if (ctx.reader.ORD <= 0) return;
   const Library& lib = *ctx.lib;
-  for (long i = 0; i <= kLastOrderRule; i++) {
-    if (lib.SEQST[i] > ctx.reader.ORD) break;
-    if (lib.SEQST[i] == ctx.reader.ORD && kw.is(lib.SEQKW[i])) {
-      ctx.reader.ORD = lib.SEQNX[i];
-      return;
+  long state = ctx.reader.ORD;
+  auto rules = std::lower_bound(
+      lib.order_rules.begin(), lib.order_rules.end(), state,
+      [](const std::pair<long, std::vector<long>>& rule, long s) { return rule.first < s; });
+  if (rules != lib.order_rules.end() && rules->first == state) {
+    for (long i : rules->second) {
+      if (kw.is(lib.SEQKW[i])) {
+        ctx.reader.ORD = lib.SEQNX[i];
+        return;
+      }
     }
   }
   ctx.reader.ORD = 0;
@@ -93,15 +97,17 @@ void check_order(Context& ctx, const KeywordMatch& kw) {
 
 // The defaults for column 2's keywords `kw` (its first keyword index);
 // gives whether column 2 itself was filled.
+// The rows of table 4 before its first of column 0 that fill a column of
+// the keyword k (the loader's index of them: library keyword_defaults).
 bool apply_column_defaults(Context& ctx, const KeywordMatch& kw) {
   long k = kw.first();
   if (k < 0) return false;
   bool keyword_filled = false;
   const Library& lib = *ctx.lib;
   Table<std::string>& FLD = ctx.statement.FLD;
-  for (long i = 0; i <= kLastColumnDefault && lib.CDFCOL[i] != 0; i++) {
+  if (static_cast<size_t>(k) >= lib.keyword_defaults.size()) fail(kSubscriptOutOfRange);
+  for (long i : lib.keyword_defaults[static_cast<size_t>(k)]) {
     long column = lib.CDFCOL[i];
-    if (lib.CDFKW[i] != k || column < 1 || column > FLD.upper()) continue;
     if (!FLD[column].empty()) continue;
     FLD[column] = lib.CDFTXT[i];
     if (column == 2) keyword_filled = true;

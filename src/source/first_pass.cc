@@ -137,7 +137,7 @@ constexpr long kCellNameColumn = 4;
 // The names that a statement of "[TOLK]" defines.
 void collect_names(Context& ctx, std::string_view line,
                    std::string_view trigger, bool at_end) {
-  cut_columns(ctx, line, kCellNameColumn);
+  cut_names_columns(ctx, line, kCellNameColumn);
   const Table<std::string>& FLD = ctx.statement.FLD;
   const Table<std::string>& KW = ctx.lib->KW;
   KeywordMatch kw(ctx, FLD[2]);

@@ -290,7 +290,10 @@ void find_statement_owner(Context& ctx) {
 
 }  // namespace
 
-void cut_columns(Context& ctx, std::string_view line, long last) {
+namespace {
+
+// The cut of cut_columns, with the owner's look-up or without it.
+void cut_and_keep(Context& ctx, std::string_view line, long last, bool owner) {
   ctx.statement.line = line;
   if (is_object_line(line)) {
     // The look-ups see a pasted line as the rewritten source holds it, so
@@ -304,10 +307,25 @@ void cut_columns(Context& ctx, std::string_view line, long last) {
   } else {
     ctx.source.columns.push_back(column_spans(ctx, line));
     const ColumnSpans& spans = ctx.source.columns.back();
-    take_remembered(ctx, line, spans);
+    if (owner) {
+      take_remembered(ctx, line, spans);
+    } else {
+      cut_remembered(ctx.statement.FLD[2], ctx.reader.memory_col2,
+                     line.substr(spans.from[2], spans.length[2]));
+    }
     take_spans(ctx, line, spans, 3, last);
   }
-  find_statement_owner(ctx);
+  if (owner) find_statement_owner(ctx);
+}
+
+}  // namespace
+
+void cut_columns(Context& ctx, std::string_view line, long last) {
+  cut_and_keep(ctx, line, last, true);
+}
+
+void cut_names_columns(Context& ctx, std::string_view line, long last) {
+  cut_and_keep(ctx, line, last, false);
 }
 
 void cut_columns(Context& ctx, std::string_view line) {

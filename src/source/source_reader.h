@@ -68,6 +68,11 @@ void cut_columns(Context& ctx, std::string_view line);
 // whole all the same). The first pass reads them of few statements.
 void cut_columns(Context& ctx, std::string_view line, long last);
 
+// The first pass's cut: as cut_columns up to column `last`, but column 1 is
+// neither cut (unless the line is a pasted object line) nor looked up: the
+// first pass reads no owner, and the second pass takes the whole cut.
+void cut_names_columns(Context& ctx, std::string_view line, long last);
+
 // Columns `first` (3 or above) to 11 of the line that cut_columns has cut
 // up to the column before `first`.
 void cut_later_columns(Context& ctx, std::string_view line, long first);
