@@ -74,6 +74,7 @@ struct GameCheckState {
   // ---- TUTORIAL.INI, read at the start of the second pass ----
   bool tutorial_section = false;  // the file holds [Tutorial]
   std::set<long> tutorial_texts;  // the numbers of its texts
+  std::map<long, long> tutorial_long_lines;  // a text's number: its line too long
 
   // The entry line read last by the checks of passed lines and map lines,
   // kept so that reading one allocates nothing.

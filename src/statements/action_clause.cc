@@ -109,9 +109,30 @@ void check_text(Context& ctx, long row, const SlotValues& values) {
     return;
   for (const SlotValue& value : values) {
     if (value.offset != kActionData) continue;
-    if (!game_has_text(ctx, round_whole(text_value(value.text))))
+    long n = round_whole(text_value(value.text));
+    if (!game_has_text(ctx, n))
       report_at(ctx, 4, kMsgGameNoText);
+    else
+      check_tutorial_line(ctx, n, 4);
   }
+}
+
+// An action of row kGameWinBlock (ALLOWWIN) in the second slot of a line
+// whose second action runs: the game counts the trigger as a block on its
+// house's win, and lifts the block only for the first action, so the house
+// never wins. An action that follows moves it on to the first slot of the
+// next line; one in the first slot lifts the block.
+void check_win_block(Context& ctx, long row) {
+  auto blocks = [&](long action) {
+    return in_game_range(ctx, kGameWinBlock, static_cast<double>(action));
+  };
+  if (!game_row(ctx, kGameWinBlock) || statement_has_error(ctx) || !blocks(row) ||
+      ctx.ACTPOS != kSecondActionSlot ||
+      ctx.OUTV[kActionLinkValue] == kActionsFirstOnly ||
+      blocks(round_whole(text_value(ctx.OUTV[kFirstActionSlot]))) ||
+      same_text(ctx.NEXTKW, ctx.KW[kKwAction]))
+    return;
+  report_at(ctx, 3, kMsgGameWinBlocked);
 }
 
 // Both action slots of the open line are taken: the line ends with the
@@ -183,6 +204,7 @@ void compile_action_clause(Context& ctx) {
   if (kept) {
     ctx.OUTV[ctx.ACTPOS] = numtxt_single(row);
     put_slot_values(ctx, ctx.ACTPOS, values);
+    check_win_block(ctx, row);
   }
   file_when_complete(ctx);
 }

@@ -33,7 +33,7 @@ long area_size(const std::string& column) {
 void file_cell(Context& ctx, double y, double x, AreaFindings& told) {
   std::string& cell = ctx.OUTV[0];
   numtxt_double(y * kMapColumns + x, cell);
-  check_area_cell(ctx, cell, ctx.TRIGSYM, told);
+  if (!check_area_cell(ctx, cell, ctx.TRIGSYM, told)) return;
   if (!ctx.OUTV.empty_from(1)) {
     ctx.OUTV[1] = ctx.TRIGSYM;
     file_key_line(ctx, kCellTriggerSection);

@@ -192,7 +192,8 @@ TEST(CompilerRun, ASourceAndTextsThatAreLinksAreReplacedWhereTheyPoint) {
     EXPECT_TRUE(S_ISLNK(info.st_mode)) << name;
   }
   EXPECT_EQ(top.read("real/SCEN.DEF"), "[Basic]\nName=x ; `Hello`\n");
-  EXPECT_EQ(top.read("real/TUTORIAL.INI"), "[Tutorial]\n1=One\n");
+  // The text of a line without a number in column 4 is text 0.
+  EXPECT_EQ(top.read("real/TUTORIAL.INI"), "[Tutorial]\n0=Hello\n1=One\n");
   ASSERT_EQ(::stat(top.file("real/SCEN.DEF").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
   ASSERT_EQ(::stat(top.file("real/TUTORIAL.INI").c_str(), &info), 0);
