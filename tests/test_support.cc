@@ -1,11 +1,18 @@
 #include "test_support.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include "platform/windows/system.h"
+#else
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,16 +20,40 @@
 #include <stdexcept>
 
 #include "library/library_file.h"
+#include "platform/paths.h"
 
 namespace tolk {
 namespace testing {
 
+#ifdef _WIN32
+TempFolder::TempFolder() {
+  wchar_t parent[MAX_PATH + 1];
+  DWORD length = ::GetTempPathW(MAX_PATH + 1, parent);
+  if (length == 0 || length > MAX_PATH) throw std::runtime_error("no temporary folder");
+  static unsigned counter = 0;
+  for (int tries = 0; tries < 1000; tries++) {
+    std::wstring folder = std::wstring(parent, length) + L"tolk-" +
+                          std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                          std::to_wstring(counter++);
+    if (::CreateDirectoryW(folder.c_str(), nullptr)) {
+      path_ = windows::narrow(folder);
+      return;
+    }
+  }
+  throw std::runtime_error("CreateDirectoryW failed");
+}
+#else
 TempFolder::TempFolder() {
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/tolk-XXXXXX";
   char* made = ::mkdtemp(&pattern[0]);
   if (!made) throw std::runtime_error("mkdtemp failed");
   path_ = made;
+}
+#endif
+
+std::string TempFolder::file(const std::string& name) const {
+  return with_separator(path_) + name;
 }
 
 TempFolder::~TempFolder() {
@@ -51,6 +82,22 @@ bool TempFolder::exists(const std::string& name) const {
   return in.good();
 }
 
+#ifdef _WIN32
+// Another fixed drive's \tmp (Wine's Z: is the machine's own root).
+OtherFileSystemFolder::OtherFileSystemFolder(const std::string& than) {
+  char here = than.size() >= 2 && than[1] == ':' ? static_cast<char>(std::toupper(than[0])) : 0;
+  for (char drive = 'C'; drive <= 'Z'; drive++) {
+    std::wstring root = std::wstring(1, static_cast<wchar_t>(drive)) + L":\\";
+    if (drive == here || ::GetDriveTypeW(root.c_str()) != DRIVE_FIXED) continue;
+    DWORD tmp = ::GetFileAttributesW((root + L"tmp").c_str());
+    if (tmp == INVALID_FILE_ATTRIBUTES || !(tmp & FILE_ATTRIBUTE_DIRECTORY)) continue;
+    std::wstring folder = root + L"tmp\\tolk-" + std::to_wstring(::GetCurrentProcessId()) +
+                          L"-" + std::to_wstring(::GetTickCount64());
+    if (::CreateDirectoryW(folder.c_str(), nullptr)) path = windows::narrow(folder);
+    return;
+  }
+}
+#else
 OtherFileSystemFolder::OtherFileSystemFolder(const std::string& than) {
   struct stat here, there;
   if (::stat(than.c_str(), &here) != 0 || ::stat("/dev/shm", &there) != 0 ||
@@ -59,6 +106,7 @@ OtherFileSystemFolder::OtherFileSystemFolder(const std::string& than) {
   std::string pattern = "/dev/shm/tolk-XXXXXX";
   if (::mkdtemp(&pattern[0])) path = pattern;
 }
+#endif
 
 OtherFileSystemFolder::~OtherFileSystemFolder() {
   if (path.empty()) return;
@@ -75,9 +123,14 @@ std::set<std::string> files_in(const std::string& folder) {
 }
 
 std::string with_top_folder(std::string text, const std::string& folder) {
-  for (size_t at = text.find("TOP"); at != std::string::npos;
-       at = text.find("TOP", at + folder.size()))
-    text.replace(at, 3, folder);
+  // "TOP/" is the folder behind its own separator (a relative name's full
+  // path is the current folder, the folder, and the name behind it).
+  for (size_t at = text.find("TOP"); at != std::string::npos;) {
+    bool separated = text.compare(at, 4, "TOP/") == 0;
+    std::string place = separated ? with_separator(folder) : folder;
+    text.replace(at, separated ? 4 : 3, place);
+    at = text.find("TOP", at + place.size());
+  }
   return text;
 }
 
@@ -132,6 +185,195 @@ Rig::Rig(const std::string& library, const std::string& answers)
   }
 }
 
+#ifdef _WIN32
+namespace {
+
+std::string take_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  in.close();
+  std::remove(path.c_str());
+  return text.str();
+}
+
+void write_file(const std::string& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary);
+  out << content;
+}
+
+// `argument` as the C library of the program started splits it back out of
+// its command line.
+std::wstring command_line_argument(const std::wstring& argument) {
+  if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos)
+    return argument;
+  std::wstring quoted = L"\"";
+  size_t backslashes = 0;
+  for (wchar_t c : argument) {
+    if (c == L'\\') {
+      backslashes++;
+      continue;
+    }
+    if (c == L'"') backslashes = backslashes * 2 + 1;
+    quoted.append(backslashes, L'\\');
+    backslashes = 0;
+    quoted += c;
+  }
+  quoted.append(backslashes * 2, L'\\');
+  return quoted + L"\"";
+}
+
+// A handle of `path` that the program started inherits: read from, or
+// created to write into.
+HANDLE inherited_file(const std::string& path, bool write) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE file = ::CreateFileW(windows::wide(path).c_str(),
+                              write ? GENERIC_WRITE : GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              &inherit, write ? CREATE_ALWAYS : OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open " + path);
+  return file;
+}
+
+// Starts `program` (the tolk program when empty) with `args` in `folder` on
+// the three handles; gives its process, null when there is no such program.
+HANDLE start_process(const std::string& folder, const std::string& program,
+                     const std::vector<std::string>& args, HANDLE in, HANDLE out,
+                     HANDLE err) {
+  // A path from the root of the machine that built the tests (Wine's
+  // drive Z:) becomes a full path of this system.
+  std::wstring given = windows::wide(program.empty() ? TOLK_BINARY : program);
+  wchar_t full[4 * MAX_PATH];
+  DWORD length = ::GetFullPathNameW(given.c_str(), 4 * MAX_PATH, full, nullptr);
+  std::wstring application = length > 0 && length < 4 * MAX_PATH ? full : given;
+  std::wstring command = command_line_argument(application);
+  for (const std::string& arg : args) command += L" " + command_line_argument(windows::wide(arg));
+  STARTUPINFOW start{};
+  start.cb = sizeof start;
+  start.dwFlags = STARTF_USESTDHANDLES;
+  start.hStdInput = in;
+  start.hStdOutput = out;
+  start.hStdError = err;
+  PROCESS_INFORMATION process{};
+  std::wstring place = windows::wide(folder);
+  if (!::CreateProcessW(application.c_str(), &command[0], nullptr, nullptr, TRUE, 0,
+                        nullptr, place.c_str(), &start, &process)) {
+    if (::GetLastError() == ERROR_FILE_NOT_FOUND) return nullptr;  // no such program
+    throw std::runtime_error("cannot start " + windows::narrow(application));
+  }
+  ::CloseHandle(process.hThread);
+  return process.hProcess;
+}
+
+// Waits for `process` to end; gives its exit status.
+int status_of(HANDLE process) {
+  ::WaitForSingleObject(process, INFINITE);
+  DWORD status = 0;
+  ::GetExitCodeProcess(process, &status);
+  ::CloseHandle(process);
+  return static_cast<int>(status);
+}
+
+// Runs `program` as start_process does and waits for it: its exit status,
+// 127 when there is no such program (as a shell says).
+int run_process(const std::string& folder, const std::string& program,
+                const std::vector<std::string>& args, HANDLE in, HANDLE out,
+                HANDLE err) {
+  HANDLE process = start_process(folder, program, args, in, out, err);
+  return process ? status_of(process) : 127;
+}
+
+}  // namespace
+
+StartedProgram start_program(const std::string& folder,
+                             const std::vector<std::string>& args,
+                             const std::string& input, const std::string& output) {
+  HANDLE in = inherited_file(input, false);
+  HANDLE out = inherited_file(output, true);
+  HANDLE process = start_process(folder, "", args, in, out, out);
+  if (!process) throw std::runtime_error("no program " TOLK_BINARY);
+  return StartedProgram{process, {in, out}};
+}
+
+StartedProgram start_program_on_pipe(const std::string& folder,
+                                     const std::vector<std::string>& args,
+                                     const std::string& output, void** answers) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE reading, writing;
+  if (!::CreatePipe(&reading, &writing, &inherit, 0)) throw std::runtime_error("pipe failed");
+  // Only the program reads the pipe: no other program started holds its
+  // writing end open.
+  ::SetHandleInformation(writing, HANDLE_FLAG_INHERIT, 0);
+  *answers = writing;
+  HANDLE out = inherited_file(output, true);
+  HANDLE process = start_process(folder, "", args, reading, out, out);
+  if (!process) throw std::runtime_error("no program " TOLK_BINARY);
+  return StartedProgram{process, {reading, out}};
+}
+
+bool has_ended(const StartedProgram& program) {
+  return ::WaitForSingleObject(static_cast<HANDLE>(program.process), 0) == WAIT_OBJECT_0;
+}
+
+int wait_for(StartedProgram& program) {
+  int status = status_of(static_cast<HANDLE>(program.process));
+  for (void* stream : program.streams) ::CloseHandle(static_cast<HANDLE>(stream));
+  return status;
+}
+
+ProgramRun run_program(const std::string& folder, const std::string& input) {
+  TempFolder streams;
+  write_file(streams.file("stdin"), input);
+  HANDLE in = inherited_file(streams.file("stdin"), false);
+  HANDLE out = inherited_file(streams.file("stdout"), true);
+  ProgramRun run;
+  run.status = run_process(folder, "", {}, in, out, out);
+  ::CloseHandle(in);
+  ::CloseHandle(out);
+  run.output = take_file(streams.file("stdout"));
+  return run;
+}
+
+CommandRun run_with_args(const std::string& folder,
+                         const std::vector<std::string>& args,
+                         const std::string& input, const std::string& program) {
+  TempFolder streams;
+  write_file(streams.file("stdin"), input);
+  HANDLE in = inherited_file(streams.file("stdin"), false);
+  HANDLE out = inherited_file(streams.file("stdout"), true);
+  HANDLE err = inherited_file(streams.file("stderr"), true);
+  CommandRun run;
+  run.status = run_process(folder, program, args, in, out, err);
+  for (HANDLE handle : {in, out, err}) ::CloseHandle(handle);
+  run.out = take_file(streams.file("stdout"));
+  run.err = take_file(streams.file("stderr"));
+  return run;
+}
+
+int run_into_closed_pipe(const std::string& folder,
+                         const std::vector<std::string>& args,
+                         const std::string& input) {
+  TempFolder streams;
+  write_file(streams.file("stdin"), input);
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE reading, writing;
+  if (!::CreatePipe(&reading, &writing, &inherit, 0)) throw std::runtime_error("pipe failed");
+  ::CloseHandle(reading);
+  HANDLE in = inherited_file(streams.file("stdin"), false);
+  HANDLE err = inherited_file(streams.file("stderr"), true);
+  int status = run_process(folder, "", args, in, writing, err);
+  for (HANDLE handle : {in, writing, err}) ::CloseHandle(handle);
+  return status;
+}
+
+std::string shell_quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+#else
 ProgramRun run_program(const std::string& folder, const std::string& input) {
   std::string input_file = folder + "/.stdin";
   std::string output_file = folder + "/.stdout";
@@ -232,6 +474,8 @@ int run_into_closed_pipe(const std::string& folder,
     throw std::runtime_error("fork failed");
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
 }
+
+#endif
 
 }  // namespace testing
 }  // namespace tolk

@@ -14,6 +14,16 @@
 #include "platform/disk_files.h"
 #include "platform/failure.h"
 
+// A test of what only a POSIX system has (symbolic links, permission bits,
+// a shell, a pseudo-terminal) is skipped on Windows, saying why; the code
+// that only such a system compiles stands under #ifndef _WIN32.
+// docs/windows.md lists these tests.
+#ifdef _WIN32
+#define SKIP_WITHOUT_POSIX(reason) GTEST_SKIP() << "POSIX only: " << reason
+#else
+#define SKIP_WITHOUT_POSIX(reason) static_cast<void>(0)
+#endif
+
 namespace tolk {
 namespace testing {
 
@@ -27,7 +37,9 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
+  // `name` in the folder, behind the separator that the system's temporary
+  // folder uses ("/", on Windows "\").
+  std::string file(const std::string& name) const;
   void write(const std::string& name, const std::string& content) const;
   std::string read(const std::string& name) const;
   bool exists(const std::string& name) const;
@@ -40,7 +52,8 @@ class TempFolder {
 
 // A fresh folder on another file system than the folder `than`, removed with
 // its content when the object goes. `path` is empty when the machine offers
-// none (/dev/shm is a memory file system on most systems).
+// none (/dev/shm is a memory file system on most systems; none is looked
+// for on Windows).
 struct OtherFileSystemFolder {
   explicit OtherFileSystemFolder(const std::string& than);
   ~OtherFileSystemFolder();
@@ -55,8 +68,9 @@ std::set<std::string> files_in(const std::string& folder);
 // The text of a file of the source tree (relative to its top folder).
 std::string source_tree_file(const std::string& name);
 
-// `text` with each "TOP" replaced by `folder`: an expected message that
-// names a file by its full path under a temporary folder.
+// `text` with each "TOP" replaced by `folder` ("TOP/" by the folder behind
+// the separator that it uses): an expected message that names a file by its
+// full path under a temporary folder.
 std::string with_top_folder(std::string text, const std::string& folder);
 
 // A statement line under the column layout of `ctx`: `fields[k]` written
@@ -136,12 +150,34 @@ CommandRun run_with_args(const std::string& folder,
 // Runs the tolk program in `folder` with `args`, `input` on its standard
 // input and its standard output a pipe that nobody reads (closed before the
 // program starts), SIGPIPE at its default; gives the exit status, or 128 +
-// the signal that ended it.
+// the signal that ended it (on Windows: a pipe whose reading end is closed).
 int run_into_closed_pipe(const std::string& folder,
                          const std::vector<std::string>& args,
                          const std::string& input);
 
-// `text` quoted for the shell.
+#ifdef _WIN32
+// The tolk program started in `folder` with `args`, the file `input` on its
+// standard input and both its output streams into the file `output`, not
+// waited for (Windows: runs at once without a shell).
+struct StartedProgram {
+  void* process;
+  void* streams[2];
+};
+StartedProgram start_program(const std::string& folder,
+                             const std::vector<std::string>& args,
+                             const std::string& input, const std::string& output);
+// The same with its standard input a pipe: `answers` gets the pipe's
+// writing end, which the caller writes and closes.
+StartedProgram start_program_on_pipe(const std::string& folder,
+                                     const std::vector<std::string>& args,
+                                     const std::string& output, void** answers);
+// Whether `program` has ended.
+bool has_ended(const StartedProgram& program);
+// Waits until `program` ends; gives its exit status.
+int wait_for(StartedProgram& program);
+#endif
+
+// `text` quoted for the shell (POSIX).
 std::string shell_quoted(const std::string& text);
 
 }  // namespace testing

@@ -1,12 +1,14 @@
 #include "driver/file_names.h"
 
 #include "core/context.h"
+#include "platform/paths.h"
 
 namespace tolk {
 
 namespace {
 
-// The five names for the folder `dir` (used as it is: "" or ending in "/")
+// The five names for the folder `dir` (used as it is: "" or ending in a
+// separator)
 // and the name `name`, whose extension (from its first ".") is replaced.
 RunFiles names_in(const std::string& dir, const std::string& name) {
   std::string base = dir + name.substr(0, name.find('.'));
@@ -25,9 +27,7 @@ void set_file_names(Context& ctx, const RunFiles& names) {
 }  // namespace
 
 RunFiles derive_file_names(const std::string& folder, const std::string& name) {
-  std::string dir = folder;
-  if (dir.empty() || dir.back() != '/') dir += '/';
-  return names_in(dir, name);
+  return names_in(folder.empty() ? std::string("/") : with_separator(folder), name);
 }
 
 void derive_file_names(Context& ctx) {
@@ -35,16 +35,14 @@ void derive_file_names(Context& ctx) {
 }
 
 RunFiles mission_file_names(const std::string& path) {
-  size_t slash = path.rfind('/');
-  size_t name_start = slash == std::string::npos ? 0 : slash + 1;
-  return names_in(path.substr(0, name_start), path.substr(name_start));
+  size_t start = name_start(path);
+  return names_in(path.substr(0, start), path.substr(start));
 }
 
 void name_mission(Context& ctx, const std::string& path) {
-  size_t slash = path.rfind('/');
-  size_t name_start = slash == std::string::npos ? 0 : slash + 1;
-  ctx.FOLDER = path.substr(0, name_start);
-  ctx.MNAME = path.substr(name_start);
+  size_t start = name_start(path);
+  ctx.FOLDER = path.substr(0, start);
+  ctx.MNAME = path.substr(start);
   set_file_names(ctx, mission_file_names(path));
 }
 

@@ -15,8 +15,10 @@ struct RunFiles {
   std::string tutorial;  // FOLDER/TUTORIAL.INI
 };
 
-// The folder gets a "/" when it does not end in one (an empty folder becomes
-// "/"); an extension typed with the name (from the first "." of the name, not
+// The folder gets a separator when it does not end in one: the one that it
+// uses already, else "/"; a Windows drive alone ("C:") gets none, and an
+// empty folder becomes "/". An extension typed with the name (from the first
+// "." of the name, not
 // of the folder) is replaced.
 RunFiles derive_file_names(const std::string& folder, const std::string& name);
 
@@ -25,7 +27,8 @@ void derive_file_names(Context& ctx);
 
 // The names for a mission given as a path on the command line
 // ("missions/SCEN.DEF" or "missions/SCEN"): the folder is the path up to its
-// last "/" (none: the current folder, and the names stay relative, so
+// last separator ("/", on Windows "\" too, or a drive's colon; none: the
+// current folder, and the names stay relative, so
 // "SCEN" gives "SCEN.DEF" and "TUTORIAL.INI"); the name is the rest, its
 // extension replaced as for an answered name.
 RunFiles mission_file_names(const std::string& path);

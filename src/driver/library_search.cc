@@ -18,9 +18,10 @@ std::vector<std::string> library_places(const std::string& given,
 std::string installed_library(const std::string& program_folder,
                               const std::string& data_from_program) {
   if (program_folder.empty()) return std::string();
-  std::filesystem::path path = std::filesystem::path(program_folder) /
-                               data_from_program / kLibraryFile;
-  return path.lexically_normal().string();
+  // The names are UTF-8 inside the program on every system.
+  std::filesystem::path path = std::filesystem::u8path(program_folder) /
+                               std::filesystem::u8path(data_from_program) / kLibraryFile;
+  return path.lexically_normal().u8string();
 }
 
 std::string find_library(Files& files, const std::vector<std::string>& places) {

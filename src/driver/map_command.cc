@@ -1,6 +1,5 @@
 #include "driver/map_command.h"
 
-#include <filesystem>
 #include <ostream>
 
 #include "driver/batch_run.h"
@@ -10,6 +9,7 @@
 #include "picture/mission_picture.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/programs.h"
 
 namespace tolk {
@@ -29,11 +29,6 @@ bool read_optional(Files& files, const std::string& name, std::string& text) {
   if (!file) return false;
   while (file->has_line()) text += file->next_line() + "\n";
   return true;
-}
-
-bool same_place(const std::string& a, const std::string& b) {
-  return std::filesystem::path(a).lexically_normal() ==
-         std::filesystem::path(b).lexically_normal();
 }
 
 void write_picture(Files& files, const std::string& name, const std::string& svg) {
@@ -64,9 +59,7 @@ std::string counted(size_t count, const char* what) {
 }  // namespace
 
 MapFiles map_file_names(const std::string& path, const std::string& output) {
-  size_t slash = path.rfind('/');
-  size_t name_start = slash == std::string::npos ? 0 : slash + 1;
-  size_t dot = path.find('.', name_start);
+  size_t dot = path.find('.', name_start(path));
   std::string base = path.substr(0, dot);
   MapFiles names;
   names.mission = dot == std::string::npos ? path + ".INI" : path;
@@ -88,7 +81,7 @@ int run_map(const std::string& path, const std::string& output, const MapExtras&
   bool svg_wanted = !png || !output.empty();
   for (const std::string& own : {names.mission, names.map, names.listing}) {
     for (const std::string& picture : {svg_wanted ? names.picture : std::string(), extras.png}) {
-      if (picture.empty() || picture == kToStandardOutput || !same_place(picture, own)) continue;
+      if (picture.empty() || picture == kToStandardOutput || !same_path(picture, own)) continue;
       err << "tolk: error: " << picture << ": the picture would replace a file of the mission\n";
       return kMapFailed;
     }

@@ -8,6 +8,7 @@
 #include "driver/file_names.h"
 #include "format/starting_mission.h"
 #include "platform/failure.h"
+#include "platform/paths.h"
 
 namespace tolk {
 
@@ -15,16 +16,14 @@ namespace {
 
 constexpr int kNewFailed = 2;
 
-// `folder` ending in "/" (empty for the current folder).
+// `folder` ending in a separator (empty for the current folder).
 std::string folder_prefix(const std::string& folder) {
-  if (folder.empty() || folder.back() == '/') return folder;
-  return folder + "/";
+  return folder.empty() ? folder : with_separator(folder);
 }
 
 // The mission's name: the file name of `path` up to its first ".".
 std::string base_name(const std::string& path) {
-  size_t slash = path.rfind('/');
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string name = path.substr(name_start(path));
   return name.substr(0, name.find('.'));
 }
 
@@ -76,7 +75,7 @@ int run_new(Context& ctx, const NewSettings& settings, std::ostream& out, std::o
   }
   out << "Mission " << name << " written: " << files.source << ", " << files.map
       << (texts ? ", " + files.tutorial : std::string()) << ".\n"
-      << "Compile it with: tolk " << path.substr(0, path.rfind('/') + 1) + name << "\n";
+      << "Compile it with: tolk " << path.substr(0, name_start(path)) + name << "\n";
   return 0;
 }
 

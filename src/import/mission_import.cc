@@ -14,6 +14,7 @@
 #include "import/source_writer.h"
 #include "library/text_helpers.h"
 #include "output/listing_names.h"
+#include "platform/paths.h"
 
 namespace tolk {
 
@@ -21,16 +22,15 @@ namespace {
 
 // The mission file's name without its folder and its extension.
 std::string base_name(const std::string& mission) {
-  size_t slash = mission.rfind('/');
-  std::string name = slash == std::string::npos ? mission : mission.substr(slash + 1);
+  std::string name = mission.substr(name_start(mission));
   size_t dot = name.rfind('.');
   return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-// The mission file's folder, ending in "/" (empty for the current folder).
+// The mission file's folder, ending in its separator (empty for the current
+// folder).
 std::string folder_of(const std::string& mission) {
-  size_t slash = mission.rfind('/');
-  return slash == std::string::npos ? std::string() : mission.substr(0, slash + 1);
+  return mission.substr(0, name_start(mission));
 }
 
 // The section of TUTORIAL.INI that the game reads its texts from.
@@ -64,10 +64,9 @@ std::map<long, std::string> tutorial_texts(const std::string& text) {
   return texts;
 }
 
-// `folder` ending in "/" (empty for the current folder).
+// `folder` ending in a separator (empty for the current folder).
 std::string folder_prefix(const std::string& folder) {
-  if (folder.empty() || folder.back() == '/') return folder;
-  return folder + "/";
+  return folder.empty() ? folder : with_separator(folder);
 }
 
 }  // namespace

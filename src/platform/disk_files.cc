@@ -1,10 +1,6 @@
 #include "platform/disk_files.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/disk_record_file.h"
@@ -12,40 +8,25 @@
 #include "platform/disk_text_files.h"
 #include "platform/failure.h"
 #include "platform/os_errors.h"
+#include "platform/paths.h"
 
 namespace tolk {
 
 using namespace disk;
 
-namespace {
-
-// Opens `path` with `flags` (new files with the permissions that the umask
-// leaves), retrying when a signal interrupts; -1 with errno set when it
-// cannot.
-int open_path(const std::string& path, int flags) {
-  int fd;
-  do {
-    errno = 0;
-    fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
-
-}  // namespace
-
 // --------------------------------------------------------------------- Files
 
 std::string DiskFiles::resolve(const std::string& name) const {
-  if (!name.empty() && name[0] == '/') return name;
+  if (has_root(name)) return name;
   if (base_.empty() || base_ == ".") return name;
-  return base_ + "/" + name;
+  return with_separator(base_) + name;
 }
 
 std::unique_ptr<TextReader> DiskFiles::try_open_read(const std::string& name) {
   if (name.empty() || name.find('\0') != std::string::npos) return nullptr;
   std::string path = resolve(name);
   if (is_folder(path)) return nullptr;
-  int fd = open_path(path, O_RDONLY);
+  int fd = open_file(path, Opening::kRead);
   if (fd < 0) return nullptr;
   return make_disk_text_reader(fd, path);
 }
@@ -54,7 +35,7 @@ std::unique_ptr<TextReader> DiskFiles::open_read(const std::string& name) {
   check_name(name);
   std::string path = resolve(name);
   refuse_folder(path);
-  int fd = open_path(path, O_RDONLY);
+  int fd = open_file(path, Opening::kRead);
   if (fd < 0) fail_errno(path, kFileNotFound);
   return make_disk_text_reader(fd, path);
 }
@@ -64,7 +45,7 @@ std::unique_ptr<TextWriter> DiskFiles::create(const std::string& name,
   check_name(name);
   std::string path = resolve(name);
   refuse_folder(path);
-  int fd = open_path(path, O_WRONLY | O_CREAT | O_TRUNC);
+  int fd = open_file(path, Opening::kWrite);
   if (fd < 0) fail_creating(path);
   return make_disk_text_writer(fd, path, crlf);
 }
@@ -75,7 +56,7 @@ std::unique_ptr<TextWriter> DiskFiles::create_new(const std::string& name,
   std::string path = resolve(name);
   refuse_folder(path);
   remove_stale(path);
-  int fd = open_path(path, O_WRONLY | O_CREAT | O_EXCL);
+  int fd = open_file(path, Opening::kWriteNew);
   if (fd < 0) fail_creating(path);
   return make_disk_text_writer(fd, path, crlf);
 }
@@ -84,7 +65,7 @@ std::unique_ptr<RecordFile> DiskFiles::open_records(const std::string& name) {
   check_name(name);
   std::string path = resolve(name);
   refuse_folder(path);
-  int fd = open_path(path, O_RDWR | O_CREAT | O_NOFOLLOW);
+  int fd = open_file(path, Opening::kRecords);
   if (fd < 0) fail_creating(path);
   return make_disk_record_file(fd, path);
 }
@@ -94,42 +75,40 @@ std::unique_ptr<RecordFile> DiskFiles::create_records(const std::string& name) {
   std::string path = resolve(name);
   refuse_folder(path);
   remove_stale(path);
-  int fd = open_path(path, O_RDWR | O_CREAT | O_EXCL);
+  int fd = open_file(path, Opening::kRecordsNew);
   if (fd < 0) fail_creating(path);
   return make_disk_record_file(fd, path);
 }
 
 bool DiskFiles::exists(const std::string& name) {
   if (name.empty() || name.find('\0') != std::string::npos) return false;
-  struct stat info;
-  return ::stat(resolve(name).c_str(), &info) == 0;
+  return path_exists(resolve(name));
 }
 
 void DiskFiles::remove(const std::string& name) {
   check_name(name);
   std::string path = resolve(name);
-  errno = 0;
-  if (std::remove(path.c_str()) != 0) fail_errno(path);
+  int error = delete_file(path);
+  if (error != 0) fail_on(path, error);
 }
 
 void DiskFiles::remove_quietly(const std::string& name) {
   if (name.empty() || name.find('\0') != std::string::npos) return;
-  ::unlink(resolve(name).c_str());
+  delete_file(resolve(name));
 }
 
 void DiskFiles::check_writable(const std::string& name) {
   check_name(name);
   std::string path = resolve(name);
-  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT)
-    return;
-  fail_errno(path);
+  int error = write_refusal(path);
+  if (error != 0) fail_on(path, error);
 }
 
 std::string DiskFiles::unreadable_reason(const std::string& name) {
   if (name.empty() || name.find('\0') != std::string::npos) return std::string();
   std::string path = resolve(name);
   if (is_folder(path)) return reason(path, EISDIR);
-  int fd = open_path(path, O_RDONLY);
+  int fd = open_file(path, Opening::kRead);
   if (fd >= 0) {
     ::close(fd);
     return std::string();

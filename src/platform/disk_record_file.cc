@@ -6,8 +6,6 @@
 #include <limits>
 #include <string>
 #include <vector>
-#include <sys/types.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 #include "platform/disk_support.h"
@@ -18,10 +16,12 @@ namespace tolk {
 
 namespace {
 
-constexpr off_t kLength = static_cast<off_t>(RecordFile::kRecordLength);
-constexpr off_t kBlockBytes = kRecordBlock * kLength;
+using disk::Offset;
+
+constexpr Offset kLength = static_cast<Offset>(RecordFile::kRecordLength);
+constexpr Offset kBlockBytes = kRecordBlock * kLength;
 // The last record number less one whose end an offset still holds.
-constexpr off_t kLastOffsetRecord = std::numeric_limits<off_t>::max() / kLength - 1;
+constexpr Offset kLastOffsetRecord = std::numeric_limits<Offset>::max() / kLength - 1;
 // Blocks that one write of a run takes at most (4 MiB).
 constexpr int kBlocksAWrite = 64;
 
@@ -69,9 +69,9 @@ class DiskRecordFile final : public RecordFile {
 
   // The byte offset of record `number`, which must be 1 or above, in a file
   // still open. (Inline: every record written asks for it.)
-  off_t offset(long number) const {
+  Offset offset(long number) const {
     if (fd_ < 0 || number < 1 || number - 1 > kLastOffsetRecord) refuse(number);
-    return static_cast<off_t>(number - 1) * kLength;
+    return static_cast<Offset>(number - 1) * kLength;
   }
   // The failure of offset() for `number`.
   [[noreturn]] void refuse(long number) const;
@@ -84,26 +84,26 @@ class DiskRecordFile final : public RecordFile {
   Block& hold_new(size_t b);
   // The `bytes` of the file from `start` into `out`: what the file holds,
   // zero beyond its end.
-  void read_file(off_t start, char* out, off_t bytes);
+  void read_file(Offset start, char* out, Offset bytes);
   // Block `b` in memory with every record as the caller sees it: those not
   // written read from the file.
   const char* loaded(size_t b);
   // The record at byte offset `at` (in block `b`) as written now.
-  char* record_at(size_t b, off_t at);
+  char* record_at(size_t b, Offset at);
   // After a record of block `b` was written: the block goes to the file
   // when every record of it is written.
   void settle(size_t b);
   // Writes the `bytes` at `data` to the file at `at`.
-  void write_file(const char* data, off_t at, off_t bytes);
+  void write_file(const char* data, Offset at, Offset bytes);
   // Writes the records written, each run of neighbouring ones in as few
   // writes as it takes; gives the end of the last byte written.
-  off_t write_back();
+  Offset write_back();
 
   int fd_;
   std::string path_;
-  off_t size_ = 0;  // the file's length: when it was opened, or the end
+  Offset size_ = 0;  // the file's length: when it was opened, or the end
                     // of a block written whole beyond it
-  off_t end_ = 0;   // its length at the close: size_, or the end of the
+  Offset end_ = 0;   // its length at the close: size_, or the end of the
                     // last record written beyond it
   std::vector<Block> blocks_;
   std::unique_ptr<char[]> spare_;  // the memory of a block that went out
@@ -111,7 +111,7 @@ class DiskRecordFile final : public RecordFile {
 
 DiskRecordFile::DiskRecordFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {
   errno = 0;
-  off_t size = ::lseek(fd_, 0, SEEK_END);
+  Offset size = disk::file_length(fd_);
   if (size < 0) {
     int error = errno;
     ::close(fd_);
@@ -139,12 +139,12 @@ DiskRecordFile::Block& DiskRecordFile::hold_new(size_t b) {
   return block;
 }
 
-void DiskRecordFile::read_file(off_t start, char* out, off_t bytes) {
-  off_t got = 0;
-  off_t wanted = std::clamp<off_t>(size_ - start, 0, bytes);
+void DiskRecordFile::read_file(Offset start, char* out, Offset bytes) {
+  Offset got = 0;
+  Offset wanted = std::clamp<Offset>(size_ - start, 0, bytes);
   while (got < wanted) {
     errno = 0;
-    ssize_t n = ::pread(fd_, out + got, static_cast<size_t>(wanted - got), start + got);
+    long long n = disk::read_at(fd_, out + got, static_cast<size_t>(wanted - got), start + got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) disk::fail_errno(path_);
     if (n == 0) break;  // the file got shorter: the rest reads as zero
@@ -157,7 +157,7 @@ const char* DiskRecordFile::loaded(size_t b) {
   Block& block = hold(b);
   if (block.loaded) return block.data.get();
   std::unique_ptr<char[]> file(new char[kBlockBytes]);
-  read_file(static_cast<off_t>(b) * kBlockBytes, file.get(), kBlockBytes);
+  read_file(static_cast<Offset>(b) * kBlockBytes, file.get(), kBlockBytes);
   for (long r = 0; r < kRecordBlock; r++) {
     if (block.written[r]) continue;
     size_t at = static_cast<size_t>(r) * RecordFile::kRecordLength;
@@ -167,7 +167,7 @@ const char* DiskRecordFile::loaded(size_t b) {
   return block.data.get();
 }
 
-char* DiskRecordFile::record_at(size_t b, off_t at) {
+char* DiskRecordFile::record_at(size_t b, Offset at) {
   Block& block = hold(b);
   unsigned char& written = block.written[(at % kBlockBytes) / kLength];
   if (!written) block.count++;
@@ -176,11 +176,11 @@ char* DiskRecordFile::record_at(size_t b, off_t at) {
   return block.data.get() + at % kBlockBytes;
 }
 
-void DiskRecordFile::write_file(const char* data, off_t at, off_t bytes) {
-  off_t done = 0;
+void DiskRecordFile::write_file(const char* data, Offset at, Offset bytes) {
+  Offset done = 0;
   while (done < bytes) {
     errno = 0;
-    ssize_t n = ::pwrite(fd_, data + done, static_cast<size_t>(bytes - done), at + done);
+    long long n = disk::write_at(fd_, data + done, static_cast<size_t>(bytes - done), at + done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) disk::fail_errno(path_, kDiskFull);
     done += n;
@@ -190,7 +190,7 @@ void DiskRecordFile::write_file(const char* data, off_t at, off_t bytes) {
 void DiskRecordFile::settle(size_t b) {
   Block& block = blocks_[b];
   if (block.count < kRecordBlock) return;
-  off_t at = static_cast<off_t>(b) * kBlockBytes;
+  Offset at = static_cast<Offset>(b) * kBlockBytes;
   write_file(block.data.get(), at, kBlockBytes);
   // The file is as long as the block now: its bytes are read from it, and
   // a record of code 0 written there must go to it.
@@ -209,11 +209,11 @@ std::string DiskRecordFile::read(long number) {
 void DiskRecordFile::read_run_into(long first, long count, char* out) {
   if (count <= 0) return;
   offset(first + count - 1);  // the last record must be one too
-  off_t at = offset(first);
-  off_t stop = at + static_cast<off_t>(count) * kLength;
+  Offset at = offset(first);
+  Offset stop = at + static_cast<Offset>(count) * kLength;
   while (at < stop) {
     size_t b = static_cast<size_t>(at / kBlockBytes);
-    off_t take = std::min(kBlockBytes - at % kBlockBytes, stop - at);
+    Offset take = std::min(kBlockBytes - at % kBlockBytes, stop - at);
     // A block in memory gives its records; the blocks that are not are read
     // from the file straight into the run (zero beyond the file's end), as
     // many neighbouring ones in one read as the run takes.
@@ -232,7 +232,7 @@ void DiskRecordFile::read_run_into(long first, long count, char* out) {
 }
 
 void DiskRecordFile::write(long number, const std::string& data) {
-  off_t at = offset(number);
+  Offset at = offset(number);
   size_t b = static_cast<size_t>(at / kBlockBytes);
   // Zero bytes beyond the file's old end need no block: the file grows by
   // zero bytes at the close.
@@ -249,12 +249,12 @@ void DiskRecordFile::write(long number, const std::string& data) {
 
 void DiskRecordFile::write_zeros(long first, long count) {
   if (count <= 0) return;
-  off_t stop = offset(first + count - 1) + kLength;
-  off_t at = offset(first);
+  Offset stop = offset(first + count - 1) + kLength;
+  Offset at = offset(first);
   // Zero records beyond the file's old end, in no block held, need no
   // block: the file grows by zero bytes at the close.
   bool none_held = true;
-  for (off_t b = at / kBlockBytes; b <= (stop - 1) / kBlockBytes && none_held; b++)
+  for (Offset b = at / kBlockBytes; b <= (stop - 1) / kBlockBytes && none_held; b++)
     none_held = !held(static_cast<size_t>(b));
   if (at >= size_ && none_held) {
     end_ = std::max(end_, stop);
@@ -269,7 +269,7 @@ void DiskRecordFile::write_text(long number, const char* text, size_t length,
     RecordFile::write_text(number, text, length, width, flag);
     return;
   }
-  off_t at = offset(number);
+  Offset at = offset(number);
   size_t b = static_cast<size_t>(at / kBlockBytes);
   char* record = record_at(b, at);
   length = std::min(length, width);
@@ -280,8 +280,8 @@ void DiskRecordFile::write_text(long number, const char* text, size_t length,
   settle(b);
 }
 
-off_t DiskRecordFile::write_back() {
-  off_t written = 0;
+Offset DiskRecordFile::write_back() {
+  Offset written = 0;
   long total = static_cast<long>(blocks_.size()) * kRecordBlock;
   // Whether record r (from 0) was written.
   auto is_written = [this](long r) {
@@ -299,20 +299,20 @@ off_t DiskRecordFile::write_back() {
     }
     long last = r;
     while (last + 1 < total && is_written(last + 1)) last++;
-    off_t at = static_cast<off_t>(r) * kLength;
-    off_t stop = static_cast<off_t>(last + 1) * kLength;
+    Offset at = static_cast<Offset>(r) * kLength;
+    Offset stop = static_cast<Offset>(last + 1) * kLength;
     while (at < stop) {
-      iovec parts[kBlocksAWrite];
+      disk::Piece parts[kBlocksAWrite];
       int count = 0;
-      for (off_t from = at; from < stop && count < kBlocksAWrite; count++) {
+      for (Offset from = at; from < stop && count < kBlocksAWrite; count++) {
         size_t in = static_cast<size_t>(from / kBlockBytes);
-        off_t within = from % kBlockBytes;
-        off_t take = std::min(kBlockBytes - within, stop - from);
+        Offset within = from % kBlockBytes;
+        Offset take = std::min(kBlockBytes - within, stop - from);
         parts[count] = {blocks_[in].data.get() + within, static_cast<size_t>(take)};
         from += take;
       }
       errno = 0;
-      ssize_t n = ::pwritev(fd_, parts, count, at);
+      long long n = disk::write_pieces_at(fd_, parts, count, at);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) disk::fail_errno(path_, kDiskFull);
       at += n;
@@ -326,9 +326,9 @@ off_t DiskRecordFile::write_back() {
 void DiskRecordFile::close() {
   if (fd_ < 0) return;
   try {
-    off_t written = write_back();
+    Offset written = write_back();
     errno = 0;
-    if (end_ > std::max(size_, written) && ::ftruncate(fd_, end_) != 0)
+    if (end_ > std::max(size_, written) && disk::set_length(fd_, end_) != 0)
       disk::fail_errno(path_, kDiskFull);
   } catch (...) {
     ::close(fd_);

@@ -1,18 +1,19 @@
 // What the parts of the real file system share: full paths, the failures
-// that name the system's reason, and the openings that never follow a link.
-// For platform/disk_*.cc only.
+// that name the system's reason, the openings that never follow a link, and
+// reading and writing at an offset. For the file system's parts of
+// platform/ only; the operations below the line are each system's own
+// (platform/posix/disk_system.cc, platform/windows/disk_system.cc). Failures are told by errno values on every system
+// (the Windows side turns the system's errors into them).
 #pragma once
 
-#include <cstdio>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/failure.h"
 
 namespace tolk {
 namespace disk {
-
-// `path` from the root: relative paths are taken from the current folder.
-std::string full_path(const std::string& path);
 
 // The detail line of a failure on `path`: its full path and the system's
 // reason for `error`.
@@ -32,18 +33,70 @@ std::string reason(const std::string& path, int error);
 // An empty name or one holding a NUL byte is failure 64.
 void check_name(const std::string& name);
 
-bool is_folder(const std::string& path);
-
 // A folder where a file is wanted: failure 75 with the system's reason.
 void refuse_folder(const std::string& path);
+
+// ------------------------------------------------- the system's operations
+
+// `path` from the root: relative paths are taken from the current folder.
+std::string full_path(const std::string& path);
+
+// The system's text for the errno value `error`.
+std::string error_text(int error);
+
+bool is_folder(const std::string& path);
+
+// Whether anything is at `path` (a link is followed).
+bool path_exists(const std::string& path);
 
 // Removes what a killed run left at `path`: a file or a link (never what it
 // points to). Nothing there is fine.
 void remove_stale(const std::string& path);
 
-// Opens `path` with `flags` (mode 0666 less the umask when it creates) as a
-// stream of `stream_mode`; null with errno set when it cannot.
-std::FILE* open_stream(const std::string& path, int flags, const char* stream_mode);
+// How a file is opened. None follows a link at the name except kRead and
+// kWrite, and a file that is created gets the permissions that the system
+// gives new files.
+enum class Opening {
+  kRead,        // an existing file, to read
+  kWrite,       // created or emptied, to write
+  kWriteNew,    // created exclusively (nothing may be at the name), to write
+  kRecords,     // created when missing, never shortened, to read and write
+  kRecordsNew,  // created exclusively, to read and write
+};
+
+// Opens `path` as `how` says (again when a signal interrupts); the
+// descriptor, or -1 with errno set. Every file is opened in binary: what is
+// written is what the file holds, on every system.
+int open_file(const std::string& path, Opening how);
+
+// Deletes the file `path`; 0, or the errno value of the failure.
+int delete_file(const std::string& path);
+
+// Whether this program may write `path`: 0 when it may or when nothing is
+// there, else the errno value that says why not.
+int write_refusal(const std::string& path);
+
+// A byte offset in a file.
+using Offset = std::int64_t;
+
+// One piece of a write of several pieces.
+struct Piece {
+  const char* data;
+  size_t size;
+};
+
+// The length of the open file `fd`; -1 with errno set.
+Offset file_length(int fd);
+// Reads up to `size` bytes at `at` into `out`: the bytes read (0 at the
+// end), -1 with errno set (EINTR: call again).
+long long read_at(int fd, char* out, size_t size, Offset at);
+// Writes up to `size` bytes at `at`: the bytes written, -1 with errno set.
+long long write_at(int fd, const char* data, size_t size, Offset at);
+// Writes the `count` pieces one after the other from `at`, in one call
+// where the system has one: the bytes written, -1 with errno set.
+long long write_pieces_at(int fd, const Piece* pieces, int count, Offset at);
+// Makes the open file `fd` `length` bytes long; 0, or -1 with errno set.
+int set_length(int fd, Offset length);
 
 }  // namespace disk
 }  // namespace tolk

@@ -22,7 +22,9 @@ int failure_for_errno(int error) {
     case EINVAL:
     case EILSEQ: return kBadFileName;
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
     case EFBIG: return kDiskFull;
     case ENOMEM: return kOutOfMemory;
     case EMFILE:

@@ -8,8 +8,9 @@
 namespace tolk {
 
 // Runs the program at `path` with `args` (without its name), its standard
-// input from /dev/null, and waits for it. Gives its exit status, or -1 when
-// it could not be started or did not end by itself (a signal).
+// input from the null device (/dev/null, NUL), and waits for it. Gives its
+// exit status, or -1 when it could not be started or did not end by itself
+// (a signal).
 int run_program(const std::string& path, const std::vector<std::string>& args);
 
 }  // namespace tolk

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tolk {
 namespace {
 
 TEST(CellClaims, TheFirstTriggerFiledAtACellHoldsIt) {
   CellClaims claims;
+  // Near the top of a long (32 bits on Windows, 64 on Linux).
+  const long kFarCell = std::numeric_limits<long>::max() - 5;
   static const struct {
     long cell;
     const char* trigger;
@@ -20,7 +24,7 @@ TEST(CellClaims, TheFirstTriggerFiledAtACellHoldsIt) {
       {1, "g002", "g000"},        {2, "g002", "g002"},
       // Far beyond the map: kept all the same.
       {1L << 20, "g003", "g003"}, {1L << 20, "g000", "g003"},
-      {(1L << 40) + 5, "g004", "g004"}, {(1L << 40) + 5, "", "g004"},
+      {kFarCell, "g004", "g004"}, {kFarCell, "", "g004"},
       {3, "", ""},                {3, "g005", ""},
   };
   for (const auto& c : cases) {

@@ -10,6 +10,7 @@
 
 #include <set>
 
+#include "platform/paths.h"
 #include "test_support.h"
 
 namespace tolk {
@@ -44,6 +45,7 @@ TEST(CompilerRun, ALibraryThatCannotBeReadIsToldWhy) {
 }
 
 TEST(CompilerRun, OnATerminalTheScreenIsDrawnWithAnsiSequences) {
+  SKIP_WITHOUT_POSIX("a pseudo-terminal through script (Windows: .ci/windows-console.sh)");
   if (std::system("command -v script >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "no pseudo-terminal runner (script) on this machine";
   TempFolder folder;
@@ -85,7 +87,7 @@ TEST(CompilerRun, ShowsEveryStageAndRemembersTheAnswers) {
                 "Performing second pass.....   \n"
                 "Performing final pass.....      0 lines compiled\n"
                 "\n"
-                "No errors.  Mission file " + m + "/SCEN.INI created.\n");
+                "No errors.  Mission file " + with_separator(m) + "SCEN.INI created.\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(mission.folder.read("LAST.DAT"), m + ",SCEN.DEF,,,\n");
   EXPECT_TRUE(mission.folder.exists("m/SCEN.INI"));
@@ -97,7 +99,7 @@ TEST(CompilerRun, ShowsEveryStageAndRemembersTheAnswers) {
   run = run_program(mission.folder.path(), "\n\n");
   EXPECT_NE(run.output.find("Path/Folder            " + m + "\n"), std::string::npos);
   EXPECT_NE(run.output.find("Filename               SCEN\n"), std::string::npos);
-  EXPECT_NE(run.output.find("Mission file " + m + "/SCEN.INI created."),
+  EXPECT_NE(run.output.find("Mission file " + with_separator(m) + "SCEN.INI created."),
             std::string::npos);
   EXPECT_EQ(mission.folder.read("LAST.DAT"), m + ",SCEN,one,\"t,w\",three\n");
 }
@@ -171,6 +173,8 @@ TEST(CompilerRun, ALastDatThatIsAFolderIsNamedWithTheSystemsReason) {
 }
 
 TEST(CompilerRun, ASourceAndTextsThatAreLinksAreReplacedWhereTheyPoint) {
+  SKIP_WITHOUT_POSIX("symbolic links and permission bits");
+#ifndef _WIN32
   MissionFolder mission;
   TempFolder& top = mission.folder;
   top.make_folder("real");
@@ -199,6 +203,7 @@ TEST(CompilerRun, ASourceAndTextsThatAreLinksAreReplacedWhereTheyPoint) {
   ASSERT_EQ(::stat(top.file("real/TUTORIAL.INI").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0604u);
   EXPECT_EQ(files_in(top.file("real")), (std::set<std::string>{"SCEN.DEF", "TUTORIAL.INI"}));
+#endif
 }
 
 }  // namespace

@@ -12,7 +12,15 @@ TEST(FileNames, DerivedFromFolderAndName) {
     const char* base;
     const char* tutorial;
   } cases[] = {
+#ifdef _WIN32
+      {"C:\\MISS", "SCEN", "C:\\MISS\\SCEN", "C:\\MISS\\TUTORIAL.INI"},
+      {"C:", "SCEN", "C:SCEN", "C:TUTORIAL.INI"},
+      {"D:/m\\x/y", "B", "D:/m\\x/y/B", "D:/m\\x/y/TUTORIAL.INI"},
+#else
+      // A "\" is part of a name on a POSIX system.
       {"C:\\MISS", "SCEN", "C:\\MISS/SCEN", "C:\\MISS/TUTORIAL.INI"},
+#endif
+      {"missions", "A", "missions/A", "missions/TUTORIAL.INI"},
       {"/m", "SCEN.DEF", "/m/SCEN", "/m/TUTORIAL.INI"},
       {"/m/", "scen.x.y", "/m/scen", "/m/TUTORIAL.INI"},
       {"", "", "/", "/TUTORIAL.INI"},
@@ -43,6 +51,13 @@ TEST(FileNames, FromAMissionPathOfTheCommandLine) {
       {"/abs/.maps/B.x.y", "/abs/.maps/B", "/abs/.maps/TUTORIAL.INI"},
       {"./a.b/C", "./a.b/C", "./a.b/TUTORIAL.INI"},
       {"m/", "m/", "m/TUTORIAL.INI"},  // no name: the run finds no m/.MPR
+#ifdef _WIN32
+      {"C:\\m\\SCEN.DEF", "C:\\m\\SCEN", "C:\\m\\TUTORIAL.INI"},
+      {"C:SCEN", "C:SCEN", "C:TUTORIAL.INI"},
+      {"\\\\server\\share\\S.DEF", "\\\\server\\share\\S", "\\\\server\\share\\TUTORIAL.INI"},
+#else
+      {"a\\b.DEF", "a\\b", "TUTORIAL.INI"},
+#endif
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);

@@ -19,9 +19,16 @@ TEST(LibrarySearch, TheGivenFileAloneElseTheCurrentFolderThenTheInstalledOne) {
 }
 
 TEST(LibrarySearch, TheInstalledLibraryLiesInTheDataFolderBesideTheProgram) {
+#ifdef _WIN32
+  // Written as Windows writes paths; TOLK.LIB stands beside tolk.exe.
+  EXPECT_EQ(installed_library("C:\\tolk", "."), "C:\\tolk\\TOLK.LIB");
+  EXPECT_EQ(installed_library("/opt/tolk/bin", "../share/tolk"),
+            "\\opt\\tolk\\share\\tolk\\TOLK.LIB");
+#else
   EXPECT_EQ(installed_library("/opt/tolk/bin", "../share/tolk"),
             "/opt/tolk/share/tolk/TOLK.LIB");
   EXPECT_EQ(installed_library("/", "../share/tolk"), "/share/tolk/TOLK.LIB");
+#endif
   EXPECT_EQ(installed_library("", "../share/tolk"), "");
 }
 

@@ -177,8 +177,13 @@ TEST(CommandLine, TheLibraryGivenOrSearched) {
   // The shipped library is looked for beside the program: for the program
   // <build>/tolk that is <build>/../share/tolk/TOLK.LIB, which is not there.
   std::filesystem::path program = std::filesystem::canonical(TOLK_BINARY);
+#ifdef _WIN32
+  // On Windows TOLK.LIB is looked for beside tolk.exe.
+  std::string installed = (program.parent_path() / "TOLK.LIB").string();
+#else
   std::string installed =
       (program.parent_path().parent_path() / "share/tolk/TOLK.LIB").string();
+#endif
   static const struct {
     std::vector<std::string> args;
     const char* searched;
@@ -186,12 +191,12 @@ TEST(CommandLine, TheLibraryGivenOrSearched) {
   } missing[] = {
       {{"m/SCEN"}, "", ""},  // the current folder, then the installed library
       {{"--lib", "libs/NONE.LIB", "m/SCEN"}, "libs/NONE.LIB", ""},
-      {{"--lib=libs", "m/SCEN"}, "libs", "/libs: Is a directory\n"},  // no library
+      {{"--lib=libs", "m/SCEN"}, "libs", "TOP/libs: Is a directory\n"},  // no library
   };
   for (const auto& c : missing) {
     SCOPED_TRACE(c.searched);
     std::string searched = *c.searched ? c.searched : "TOLK.LIB, " + installed;
-    std::string reason = *c.reason ? top.folder.path() + c.reason : "";
+    std::string reason = testing::with_top_folder(c.reason, top.folder.path());
     CommandRun run = top.run(c.args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
@@ -237,6 +242,7 @@ TEST(CommandLine, HelpVersionAndUsageErrors) {
 }
 
 TEST(CommandLine, WorkFilesLiveInAPrivateFolderUnderTmpdir) {
+  SKIP_WITHOUT_POSIX("TMPDIR set through env (Windows: the user's %TEMP%)");
   Top top;
   put_case(top.folder, "m", "order");
   TempFolder tmpdir;
@@ -283,6 +289,7 @@ TEST(CommandLine, BatchAndInteractiveRunsWriteTheSameFiles) {
 // Eight batch runs of different missions started at once from one folder
 // give the files that the same runs give one by one.
 TEST(CommandLine, EightRunsAtOnceGiveTheFilesOfEightRunsInTurn) {
+  SKIP_WITHOUT_POSIX("runs started at once through the shell");
   static const struct {
     const char* name;     // end-to-end case, or "demo" for the example
     const char* library;  // the library of the case

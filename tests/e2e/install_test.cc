@@ -35,6 +35,7 @@ void put_example(const TempFolder& folder) {
 }
 
 TEST(Install, PutsEachFileInItsPlace) {
+  SKIP_WITHOUT_POSIX("cmake --install through the shell, the install layout of bin/ and share/, links, man");
   Installed installed;
   ASSERT_EQ(installed.status, 0);
   EXPECT_EQ(::access(installed.program().c_str(), X_OK), 0);
@@ -61,6 +62,7 @@ TEST(Install, PutsEachFileInItsPlace) {
 }
 
 TEST(Install, TheInstalledProgramFindsItsLibraryFromAnyFolder) {
+  SKIP_WITHOUT_POSIX("cmake --install through the shell, the install layout of bin/ and share/, links, man");
   Installed installed;
   ASSERT_EQ(installed.status, 0);
   std::string expected = testing::source_tree_file("examples/expected/DEMO.INI");
@@ -78,13 +80,16 @@ TEST(Install, TheInstalledProgramFindsItsLibraryFromAnyFolder) {
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(screen.read("demo/DEMO.INI"), expected);
 
+#ifndef _WIN32
   ASSERT_EQ(::symlink(installed.program().c_str(), linked.file("tolk").c_str()), 0);
   run = testing::run_with_args(linked.path(), {"demo/DEMO.DEF"}, "", linked.file("tolk"));
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(linked.read("demo/DEMO.INI"), expected);
+#endif
 }
 
 TEST(Install, TheManualPageRendersAndCarriesTheVersion) {
+  SKIP_WITHOUT_POSIX("cmake --install through the shell, the install layout of bin/ and share/, links, man");
   if (std::system("command -v man > /dev/null 2>&1") != 0)
     GTEST_SKIP() << "no man on this machine";
   TempFolder folder;

@@ -26,6 +26,7 @@ void put_case(const TempFolder& top, const std::string& mission,
 }
 
 TEST(RunsAtOnce, TwoRunsAtTheScreenInOneFolderEachCompileTheirOwnMission) {
+  SKIP_WITHOUT_POSIX("runs started at once through the shell (the folder lock: DiskFiles.AHeldFolderMakesTheNextRunWait)");
   TempFolder top, streams;
   top.write("TOLK.LIB", e2e("TOLK.LIB"));
   streams.write("a.in", "a\nSCEN\n");

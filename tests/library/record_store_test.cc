@@ -42,7 +42,9 @@ TEST(RecordStore, PreparationZeroFillsTheSharesOfAFileMadeAnew) {
   EXPECT_EQ(rig.ctx.CURFILE, "TMP1.$");
   EXPECT_EQ(rig.folder.read("TMP1.$"), std::string(128 * records, '\0'));
 
-  // A TMP1.$ that is a link is removed itself: what it points to stays.
+#ifndef _WIN32
+  // A TMP1.$ that is a link is removed itself: what it points to stays
+  // (symbolic links: POSIX only).
   rig.folder.write("victim", "keep\n");
   std::remove(rig.folder.file("TMP1.$").c_str());
   ASSERT_EQ(::symlink("victim", rig.folder.file("TMP1.$").c_str()), 0);
@@ -52,6 +54,7 @@ TEST(RecordStore, PreparationZeroFillsTheSharesOfAFileMadeAnew) {
   ASSERT_EQ(::lstat(rig.folder.file("TMP1.$").c_str(), &info), 0);
   EXPECT_TRUE(S_ISREG(info.st_mode));
   EXPECT_EQ(rig.folder.read("TMP1.$").size(), 128u * records);
+#endif
 }
 
 TEST(RecordStore, SectionsAboveZeroOpenWithAnEmptyLineAndTheirHeader) {

@@ -7,6 +7,9 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <direct.h>
+#endif
 
 #include <atomic>
 #include <fstream>
@@ -81,6 +84,7 @@ TEST(DiskFiles, ARecordFileClosedIsNoLongerUsed) {
   EXPECT_EQ(folder.read("R").size(), 2 * RecordFile::kRecordLength);
 }
 
+#ifndef _WIN32
 // The mode bits of `path`.
 mode_t mode_of(const std::string& path) {
   struct stat info;
@@ -91,8 +95,11 @@ bool is_link(const std::string& path) {
   struct stat info;
   return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
+#endif
 
 TEST(FilesReplace, ALinkIsReplacedWhereItPointsAndTheModeIsKept) {
+  SKIP_WITHOUT_POSIX("symbolic links and permission bits");
+#ifndef _WIN32
   TempFolder folder;
   DiskFiles files(folder.path());
   folder.make_folder("real");
@@ -125,9 +132,12 @@ TEST(FilesReplace, ALinkIsReplacedWhereItPointsAndTheModeIsKept) {
   std::string line;
   std::getline(in, line);
   EXPECT_EQ(line, "merged");
+#endif
 }
 
 TEST(DiskFiles, FilesCreatedAnewNeverWriteThroughALink) {
+  SKIP_WITHOUT_POSIX("symbolic links");
+#ifndef _WIN32
   TempFolder folder;
   DiskFiles files(folder.path());
   folder.write("victim", "keep\n");
@@ -154,6 +164,7 @@ TEST(DiskFiles, FilesCreatedAnewNeverWriteThroughALink) {
   // An open record store does not follow a link either.
   ASSERT_EQ(::symlink("victim", folder.file("LINKED").c_str()), 0);
   testing::expect_failure(kPathNotFound, [&] { files.open_records("LINKED"); });
+#endif
 }
 
 TEST(DiskFiles, FailuresGiveTheSystemsReasonAndTheFullPath) {
@@ -173,6 +184,10 @@ TEST(DiskFiles, FailuresGiveTheSystemsReasonAndTheFullPath) {
   detail = testing::expect_failure(kFileNotFound, [&] { here.open_read("no/such.MPR"); });
   char cwd[4096];
   ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+#ifdef _WIN32
+  // (Read-only files on Windows: tests/platform/windows_files_test.cc.)
+  EXPECT_EQ(detail, std::string(cwd) + "\\no/such.MPR: No such file or directory");
+#else
   EXPECT_EQ(detail, std::string(cwd) + "/no/such.MPR: No such file or directory");
   if (::geteuid() == 0) return;  // root may write anything
   folder.write("RO.DEF", "x\n");
@@ -184,6 +199,7 @@ TEST(DiskFiles, FailuresGiveTheSystemsReasonAndTheFullPath) {
   detail = testing::expect_failure(kPermissionDenied, [&] { files.create_records("TMP1.$"); });
   EXPECT_EQ(detail, folder.file("TMP1.$") + ": Permission denied");
   ::chmod(folder.path().c_str(), 0755);
+#endif
 }
 
 TEST(DiskFiles, ALineEndingInCarriageReturnReadsBackAsWritten) {

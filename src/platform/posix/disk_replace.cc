@@ -17,6 +17,20 @@ using namespace disk;
 
 namespace {
 
+// Opens `path` with `flags` (mode 0666 less the umask when it creates) as a
+// stream of `stream_mode`; null with errno set when it cannot.
+std::FILE* open_stream(const std::string& path, int flags, const char* stream_mode) {
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::fdopen(fd, stream_mode);
+  if (!file) {
+    int error = errno;
+    ::close(fd);
+    errno = error;
+  }
+  return file;
+}
+
 // Links a link may pass through before it counts as a loop.
 constexpr int kMostLinks = 40;
 

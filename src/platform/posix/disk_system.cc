@@ -1,0 +1,104 @@
+// The file system's operations on a POSIX system.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/disk_support.h"
+
+namespace tolk {
+namespace disk {
+
+namespace {
+
+int flags_for(Opening how) {
+  switch (how) {
+    case Opening::kRead: return O_RDONLY;
+    case Opening::kWrite: return O_WRONLY | O_CREAT | O_TRUNC;
+    case Opening::kWriteNew: return O_WRONLY | O_CREAT | O_EXCL;
+    case Opening::kRecords: return O_RDWR | O_CREAT | O_NOFOLLOW;
+    case Opening::kRecordsNew: return O_RDWR | O_CREAT | O_EXCL;
+  }
+  return O_RDONLY;
+}
+
+// Pieces that one call of pwritev takes at most here.
+constexpr int kMostPieces = 64;
+
+}  // namespace
+
+std::string full_path(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
+  char buffer[4096];
+  if (!::getcwd(buffer, sizeof buffer)) return path;
+  std::string relative = path.compare(0, 2, "./") == 0 ? path.substr(2) : path;
+  std::string folder = buffer;
+  return folder + (folder == "/" ? "" : "/") + relative;
+}
+
+std::string error_text(int error) { return std::strerror(error); }
+
+bool is_folder(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool path_exists(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+void remove_stale(const std::string& path) {
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return;
+  fail_errno(path);
+}
+
+int open_file(const std::string& path, Opening how) {
+  int fd;
+  do {
+    errno = 0;
+    fd = ::open(path.c_str(), flags_for(how) | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+int delete_file(const std::string& path) {
+  errno = 0;
+  if (std::remove(path.c_str()) == 0) return 0;
+  return errno != 0 ? errno : EIO;
+}
+
+int write_refusal(const std::string& path) {
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT)
+    return 0;
+  return errno;
+}
+
+Offset file_length(int fd) { return ::lseek(fd, 0, SEEK_END); }
+
+long long read_at(int fd, char* out, size_t size, Offset at) {
+  return ::pread(fd, out, size, static_cast<off_t>(at));
+}
+
+long long write_at(int fd, const char* data, size_t size, Offset at) {
+  return ::pwrite(fd, data, size, static_cast<off_t>(at));
+}
+
+long long write_pieces_at(int fd, const Piece* pieces, int count, Offset at) {
+  iovec parts[kMostPieces];
+  if (count > kMostPieces) count = kMostPieces;
+  for (int k = 0; k < count; k++)
+    parts[k] = {const_cast<char*>(pieces[k].data), pieces[k].size};
+  return ::pwritev(fd, parts, count, static_cast<off_t>(at));
+}
+
+int set_length(int fd, Offset length) {
+  return ::ftruncate(fd, static_cast<off_t>(length));
+}
+
+}  // namespace disk
+}  // namespace tolk
