@@ -255,7 +255,9 @@ class Mission {
       if (miscased(game_basic_keys(), e.key)) bad(e, "read by no key of [Basic]");
       bool movie_key = std::find(game_movie_keys().begin(), game_movie_keys().end(), e.key) !=
                        game_movie_keys().end();
-      if (movie_key && upper(e.value) != "<NONE>" && !listed(game_movies(), e.value))
+      bool movie = false;
+      for (const std::string& name : game_movies()) movie |= upper(name) == upper(e.value);
+      if (movie_key && upper(e.value) != "<NONE>" && !movie)
         bad(e, "no movie of the game: none is played");
     }
     if (!format) problems_.add("mission", basic->line, "[Basic] without NewINIFormat");
