@@ -47,6 +47,11 @@ const char* const kHouseKeys[] = {"Credits",     "Edge",       "Allies",  "TechL
                                   "IQ",          "MaxBuilding", "MaxUnit", "MaxInfantry",
                                   "MaxVessel",   "PlayerControl"};
 
+// The sections of objects that a source gives in the game's own form (the
+// library names the others). "[OVERLAY]" is left out: the game reads a
+// section named exactly "Overlay" too.
+const char* const kObjectSections[] = {"AIRCRAFT", "SMUDGE"};
+
 template <size_t N>
 bool listed_in_any_case(const char* const (&list)[N], const std::string& name) {
   for (const char* entry : list)
@@ -64,6 +69,10 @@ std::string spelling_in(const char* const (&list)[N], const std::string& key) {
 }  // namespace
 
 bool game_theater(const std::string& name) { return listed_in_any_case(kTheaters, name); }
+
+bool game_section_miscased(const std::string& name) {
+  return !spelling_in(kObjectSections, name).empty();
+}
 
 bool game_movie_key(const std::string& key) {
   for (const char* entry : kMovieKeys)

@@ -1,7 +1,8 @@
 // Names that the game reads by their spelling and that TOLK's library does
-// not list: the theaters of "[Map]", the movies of "[Basic]", and the keys
-// of "[Basic]" and of a house section as the game spells them (the game
-// finds keys by their exact bytes). The game's checks compare with them.
+// not list: the theaters of "[Map]", the movies of "[Basic]", the keys of
+// "[Basic]" and of a house section as the game spells them (the game finds
+// keys by their exact bytes), and the object sections that a source writes
+// in the game's form. The game's checks compare with them.
 #pragma once
 
 #include <string>
@@ -25,5 +26,10 @@ bool game_movie(const std::string& name);
 // empty text when `key` is spelled as the game spells it or is none of
 // those keys.
 std::string game_key_spelling(const std::string& key, bool house);
+
+// Whether the section `name` is, in another case, one that the game reads
+// and TOLK's library does not name ("Aircraft" for "AIRCRAFT", "smudge"
+// for "SMUDGE"): the game ignores it.
+bool game_section_miscased(const std::string& name);
 
 }  // namespace tolk

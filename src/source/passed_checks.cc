@@ -103,7 +103,7 @@ void check_section_header(Context& ctx, const std::string& line, long section) {
     return;
   }
   if (section == kUnknownSection) {
-    if (misspelled_library_section(ctx, name)) {
+    if (misspelled_library_section(ctx, name) || game_section_miscased(name)) {
       report_at(ctx, kLineColumn, kMsgGameHeaderSpelling);
       return;
     }

@@ -568,6 +568,16 @@ const struct {
        c.expected = std::string(kBasic) + "[GREECE]\n" + l.note(1, kMsgGameHeaderSpelling) + tail;
        return c;
      }},
+    {"an object section of the game in another case",
+     [](const Lines& l) {
+       Check c;
+       std::string tail = "0=Greece,HIND,256," + cell(20, 20) + ",0,Guard\n\n[TOLK]\n" +
+                          l.timed("S", l.reveal());
+       c.at = std::string(kBasic) + "[AIRCRAFT]\n" + tail;
+       c.past = std::string(kBasic) + "[Aircraft]\n" + tail;
+       c.expected = std::string(kBasic) + "[Aircraft]\n" + l.note(1, kMsgGameHeaderSpelling) + tail;
+       return c;
+     }},
     {"a section given twice",
      [](const Lines& l) {
        Check c;

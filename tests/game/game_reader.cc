@@ -172,6 +172,7 @@ class Mission {
   }
 
   void check() {
+    check_section_names();
     check_basic();
     if (find("Digest")) problems_.add("a [Digest] section: the game refuses the mission");
     check_map();
@@ -188,6 +189,19 @@ class Mission {
   const Section* find(const std::string& name) const {
     auto it = by_name_.find(name);
     return it == by_name_.end() ? nullptr : it->second;
+  }
+
+  // A section whose name is one of the game's in another case: the game
+  // ignores it. (It reads "Overlay" beside "OVERLAY".)
+  void check_section_names() {
+    std::vector<std::string> known = game_words(
+        "Basic TeamTypes Trigs Map Waypoints CellTriggers MapPack TERRAIN UNITS AIRCRAFT SHIPS "
+        "INFANTRY STRUCTURES Base OverlayPack SMUDGE Briefing Digest");
+    known.insert(known.end(), game_houses().begin(), game_houses().end());
+    for (const Section& s : sections_)
+      if (miscased(known, s.name) &&
+          std::find(known.begin(), known.end(), s.name) == known.end())
+        problems_.add("mission", s.line, "section [" + s.name + "] is read by no name of the game");
   }
 
   void bad(const Entry& e, const std::string& what) {

@@ -126,6 +126,9 @@ TEST(GameReader, FindsWhatTheGameMisreads) {
       {"a cell trigger twice",
        mission(trigger("7,0,-1,-1"), kTeam, kUnits + std::string("\n[CellTriggers]\n2570=g000\n2570=g000\n")),
        "key 2570"},
+      {"an aircraft section in another case",
+       mission(trigger("7,0,-1,-1"), kTeam, "\n[Aircraft]\n0=Greece,HIND,256,2570,0,Guard\n"),
+       "read by no name"},
       {"a base list miscounted", mission(trigger("7,0,-1,-1"), kTeam, "\n[Base]\nPlayer=USSR\nCount=002\n000=POWR,2570\n"),
        "Count"},
   };
