@@ -205,7 +205,7 @@ std::string check_splitter(const std::string& input) {
   // A line without "=" has no separators: it is one field.
   if (input.find('=') == std::string::npos)
     for (long k = 1; k < 80; k++)
-      if (!ctx.F[k].empty()) return "a line without \"=\" gave field " + std::to_string(k);
+      if (!ctx.split_fields[k].empty()) return "a line without \"=\" gave field " + std::to_string(k);
   return std::string();
 }
 

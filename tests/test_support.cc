@@ -147,7 +147,7 @@ std::string statement_line(const Context& ctx,
   std::string line;
   for (size_t k = 0; k < fields.size(); k++) {
     if (fields[k].empty()) continue;
-    line.resize(static_cast<size_t>(ctx.COLS[static_cast<long>(k) + 1] - 1), ' ');
+    line.resize(static_cast<size_t>(ctx.lib->COLS[static_cast<long>(k) + 1] - 1), ' ');
     line += fields[k];
   }
   return line;
@@ -172,6 +172,12 @@ std::string library_plus(std::string library, int table, const std::string& line
     if (t < table) end += 4;
   }
   return library.insert(end + 1, lines);
+}
+
+Library& library_to_change(Context& ctx) {
+  if (ctx.lib.use_count() != 1) ctx.lib = std::make_shared<Library>(*ctx.lib);
+  // The copy was made here as a changeable Library, for this test alone.
+  return const_cast<Library&>(*ctx.lib);
 }
 
 Rig::Rig(const std::string& library, const std::string& answers)

@@ -78,6 +78,11 @@ std::string with_top_folder(std::string text, const std::string& folder);
 std::string statement_line(const Context& ctx,
                            const std::vector<std::string>& fields);
 
+// The library of `ctx` for a test to change: the test's own copy of it,
+// made the library of `ctx` (every later change goes to the same copy while
+// `ctx` alone holds it). The program never changes a loaded library.
+Library& library_to_change(Context& ctx);
+
 // Whether `text` ends with `tail`.
 bool ends_with(const std::string& text, const std::string& tail);
 

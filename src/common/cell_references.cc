@@ -36,14 +36,14 @@ std::string location_text(double sum) {
 // nullptr for a name no cell has. The index of the names is built once for
 // the cells the table holds, not searched per statement.
 const std::vector<long>* cells_named(Context& ctx, const std::string& name) {
-  if (ctx.cell_index_cells != ctx.NCELL) {
-    ctx.cell_index.clear();
-    long last = std::min(ctx.NCELL, ctx.CNAM.upper());
-    for (long i = 1; i <= last; i++) ctx.cell_index[ctx.CNAM[i]].push_back(i);
-    ctx.cell_index_cells = ctx.NCELL;
+  if (ctx.names.cell_index_cells != ctx.names.NCELL) {
+    ctx.names.cell_index.clear();
+    long last = std::min(ctx.names.NCELL, ctx.names.CNAM.upper());
+    for (long i = 1; i <= last; i++) ctx.names.cell_index[ctx.names.CNAM[i]].push_back(i);
+    ctx.names.cell_index_cells = ctx.names.NCELL;
   }
-  auto found = ctx.cell_index.find(name);
-  return found == ctx.cell_index.end() ? nullptr : &found->second;
+  auto found = ctx.names.cell_index.find(name);
+  return found == ctx.names.cell_index.end() ? nullptr : &found->second;
 }
 
 // The first cell named `name`, 0 when there is none.
@@ -56,14 +56,14 @@ long cell_named(Context& ctx, const std::string& name) {
 // that name is then marked as reported. An empty column 4 names no cell (the
 // table holds no empty name), so the table is not searched for it.
 void report_repeated_name(Context& ctx) {
-  const std::string& name = ctx.FLD[4];
+  const std::string& name = ctx.statement.FLD[4];
   if (name.empty()) return;
   const std::vector<long>* cells = cells_named(ctx, name);
   if (!cells) return;
   for (long i : *cells) {
-    if (ctx.CWP[i] != kCellRepeated) continue;
+    if (ctx.names.CWP[i] != kCellRepeated) continue;
     report_at(ctx, 4, kMsgRepeatedCell);
-    for (long k : *cells) ctx.CWP[k] = kCellDone;
+    for (long k : *cells) ctx.names.CWP[k] = kCellDone;
     return;
   }
 }
@@ -84,31 +84,31 @@ void check_base_name(Context& ctx, const std::string& base, double value) {
   if (!names_a_cell(base, value)) return;
   if (const std::vector<long>* cells = cells_named(ctx, base))
     for (long i : *cells)
-      if (ctx.CRES[i] >= 0) return;
+      if (ctx.names.CRES[i] >= 0) return;
   report_at(ctx, 5, kMsgUnknownCell);
 }
 
 // The explicit waypoint of a statement of keyword 9 (column 3) takes the
 // statement's cell. A number outside the waypoint table is refused.
 void take_explicit_waypoint(Context& ctx) {
-  if (ctx.FLD[3].empty() || !same_text(ctx.FLD[2], ctx.KW[kKwCell])) return;
-  long i = round_whole(text_value(ctx.FLD[3]));
-  if (!ctx.WP.holds(i)) {
+  if (ctx.statement.FLD[3].empty() || !same_text(ctx.statement.FLD[2], ctx.lib->KW[kKwCell])) return;
+  long i = round_whole(text_value(ctx.statement.FLD[3]));
+  if (!ctx.names.WP.holds(i)) {
     report_at(ctx, 3, kMsgWaypointOutside);
     return;
   }
-  if (ctx.WP[i] >= 0) {
+  if (ctx.names.WP[i] >= 0) {
     report_at(ctx, 3, kMsgWaypointTaken);
     return;
   }
   // The game reads waypoints of its own range only, each at a map cell.
   if (game_row(ctx, kGameWaypoints) && !in_game_range(ctx, kGameWaypoints, i))
     report_game_range(ctx, 3, kMsgGameRange, kGameWaypoints);
-  double cell = text_value(ctx.CELL);
+  double cell = text_value(ctx.statement.CELL);
   if (cell < 0) return;
-  long map_cell = check_map_cell(ctx, ctx.CELL, 5);
+  long map_cell = check_map_cell(ctx, ctx.statement.CELL, 5);
   if (map_cell >= 0) check_in_frame(ctx, map_cell);
-  ctx.WP[i] = to_single(cell);
+  ctx.names.WP[i] = to_single(cell);
 }
 
 // A waypoint that the statement takes for its place (not given in a CELL
@@ -122,7 +122,7 @@ void check_taken_waypoint(Context& ctx, long i) {
   if (game_row(ctx, kGameSpecialWaypoints) &&
       in_game_range(ctx, kGameSpecialWaypoints, i))
     report_warning_at(ctx, 5, kMsgWarnSpecialWaypoint);
-  long cell = check_map_cell(ctx, ctx.CELL, 5);
+  long cell = check_map_cell(ctx, ctx.statement.CELL, 5);
   if (cell >= 0) check_in_frame(ctx, cell);
 }
 
@@ -132,11 +132,11 @@ void check_taken_waypoint(Context& ctx, long i) {
 // map frame's height and width, rounded to the nearest cell (halves upward).
 std::string named_position(const Context& ctx, const std::string& base) {
   std::string name = base.substr(1);
-  for (long h = 0; h <= ctx.DNAM.upper(); h++) {
-    if (ctx.DNAM[h].empty()) break;
-    if (ctx.DNAM[h] != name) continue;
-    float row = (ctx.MAPH - 1) * ctx.DROW[h] + ctx.MAPY + 0.5f;
-    float column = (ctx.MAPW - 1) * ctx.DCOL[h] + ctx.MAPX + 0.5f;
+  for (long h = 0; h <= ctx.lib->DNAM.upper(); h++) {
+    if (ctx.lib->DNAM[h].empty()) break;
+    if (ctx.lib->DNAM[h] != name) continue;
+    float row = (ctx.frame.MAPH - 1) * ctx.lib->DROW[h] + ctx.frame.MAPY + 0.5f;
+    float column = (ctx.frame.MAPW - 1) * ctx.lib->DCOL[h] + ctx.frame.MAPX + 0.5f;
     // In double precision, so that a map frame of any size cannot overflow.
     return location_text(std::floor(row) * kMapColumns + std::floor(column));
   }
@@ -146,34 +146,35 @@ std::string named_position(const Context& ctx, const std::string& base) {
 // Columns 5 (base), 6 (rows) and 7 (columns) give CELL. A base that names no
 // cell at all leaves the statement without a location ("-1").
 void resolve_location(Context& ctx) {
-  if (ctx.FLD[5].empty() && ctx.FLD[6].empty() && ctx.FLD[7].empty()) {
-    ctx.CELL = "-1";
-    ctx.PREVCELL = "-1";
+  if (ctx.statement.FLD[5].empty() && ctx.statement.FLD[6].empty() && ctx.statement.FLD[7].empty()) {
+    ctx.statement.CELL = "-1";
+    ctx.statement.PREVCELL = "-1";
     return;
   }
   report_repeated_name(ctx);
-  if (!ctx.FLD[5].empty() && ctx.FLD[5][0] == '@')
-    ctx.FLD[5] = named_position(ctx, ctx.FLD[5]);
-  const std::string& base = ctx.FLD[5];
+  if (!ctx.statement.FLD[5].empty() && ctx.statement.FLD[5][0] == '@')
+    ctx.statement.FLD[5] = named_position(ctx, ctx.statement.FLD[5]);
+  const std::string& base = ctx.statement.FLD[5];
   double base_value = text_value(base);
   check_base_name(ctx, base, base_value);
 
-  double offset = text_value(ctx.FLD[6]) * kMapColumns + text_value(ctx.FLD[7]);
+  double offset = text_value(ctx.statement.FLD[6]) * kMapColumns + text_value(ctx.statement.FLD[7]);
   // An empty base is "0".
   if (base.empty() || is_character(base, '0') || base_value > 0) {
-    location_text(base_value + offset, ctx.CELL);
+    location_text(base_value + offset, ctx.statement.CELL);
   } else if (is_character(base, '^')) {
-    location_text(text_value(ctx.PREVCELL) + offset, ctx.CELL);
+    location_text(text_value(ctx.statement.PREVCELL) + offset, ctx.statement.CELL);
   } else if (long cell = cell_named(ctx, base)) {
-    location_text(ctx.CRES[cell] + offset, ctx.CELL);
+    location_text(ctx.names.CRES[cell] + offset, ctx.statement.CELL);
   } else {
-    ctx.CELL = "-1";
+    ctx.statement.CELL = "-1";
   }
-  if (!same_text(ctx.PREVCELL, ctx.CELL)) ctx.PREVCELL = ctx.CELL;
+  if (!same_text(ctx.statement.PREVCELL, ctx.statement.CELL)) ctx.statement.PREVCELL = ctx.statement.CELL;
   take_explicit_waypoint(ctx);
   // A name defined twice has drawn message 20.
-  if (game_checks_on(ctx) && !ctx.FLD[4].empty())
-    if (const std::vector<long>* cells = cells_named(ctx, ctx.FLD[4]); cells && cells->size() == 1)
+  if (game_checks_on(ctx) && !ctx.statement.FLD[4].empty())
+    if (const std::vector<long>* cells = cells_named(ctx, ctx.statement.FLD[4]);
+        cells && cells->size() == 1)
       check_named_place(ctx, cells->front());
 }
 
@@ -181,27 +182,27 @@ void resolve_location(Context& ctx) {
 // taken. A cell below 0 stands for no map position and takes none; when every
 // waypoint is taken the statement is told so at column 5.
 void waypoint_for_cell(Context& ctx) {
-  double value = text_value(ctx.CELL);
-  if (ctx.CELL == "-1" || value < 0) {
-    ctx.WPNO = "-1";
+  double value = text_value(ctx.statement.CELL);
+  if (ctx.statement.CELL == "-1" || value < 0) {
+    ctx.statement.WPNO = "-1";
     return;
   }
   float cell = to_single(value);
-  for (long i = 0; i <= ctx.WP.upper(); i++) {
-    if (ctx.WP[i] == cell) {
-      ctx.WPNO = whole_text(i);
+  for (long i = 0; i <= ctx.names.WP.upper(); i++) {
+    if (ctx.names.WP[i] == cell) {
+      ctx.statement.WPNO = whole_text(i);
       return;
     }
   }
-  for (long i = 0; i <= ctx.WP.upper(); i++) {
-    if (ctx.WP[i] < 0) {
-      ctx.WP[i] = cell;
-      ctx.WPNO = whole_text(i);
+  for (long i = 0; i <= ctx.names.WP.upper(); i++) {
+    if (ctx.names.WP[i] < 0) {
+      ctx.names.WP[i] = cell;
+      ctx.statement.WPNO = whole_text(i);
       check_taken_waypoint(ctx, i);
       return;
     }
   }
-  ctx.WPNO = "-1";
+  ctx.statement.WPNO = "-1";
   report_at(ctx, 5, kMsgNoFreeWaypoint);
 }
 

@@ -14,8 +14,8 @@ namespace tolk {
 // line never starts before position 1 and keeps its "?" run and its ";".
 std::string annotation_line(const Context& ctx, long column,
                             const std::string& message) {
-  long start = ctx.COLS[column];
-  long width = ctx.COLW[column];
+  long start = ctx.lib->COLS[column];
+  long width = ctx.lib->COLW[column];
   std::string marks(static_cast<size_t>(width > 0 ? width : 0), '?');
   std::string lead(static_cast<size_t>(start > 1 ? start - 1 : 0), ' ');
   std::string text = trim_trailing(message);
@@ -44,35 +44,42 @@ std::string warning_line(const std::string& annotation) {
   return line;
 }
 
+namespace {
+
+// The report of `message` under the text `text` (the library's text, or
+// that text lengthened for this one report).
+void report_text(Context& ctx, long column, long message, std::string text,
+                 Severity severity) {
+  if (ctx.lib->MSGON[message] == 0 || ctx.reader.PASS < 2) return;
+  Diagnostic diagnostic{ctx.statement.source_line, ctx.statement.new_line, column,
+                        ctx.lib->COLS[column], message, std::move(text), severity};
+  if (severity == Severity::kWarning)
+    ctx.diag.NWARN++;
+  else
+    ctx.diag.NERR++;
+  if (ctx.reader.new_source) write_new_source_line(ctx, annotation_line(ctx, diagnostic));
+  if (ctx.diag.diagnostic_sink) ctx.diag.diagnostic_sink(diagnostic);
+}
+
+}  // namespace
+
+std::string annotation_line(const Context& ctx, const Diagnostic& diagnostic) {
+  std::string line = annotation_line(ctx, diagnostic.column, diagnostic.text);
+  return diagnostic.severity == Severity::kWarning ? warning_line(line) : line;
+}
+
 void report_at(Context& ctx, long column, long message, Severity severity) {
-  ctx.COLNO = column;
-  ctx.MSGNO = message;
-  if (ctx.MSGON[message] == 0 || ctx.PASS < 2) return;
-  std::string line = annotation_line(ctx, column, ctx.MSG[message]);
-  if (severity == Severity::kWarning) {
-    ctx.NWARN++;
-    line = warning_line(line);
-  } else {
-    ctx.NERR++;
-  }
-  if (ctx.new_source) write_new_source_line(ctx, line);
-  if (ctx.diagnostic_sink)
-    ctx.diagnostic_sink(ctx, column, ctx.MSG[message], severity);
+  report_text(ctx, column, message, ctx.lib->MSG[message], severity);
 }
 
 void report_warning_at(Context& ctx, long column, long message) {
   report_at(ctx, column, message, Severity::kWarning);
 }
 
-void report_lengthened(Context& ctx, long column, long message,
-                       const std::string& suffix, Severity severity) {
-  struct Restore {
-    std::string& text;
-    std::string saved;
-    ~Restore() { text = saved; }
-  } restore{ctx.MSG[message], ctx.MSG[message]};
-  restore.text += suffix;
-  report_at(ctx, column, message, severity);
+void report_at(Context& ctx, long column, long message, const std::string& detail,
+               Severity severity) {
+  if (ctx.lib->MSGON[message] == 0 || ctx.reader.PASS < 2) return;
+  report_text(ctx, column, message, ctx.lib->MSG[message] + detail, severity);
 }
 
 }  // namespace tolk

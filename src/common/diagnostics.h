@@ -14,6 +14,7 @@
 namespace tolk {
 
 struct Context;
+struct Diagnostic;
 
 // The annotation line for `message` at column `column` (1 to 11) under the
 // library's column layout.
@@ -25,21 +26,24 @@ std::string annotation_line(const Context& ctx, long column,
 // step removes it like every annotation line.
 std::string warning_line(const std::string& annotation);
 
-// The diagnostic report of `message` at `column` (kept as COLNO and MSGNO):
-// when PASS is 2 or more and MSGON(message) is not 0, adds 1 to NERR (NWARN
-// for a warning), writes the annotation line to the new source file (when
-// it is open) and tells the context's diagnostic sink (when it has one).
+// The diagnostic report of `message` at `column`: when PASS is 2 or more
+// and MSGON(message) is not 0, makes the diagnostic a value (Diagnostic),
+// adds 1 to NERR (NWARN for a warning), writes its annotation line to the
+// new source file (when it is open) and tells the context's diagnostic sink
+// (when it has one).
 void report_at(Context& ctx, long column, long message,
                Severity severity = Severity::kError);
 
 // The report of a warning: report_at with Severity::kWarning.
 void report_warning_at(Context& ctx, long column, long message);
 
-// The report of `message` with `suffix` appended to its text for this one
+// The report of `message` with `detail` behind its text for this one
 // report (a range, the letters allowed, the line of a file); the library's
-// text is back afterwards, also when the report fails.
-void report_lengthened(Context& ctx, long column, long message,
-                       const std::string& suffix,
-                       Severity severity = Severity::kError);
+// text stays as it is.
+void report_at(Context& ctx, long column, long message, const std::string& detail,
+               Severity severity = Severity::kError);
+
+// The annotation line of `diagnostic` (a warning's with its "!").
+std::string annotation_line(const Context& ctx, const Diagnostic& diagnostic);
 
 }  // namespace tolk

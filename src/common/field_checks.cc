@@ -27,27 +27,27 @@ double checked_value(Context& ctx, long column, const std::string& field) {
 }  // namespace
 
 void check_number(Context& ctx, long column) {
-  checked_value(ctx, column, ctx.FLD[column]);
+  checked_value(ctx, column, ctx.statement.FLD[column]);
 }
 
 // (The column is read once for both checks.)
 void check_number(Context& ctx, long column, double low, double high) {
-  double value = checked_value(ctx, column, ctx.FLD[column]);
+  double value = checked_value(ctx, column, ctx.statement.FLD[column]);
   if (value < low || value > high)
-    report_lengthened(ctx, column, kMsgOutOfRange, range_text(low, high));
+    report_at(ctx, column, kMsgOutOfRange, range_text(low, high));
 }
 
 void check_chars(Context& ctx, long column, std::string_view allowed) {
   if (allowed.empty()) return;
-  for (char c : ctx.FLD[column]) {
+  for (char c : ctx.statement.FLD[column]) {
     if (allowed.find(c) != std::string_view::npos) continue;
-    report_lengthened(ctx, column, kMsgBadCharacter, " [" + std::string(allowed) + "]");
+    report_at(ctx, column, kMsgBadCharacter, " [" + std::string(allowed) + "]");
     return;
   }
 }
 
 void check_place(Context& ctx) {
-  if (ctx.FLD[5].empty() && ctx.FLD[6].empty() && ctx.FLD[7].empty())
+  if (ctx.statement.FLD[5].empty() && ctx.statement.FLD[6].empty() && ctx.statement.FLD[7].empty())
     report_at(ctx, 5, kMsgNoLocation);
 }
 

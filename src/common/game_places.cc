@@ -48,12 +48,12 @@ namespace {
 bool in_frame(const Context& ctx, long cell) {
   double row = static_cast<double>(cell / kMapColumns);
   double column = static_cast<double>(cell % kMapColumns);
-  return column >= ctx.MAPX && column <= ctx.MAPX + ctx.MAPW - 1 &&
-         row >= ctx.MAPY && row <= ctx.MAPY + ctx.MAPH - 1;
+  return column >= ctx.frame.MAPX && column <= ctx.frame.MAPX + ctx.frame.MAPW - 1 &&
+         row >= ctx.frame.MAPY && row <= ctx.frame.MAPY + ctx.frame.MAPH - 1;
 }
 
 bool frame_known(const Context& ctx) {
-  return game_checks_on(ctx) && ctx.MAPW > 0 && ctx.MAPH > 0;
+  return game_checks_on(ctx) && ctx.frame.MAPW > 0 && ctx.frame.MAPH > 0;
 }
 
 }  // namespace
@@ -107,13 +107,13 @@ void check_footprint(Context& ctx, const PlacedName& placed) {
     auto [held, fresh] = game.footprints.emplace(cell, placed);
     if (!fresh && !overlap) {
       overlap = true;
-      report_lengthened(ctx, 5, kMsgWarnFootprints,
+      report_at(ctx, 5, kMsgWarnFootprints,
                         two_objects(placed, " and ", held->second), Severity::kWarning);
     }
     auto under = game.standing.find(cell);
     if (under != game.standing.end() && !covers) {
       covers = true;
-      report_lengthened(ctx, 5, kMsgWarnOnFootprint,
+      report_at(ctx, 5, kMsgWarnOnFootprint,
                         two_objects(under->second, " on ", placed), Severity::kWarning);
     }
   }
@@ -124,7 +124,7 @@ void check_not_on_footprint(Context& ctx, const PlacedName& placed) {
   GameCheckState& game = ctx.game;
   auto held = game.footprints.find(placed.cell);
   if (held != game.footprints.end())
-    report_lengthened(ctx, 5, kMsgWarnOnFootprint,
+    report_at(ctx, 5, kMsgWarnOnFootprint,
                       two_objects(placed, " on ", held->second), Severity::kWarning);
   game.standing.emplace(placed.cell, placed);
 }
@@ -136,28 +136,29 @@ void check_passed_object(Context& ctx, const std::string& value, long column) {
   if (fields.size() < 4 || !frame_known(ctx)) return;
   long cell = game_atoi(fields[3]);
   if (cell < 0 || !in_frame(ctx, cell))
-    report_lengthened(ctx, column, kMsgWarnOutsideFrame,
+    report_at(ctx, column, kMsgWarnOutsideFrame,
                       ": " + fields[1] + " at " + whole_text(cell), Severity::kWarning);
 }
 
 void check_named_place(Context& ctx, long entry) {
-  if (!game_checks_on(ctx) || statement_has_error(ctx) || !ctx.CRES.holds(entry)) return;
-  double here = text_value(ctx.CELL);
-  double named = ctx.CRES[entry];
+  const NameTables& names = ctx.names;
+  if (!game_checks_on(ctx) || statement_has_error(ctx) || !names.CRES.holds(entry)) return;
+  double here = text_value(ctx.statement.CELL);
+  double named = names.CRES[entry];
   // A cell of the table that no base resolves is at no cell (-1).
   if (here < 0 || (named >= 0 && round_whole(named) == round_whole(here))) return;
   std::string name_cell = named < 0 ? "no cell" : whole_text(round_whole(named));
-  report_lengthened(ctx, 4, kMsgGameNamedCellElsewhere,
-                    " " + ctx.FLD[4] + " at " + name_cell + ", the statement at " +
-                        whole_text(round_whole(here)));
+  report_at(ctx, 4, kMsgGameNamedCellElsewhere,
+            " " + ctx.statement.FLD[4] + " at " + name_cell + ", the statement at " +
+                whole_text(round_whole(here)));
 }
 
 void check_object_place(Context& ctx, bool placed, long sub_cell, bool structure) {
-  long cell = check_map_cell(ctx, ctx.CELL, 5);
+  long cell = check_map_cell(ctx, ctx.statement.CELL, 5);
   if (cell < 0) return;
   check_in_frame(ctx, cell);
   if (!placed) return;
-  PlacedName name{ctx.TYNAM[ctx.TYPEIDX], cell};
+  PlacedName name{ctx.lib->TYNAM[ctx.statement.object_type_row], cell};
   if (structure) {
     check_footprint(ctx, name);
     return;

@@ -21,7 +21,7 @@ bool plain_digits(const std::string& text) {
 
 void report_game_range(Context& ctx, long column, long message, long row,
                        Severity severity) {
-  report_lengthened(ctx, column, message, game_range_text(ctx, row), severity);
+  report_at(ctx, column, message, game_range_text(ctx, row), severity);
 }
 
 bool game_reads_whole(const Context& ctx, const std::string& text) {
@@ -51,9 +51,9 @@ bool check_game_count(Context& ctx, long column, double value, long row) {
 
 void check_house_column(Context& ctx) {
   if (!game_row(ctx, kGameHouses)) return;
-  long row = round_whole(text_value(ctx.C1IDX));
+  long row = round_whole(text_value(ctx.statement.C1IDX));
   // An owner that column 1 does not name is told so by its look-up.
-  if (!ctx.HNAM.holds(row) || ctx.HNAM[row] != ctx.FLD[1]) return;
+  if (!ctx.lib->HNAM.holds(row) || ctx.lib->HNAM[row] != ctx.statement.FLD[1]) return;
   if (!in_game_range(ctx, kGameHouses, static_cast<double>(row)))
     report_game_range(ctx, 1, kMsgGameRange, kGameHouses);
 }
@@ -61,11 +61,11 @@ void check_house_column(Context& ctx) {
 // OUTV(0) "=" OUTV(1) "," ... up to the value before the first empty one,
 // the first value counted even when empty.
 long key_line_length(const Context& ctx) {
-  long length = static_cast<long>(ctx.OUTV[0].size());
-  long last = ctx.OUTV.upper();
+  long length = static_cast<long>(ctx.store.OUTV[0].size());
+  long last = ctx.store.OUTV.upper();
   for (long i = 1; i <= last; i++) {
-    length += 1 + static_cast<long>(ctx.OUTV[i].size());
-    if (i < last && ctx.OUTV[i + 1].empty()) break;
+    length += 1 + static_cast<long>(ctx.store.OUTV[i].size());
+    if (i < last && ctx.store.OUTV[i + 1].empty()) break;
   }
   return length;
 }

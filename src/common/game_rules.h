@@ -25,9 +25,9 @@ bool game_reads_whole(const Context& ctx, const std::string& text);
 // NERR as the current statement begins; a value that a statement derives
 // after an error of its own (a name not found, a place not resolved) is not
 // checked again.
-inline void begin_game_statement(Context& ctx) { ctx.game.errors_before = ctx.NERR; }
+inline void begin_game_statement(Context& ctx) { ctx.game.errors_before = ctx.diag.NERR; }
 inline bool statement_has_error(const Context& ctx) {
-  return ctx.NERR > ctx.game.errors_before;
+  return ctx.diag.NERR > ctx.game.errors_before;
 }
 
 // A value that the statement writes into the mission file, reported at

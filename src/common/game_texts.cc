@@ -29,8 +29,8 @@ bool plain_number_key(const std::string& key) {
 }  // namespace
 
 void read_tutorial_texts(Context& ctx) {
-  ctx.CURFILE = ctx.tutorial_file;
-  std::unique_ptr<TextReader> file = ctx.files.try_open_read(ctx.tutorial_file);
+  ctx.run.CURFILE = ctx.run.tutorial_file;
+  std::unique_ptr<TextReader> file = ctx.files.try_open_read(ctx.run.tutorial_file);
   if (!file) return;
   bool in_section = false;
   long number = 0;
@@ -57,19 +57,20 @@ void read_tutorial_texts(Context& ctx) {
 
 void check_tutorial_line(Context& ctx, long n, long column) {
   // A text of the source takes the place of the file's line.
-  if (ctx.TXT.holds(n) && !ctx.TXT[n].empty()) return;
+  const Table<std::string>& TXT = ctx.reader.TXT;
+  if (TXT.holds(n) && !TXT[n].empty()) return;
   auto found = ctx.game.tutorial_long_lines.find(n);
   if (found == ctx.game.tutorial_long_lines.end()) return;
-  const std::string& path = ctx.tutorial_file;
+  const std::string& path = ctx.run.tutorial_file;
   std::string name = path.substr(path.find_last_of("/\\") + 1);
-  report_lengthened(ctx, column, kMsgGameLineTooLong,
-                    " [" + name + " line " + whole_text(found->second) + "]");
+  report_at(ctx, column, kMsgGameLineTooLong,
+            " [" + name + " line " + whole_text(found->second) + "]");
 }
 
 bool game_has_text(const Context& ctx, long n) {
   if (!ctx.game.tutorial_section) return false;
   if (ctx.game.tutorial_texts.count(n) > 0) return true;
-  return ctx.TXT.holds(n) && !ctx.TXT[n].empty();
+  return ctx.reader.TXT.holds(n) && !ctx.reader.TXT[n].empty();
 }
 
 }  // namespace tolk

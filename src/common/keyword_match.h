@@ -16,8 +16,8 @@ class KeywordMatch {
   // The keywords equal to `word`. (Two rows of the table may hold the same
   // word: it then equals both, as comparing with each would find.)
   KeywordMatch(const Context& ctx, const std::string& word) {
-    if (ctx.KW.upper() < kLastKeyword) fail(kSubscriptOutOfRange);
-    const std::string* keywords = &ctx.KW[0];
+    if (ctx.lib->KW.upper() < kLastKeyword) fail(kSubscriptOutOfRange);
+    const std::string* keywords = &ctx.lib->KW[0];
     for (long k = kFirstKeyword; k <= kLastKeyword; k++)
       if (same_text(keywords[k], word)) bits_ |= 1u << k;
   }

@@ -13,7 +13,7 @@ namespace tolk {
 namespace {
 
 // The first entry from `first` to `last` of `keys` that equals `name`
-// exactly becomes ctx.HIT. Entries beyond the table are never searched.
+// exactly becomes ctx.statement.HIT. Entries beyond the table are never searched.
 bool search(Context& ctx, const Table<std::string>& keys,
             const std::string& name, long first, long last) {
   last = std::min(last, keys.upper());
@@ -22,7 +22,7 @@ bool search(Context& ctx, const Table<std::string>& keys,
   const std::string* entries = &keys[first];
   for (long i = first; i <= last; i++) {
     if (same_text(entries[i - first], name)) {
-      ctx.HIT = i;
+      ctx.statement.HIT = i;
       return true;
     }
   }
@@ -35,7 +35,7 @@ long look_up(Context& ctx, const Table<std::string>& keys,
              const std::string& name, long column, long first, long last,
              long message) {
   if (!search(ctx, keys, name, first, last)) report_at(ctx, column, message);
-  return ctx.HIT;
+  return ctx.statement.HIT;
 }
 
 // A look-up that also gives the display text of the entry found.
@@ -43,76 +43,62 @@ bool translate(Context& ctx, const Table<std::string>& keys,
                const Table<std::string>& display, const std::string& name,
                long last, Translation& result) {
   bool found = search(ctx, keys, name, 0, last);
-  result = {ctx.HIT, found ? display[ctx.HIT] : name, found};
+  result = {ctx.statement.HIT, found ? display[ctx.statement.HIT] : name, found};
   return found;
 }
 
 // The first row of table 15 whose second or first name is `name` becomes
-// ctx.HIT, which is 0 when none is.
+// ctx.statement.HIT, which is 0 when none is.
+// (The library's index of the two names holds the answer of a search of
+// rows 0 to kLastObjectTypeRow in order.)
 bool scan_object_types(Context& ctx, const std::string& name) {
-  ctx.HIT = 0;
-  long last = kLastObjectTypeRow;
-  // Both tables hold every row searched (checked once); otherwise each
-  // row is checked as it is read, and a missing one fails there.
-  if (ctx.TYNAM2.upper() >= last && ctx.TYNAM.upper() >= last) {
-    const std::string* second = &ctx.TYNAM2[0];
-    const std::string* game = &ctx.TYNAM[0];
-    for (long i = 0; i <= last; i++) {
-      if (same_text(second[i], name) || same_text(game[i], name)) {
-        ctx.HIT = i;
-        return true;
-      }
-    }
-    return false;
-  }
-  for (long i = 0; i <= last; i++) {
-    if (same_text(ctx.TYNAM2[i], name) || same_text(ctx.TYNAM[i], name)) {
-      ctx.HIT = i;
-      return true;
-    }
-  }
-  return false;
+  const std::unordered_map<std::string, long>& rows = ctx.lib->object_type_rows;
+  auto found = rows.find(name);
+  ctx.statement.HIT = found == rows.end() ? 0 : found->second;
+  return found != rows.end();
 }
 
 }  // namespace
 
 long search_object_type(Context& ctx, const std::string& name) {
   scan_object_types(ctx, name);
-  return ctx.HIT;
+  return ctx.statement.HIT;
+}
+
+long type_category_bit(const Library& lib, long row) {
+  long digit = whole_part(lib.TYCAT[row] / 100.0);
+  return digit >= 1 && digit <= 5 ? 1L << (digit - 1) : 0;
 }
 
 long find_object_type(Context& ctx, const std::string& name, long column,
                       long categories) {
   if (!scan_object_types(ctx, name)) {
     report_at(ctx, column, kMsgUnknownObjectType);
-    return ctx.HIT;
+    return ctx.statement.HIT;
   }
-  // A category outside 0 to 599 has no CATBIT and is never accepted.
-  long digit = whole_part(ctx.TYCAT[ctx.HIT] / 100.0);
-  long bit = digit >= 0 && digit <= 5 ? ctx.CATBIT[static_cast<size_t>(digit)] : 0;
-  if ((bit & categories) == 0) report_at(ctx, column, kMsgWrongObjectType);
-  return ctx.HIT;
+  if ((type_category_bit(*ctx.lib, ctx.statement.HIT) & categories) == 0) report_at(ctx, column, kMsgWrongObjectType);
+  return ctx.statement.HIT;
 }
 
 long find_direction(Context& ctx, const std::string& name, long column) {
-  ctx.HIT = 0;
-  return look_up(ctx, ctx.DNAM, name, column, 0, kLastDirectionRow,
+  ctx.statement.HIT = 0;
+  return look_up(ctx, ctx.lib->DNAM, name, column, 0, kLastDirectionRow,
                  kMsgUnknownDirection);
 }
 
 long find_trigger(Context& ctx, const std::string& name, long column) {
-  ctx.HIT = -1;
-  return look_up(ctx, ctx.TNAM, name, column, 0, ctx.NTRIG, kMsgUnknownTrigger);
+  ctx.statement.HIT = -1;
+  return look_up(ctx, ctx.names.TNAM, name, column, 0, ctx.names.NTRIG, kMsgUnknownTrigger);
 }
 
 long find_team_type(Context& ctx, const std::string& name, long column) {
-  ctx.HIT = -1;
-  return look_up(ctx, ctx.TTNAM, name, column, 0, ctx.NTT, kMsgUnknownTeamType);
+  ctx.statement.HIT = -1;
+  return look_up(ctx, ctx.names.TTNAM, name, column, 0, ctx.names.NTT, kMsgUnknownTeamType);
 }
 
 Translation find_order(Context& ctx, const std::string& name, long column) {
   Translation result;
-  if (!translate(ctx, ctx.MNAM, ctx.MTXT, name, kLastOrderRow, result))
+  if (!translate(ctx, ctx.lib->MNAM, ctx.lib->MTXT, name, kLastOrderRow, result))
     report_at(ctx, column, kMsgUnknownOrder);
   return result;
 }
@@ -121,47 +107,47 @@ Translation find_order(Context& ctx, const std::string& name, long column) {
 // blank (filled from the line before or from a default) is never unknown.
 Translation find_owner(Context& ctx, const std::string& name, long column) {
   Translation result;
-  if (translate(ctx, ctx.HNAM, ctx.HTXT, name, kLastOwnerRow, result))
+  if (translate(ctx, ctx.lib->HNAM, ctx.lib->HTXT, name, kLastOwnerRow, result))
     return result;
   size_t from = 0, length = 0;
-  column_span(ctx.statement_line, ctx.COLS[column], ctx.COLW[column], from, length);
+  column_span(ctx.statement.line, ctx.lib->COLS[column], ctx.lib->COLW[column], from, length);
   if (length > 0) report_at(ctx, column, kMsgUnknownOwner);
   return result;
 }
 
 long find_team_mission(Context& ctx, const std::string& name, long column) {
-  return look_up(ctx, ctx.TMNAM, name, column, 0, kLastTeamMissionRow,
+  return look_up(ctx, ctx.lib->TMNAM, name, column, 0, kLastTeamMissionRow,
                  kMsgUnknownTeamMission);
 }
 
 long find_target_kind(Context& ctx, const std::string& name, long column) {
-  return look_up(ctx, ctx.L10NAM, name, column, kFirstTargetKindRow,
+  return look_up(ctx, ctx.lib->L10NAM, name, column, kFirstTargetKindRow,
                  kLastTargetKindRow, kMsgUnknownTargetKind);
 }
 
 long find_formation(Context& ctx, const std::string& name, long column) {
-  return look_up(ctx, ctx.L11NAM, name, column, 0, kLastFormationRow,
+  return look_up(ctx, ctx.lib->L11NAM, name, column, 0, kLastFormationRow,
                  kMsgUnknownFormation);
 }
 
 long find_special_weapon(Context& ctx, const std::string& name, long column) {
-  return look_up(ctx, ctx.L8NAM, name, column, 0, kLastSpecialWeaponRow,
+  return look_up(ctx, ctx.lib->L8NAM, name, column, 0, kLastSpecialWeaponRow,
                  kMsgUnknownSpecialWeapon);
 }
 
 long find_event(Context& ctx, const std::string& name, long column) {
-  return look_up(ctx, ctx.ENAM, name, column, 0, kLastEventRow,
+  return look_up(ctx, ctx.lib->ENAM, name, column, 0, kLastEventRow,
                  kMsgUnknownEvent);
 }
 
 long find_action(Context& ctx, const std::string& name, long column) {
-  return look_up(ctx, ctx.ANAM, name, column, 0, kLastActionRow,
+  return look_up(ctx, ctx.lib->ANAM, name, column, 0, kLastActionRow,
                  kMsgUnknownAction);
 }
 
 long find_global(Context& ctx, const std::string& name) {
-  search(ctx, ctx.GNAM, name, 1, ctx.NGLOB);
-  return ctx.HIT;
+  search(ctx, ctx.names.GNAM, name, 1, ctx.names.NGLOB);
+  return ctx.statement.HIT;
 }
 
 }  // namespace tolk

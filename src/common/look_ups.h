@@ -3,7 +3,7 @@
 // reports its message at `column` when the word is absent.
 //
 // A word that is absent leaves the row of the last look-up that found one
-// (or that preset it), which is what the caller then writes: `ctx.HIT` keeps
+// (or that preset it), which is what the caller then writes: `ctx.statement.HIT` keeps
 // that row from one look-up to the next. The report does nothing in the
 // first pass, so every look-up can be used in either pass.
 #pragma once
@@ -13,6 +13,7 @@
 namespace tolk {
 
 struct Context;
+struct Library;
 
 // The ranges of rows that the look-ups search. A row outside its range is
 // loaded from the library but never found.
@@ -26,10 +27,11 @@ constexpr long kLastFormationRow = 13;    // table 11
 constexpr long kLastEventRow = 32;        // table 12
 constexpr long kLastActionRow = 36;       // table 13
 constexpr long kLastTeamMissionRow = 16;  // table 14
-constexpr long kLastObjectTypeRow = 139;  // table 15
+// (table 15: kLastObjectTypeRow, core/library_rows.h, beside the index
+// that the loader builds of it)
 
 // The categories of object types that a statement accepts: a sum of these
-// bits, one per hundreds digit of TYCAT (CATBIT).
+// bits, one per hundreds digit of TYCAT.
 enum CategoryBit : long {
   kStructureBit = 1,   // 100-199
   kInfantryBit = 2,    // 200-299
@@ -37,6 +39,11 @@ enum CategoryBit : long {
   kAircraftBit = 8,    // 400-499
   kShipBit = 16,       // 500-599
 };
+
+// The category bit of row `row` of table 15: the bit of the hundreds digit
+// of its TYCAT; 0 for category 0 and for a category outside 0 to 599,
+// which no statement accepts.
+long type_category_bit(const Library& lib, long row);
 
 // A word translated into the text that the mission file writes.
 struct Translation {

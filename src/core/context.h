@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/game_check_state.h"
+#include "core/library.h"
 #include "core/library_rows.h"
 #include "core/severity.h"
 #include "core/table.h"
@@ -51,21 +52,24 @@ inline const char kNewTextsFile[] = "TMP3.$";
 
 struct Context;
 
-// Told of each diagnostic that the report counts, with the column it names,
-// its message text as reported and whether it is an error or a warning; the
-// context tells where the statement stands (statement_source_line,
-// statement_new_line).
-using DiagnosticSink = std::function<void(const Context& ctx, long column,
-                                          const std::string& message,
-                                          Severity severity)>;
+// One diagnostic that the report counted, as a value: the annotation
+// writer and the command line's sink read it.
+struct Diagnostic {
+  long source_line;  // the statement's line in the source as read
+  long new_line;     // its line in the new source (where its annotation follows)
+  long column;       // the column it names, 1 to 11
+  long position;     // the first position of that column
+  long message;      // the row of library table 16
+  std::string text;  // the message as reported: the library's text and a detail
+  Severity severity;
+};
 
-struct Context {
-  Context(Console& console, Files& files);
+// Told of each diagnostic that the report counts.
+using DiagnosticSink = std::function<void(const Diagnostic& diagnostic)>;
 
-  Console& console;
-  Files& files;
-
-  // ---- the run (driver) ----
+// The run's files: what the driver names before the stages begin, and the
+// file a stage opened last.
+struct RunPaths {
   std::string CURFILE;       // file named by the last file-opening step
   std::string FOLDER;        // folder of the run, as answered
   std::string MNAME;         // file name of the run, as answered
@@ -82,79 +86,100 @@ struct Context {
   // The work folder held for this run alone (an interactive run's current
   // folder); released when the run ends.
   std::unique_ptr<FolderLock> work_lock;
+};
 
-  // ---- library tables ----
-  Table<long> COLW{12, 0};      // 1: column widths
-  Table<long> COLS{13, 0};      // start position of each column
-  Table<std::string> SNAM{40};  // 2: section headers
-  Table<long> SCNT{40, 0};      //    record counts
-  Table<long> SBEG{41, 0};      //    first record of each section
-  Table<long> SPOS{41, 0};      //    last record written in each section
-  Table<std::string> KW{10};    // 3: keywords
-  Table<long> CDFKW{30, 0}, CDFCOL{30, 0};  // 4: column defaults
-  Table<std::string> CDFTXT{30};
-  Table<long> SEQST{40, 0}, SEQNX{40, 0}, SEQKW{40, 0};  // 5: order
-  Table<float> DROW{100}, DCOL{100};             // 6: compass names
-  Table<std::string> DNAM{100};
-  Table<std::string> HTXT{30}, HNAM{30};  // 7: owners
-  Table<std::string> L8NAM{7};            // 8
-  Table<std::string> MTXT{30}, MNAM{30};  // 9: orders
-  Table<std::string> L10NAM{20};          // 10
-  Table<std::string> L11NAM{30};          // 11
-  Table<long> EKND{50, 0};                // 12: event types
-  Table<std::string> ENAM{50};
-  Table<long> AKND{50, 0};                // 13: action types
-  Table<std::string> ANAM{50};
-  Table<long> TMKND{50, 0};               // 14: team missions
-  Table<std::string> TMNAM{50};
-  Table<float> TYCAT{200};                // 15: object types
-  Table<std::string> TYNAM{200}, TYNAM2{200};
-  Table<float> MSGON{200};                // 16: messages
-  Table<std::string> MSG{200};
-  std::string DEFORDER;                   // default order (table 9)
-  // 17: the game's checks, each row low to high; absent rows check nothing.
-  Table<int> GAMEON{kLastGameRow, 0};  // 1 where the library gives the row
-  Table<double> GAMELO{kLastGameRow, 0}, GAMEHI{kLastGameRow, 0};
-  bool game_checks = false;  // the library holds table 17
-
-  // ---- line splitter ----
-  Table<std::string> F{80};
-
-  // ---- record store ----
+// The record store TMP1.$ while the run fills it, and the line being built
+// for it.
+struct RecordState {
   std::unique_ptr<RecordFile> records;  // TMP1.$ while a stage has it open
+  // SECIDX: the section (row of table 2) whose records the next filed line
+  // takes.
   long SECIDX = -1;
+  // SPOS: the last record written in each section (from the library's
+  // SBEG - 1 at the start of the run).
+  Table<long> SPOS{41, 0};
+  // OUTV: the values of the line being built, 0 its key; a filed line
+  // joins them with "=" and ",".
   ValueList OUTV{60};
   // Scratch space of the filing operations (a joined key line), kept so
   // that filing a line allocates nothing.
   std::string line_buffer;
+};
 
-  // ---- map frame ----
+// The map frame that the map import reads from [Map]: its corner (MAPX,
+// MAPY) and size (MAPW, MAPH) in cells.
+struct MapBounds {
   float MAPX = 0, MAPY = 0, MAPW = 0, MAPH = 0;
+};
 
-  // ---- source reader ----
-  int PASS = 0;
-  Table<std::string> FLD{kLastColumn};
-  std::string C1NAME, C1IDX;
-  std::string NEXTKW;
-  long NLINES = 0;
+// The source reader's state over one pass: where it stands in the source
+// and the new source, and what it carries from statement to statement.
+struct ReaderState {
+  int PASS = 0;      // the pass under way: 1 or 2 (0 before the first)
+  long NLINES = 0;   // statement lines handed on so far
+  // TXT: the texts in backquotes, by number 1 to 200; MAXTXT the highest
+  // number given.
   Table<std::string> TXT{200};
   long MAXTXT = 0;
   std::string memory_col1, memory_col2;  // column memory of the cut
+  bool block_comment = false;  // inside a block comment
+  long source_line = 0;        // physical lines read so far in this pass
+  std::unique_ptr<TextWriter> new_source;  // TMP2.$ while the second pass writes it
+  long new_source_lines = 0;   // lines written to the new source so far
+  long pass_section = -1;      // section index of the second pass
+  // ORD: the state of the statement order (library table 5); 0 after a
+  // statement out of order, which ends the check.
+  long ORD = 1;
+};
+
+// The statement being handled: its line and columns as the reader cut
+// them, where it stands, and what its look-ups found.
+struct SourceStatement {
+  // FLD: columns 1 to 11 of the statement.
+  Table<std::string> FLD{kLastColumn};
+  // C1NAME and C1IDX: the owner of column 1 as the source names it and as
+  // the game writes it.
+  std::string C1NAME, C1IDX;
+  // NEXTKW: the keyword of the next statement line (that of a trigger
+  // header alone in the first pass).
+  std::string NEXTKW;
+  // The statement line being handled, as read: the reader's line, which
+  // stays while the statement is handled (not copied for every statement);
+  // a pasted object line as its column form, held in column_form.
+  std::string_view line;
+  std::string column_form;
   // The owner that column 1 named last, when its look-up found it (its
   // row): the same name is not looked up again.
   bool owner_found = false;
   std::string owner_name;
   long owner_row = 0;
-  // The statement line being handled, as read: the reader's line, which
-  // stays while the statement is handled (not copied for every statement);
-  // a pasted object line as its column form, held in statement_column_form.
-  std::string_view statement_line;
-  std::string statement_column_form;
-  bool block_comment = false;
+  // Statements handed on so far in the current pass; both passes hand on the
+  // same lines, so a number names the same statement in each.
+  long number = 0;
+  // Where the statement stands: its line in the source as read and in the
+  // new source as written (from 1). A report that belongs to no statement
+  // (the end-of-source check) names the last line read and the line its
+  // annotation takes.
+  long source_line = 0, new_line = 0;
+  // HIT: the row of the last look-up that found its word (or preset it): a
+  // word that is absent leaves it, and the statement writes it all the same.
+  long HIT = 0;
+  // The cell reference of the statement as resolved: CELL the cell number,
+  // WPNO its waypoint ("-1": none), PREVCELL the cell before.
+  std::string CELL = "-1", WPNO = "-1", PREVCELL;
+  // The row of table 15 of a placed object's type (column 3).
+  long object_type_row = 0;
+};
 
-  // ---- first pass: name tables ----
+// The name tables: what the first pass collects (cells with their
+// resolution, globals, triggers, team types, the definitions it could not
+// hold), the second pass's input.
+struct NameTables {
+  // The cell table, entries 1 to NCELL: the name (CNAM) and the place as
+  // written (CPOS); north-south and west-east cell coordinates (CNS, CWE)
+  // and the cell number they resolve to (CRES); the resolution state (CWP).
   Table<std::string> CNAM{500}, CPOS{500};
-  Table<float> CNS{500}, CWE{500}, CRES{500}, CPRO{500};
+  Table<float> CNS{500}, CWE{500}, CRES{500};
   Table<CellState> CWP{500, kCellWaiting};
   long NCELL = 0;
   // The cells of each name: the entries of CNAM (1 to NCELL) that hold it,
@@ -162,67 +187,53 @@ struct Context {
   // (the table grows only in the first pass, at its end).
   std::unordered_map<std::string, std::vector<long>> cell_index;
   long cell_index_cells = -1;
+  // The globals, entries 1 to NGLOB by name.
   Table<std::string> GNAM{60};
-  Table<int> GPRO{60};
   long NGLOB = 0;
+  // The triggers (TNAM, 0 to NTRIG) and team types (TTNAM, 0 to NTT) by
+  // name, sized from their shares of the record store; NACT the actions.
   Table<std::string> TNAM, TTNAM;
   long NTRIG = -1, NTT = -1, NACT = 0;
-  // Statements handed on so far in the current pass; both passes hand on the
-  // same lines, so a number names the same statement in each.
-  long statement_number = 0;
+  // WP: the cell of each waypoint (-1: free), sized from the share of
+  // [Waypoints].
+  Table<float> WP;
   // Definitions that the tables above could not hold: statement number and
   // the column that the second pass reports them at.
   std::multimap<long, long> refused;
   // Passed-through lines that the record store cut: their statement numbers,
   // reported by the second pass.
   std::set<long> cut_lines;
+};
 
-  // ---- cell references ----
-  Table<float> WP;
-  std::string CELL = "-1", WPNO = "-1", PREVCELL;
-
-  // ---- second pass ----
-  long ORD = 1;
-  long TYPEIDX = 0;
-  long pass_section = -1;               // section index of the second pass
-  std::unique_ptr<TextWriter> new_source;  // TMP2.$ while the pass writes it
-
-  // ---- diagnostics ----
-  long COLNO = 0, MSGNO = 0, NERR = 0;
-  // Where the statement being handled stands: its line in the source as
-  // read and in the new source as written (from 1). A report that belongs
-  // to no statement (the end-of-source check) names the last line read and
-  // the line its annotation takes.
-  long statement_source_line = 0, statement_new_line = 0;
-  long source_line = 0;       // physical lines read so far in this pass
-  long new_source_lines = 0;  // lines written to the new source so far
-  DiagnosticSink diagnostic_sink;  // empty: the report only annotates
+// The diagnostics counted so far, and who else hears of them.
+struct DiagnosticCounts {
+  long NERR = 0;   // errors: a run with errors keeps no mission file
   long NWARN = 0;  // warnings: annotated, never counted in NERR
+  DiagnosticSink diagnostic_sink;  // empty: the report only annotates
+};
 
-  // ---- the game's checks ----
+// One compile: the library it reads and the state of its stages.
+struct Context {
+  Context(Console& console, Files& files);
+
+  Console& console;
+  Files& files;
+
+  // The library this compile reads (shared with other compiles; never
+  // changed after the loader built it). Empty until the run loads it.
+  std::shared_ptr<const Library> lib;
+
+  RunPaths run;
+  RecordState store;
+  MapBounds frame;
+  ReaderState reader;
+  SourceStatement statement;
+  NameTables names;
+  DiagnosticCounts diag;
   GameCheckState game;
 
-  // ---- look-ups ----
-  // The row of the last look-up that found its word (or preset it): a word
-  // that is absent leaves it, and the statement writes it all the same.
-  long HIT = 0;
-  std::array<long, 6> CATBIT{{0, 1, 2, 4, 8, 16}};
-
-  // ---- statement compilers ----
-  long TRIGNO = -1;
-  std::string TRIGSYM;
-  long EVPOS = 2, ACTPOS = 7;
-  // A trigger line is open in OUTV: opened by a header or a chain step and
-  // not filed yet. A clause with no open line is checked and writes nothing.
-  bool trigger_open = false;
-  long TTNO = -1, MEMBERS = 0, STEPS = 0, LOOPTO = -1;
-  std::string STEPPFX;
-  std::array<long, 4> OBJNO{{-1, -1, -1, -1}};  // categories 1, 2, 3, 5
-  long BASENO = -1;
-  std::string BASEOWNER;
-  // The record that the base list reserved behind its Player line for the
-  // Count line of the final pass; -1 while the base list is empty.
-  long base_count_record = -1;
+  // The fields of the line split last (the key/value splitter's F).
+  Table<std::string> split_fields{80};
 };
 
 // The name under which the run uses the work file `name` (kRecordFile,

@@ -6,6 +6,9 @@
 
 namespace tolk {
 
+// Table 15: the object types that a look-up searches, rows 0 to this one.
+constexpr long kLastObjectTypeRow = 139;
+
 // Table 3: the statement keywords, compared with column 2.
 enum Keyword : long {
   kKwTrigger = 0,   // trigger header

@@ -1,6 +1,7 @@
 #include "driver/batch_run.h"
 
 #include <algorithm>
+#include <exception>
 #include <ostream>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "driver/fatal_report.h"
 #include "driver/file_names.h"
 #include "driver/library_search.h"
+#include "library/library_file.h"
 #include "platform/failure.h"
 
 namespace tolk {
@@ -30,33 +32,45 @@ void report_missing_library(std::ostream& err, Files& files,
 }
 
 // One mission of a batch run.
+// The library of a batch run, read once for all its missions: the library,
+// or the failure that ended its reading (each mission ends through it as
+// it would have reading the library itself).
+struct SharedLibrary {
+  std::shared_ptr<const Library> library;
+  std::exception_ptr failure;
+};
+
 class BatchRun : public RunMode {
  public:
-  BatchRun(const BatchSettings& settings, const std::string& mission,
-           std::ostream& err)
-      : settings_(settings), mission_(mission), err_(err) {}
+  BatchRun(const BatchSettings& settings, const SharedLibrary& library,
+           const std::string& mission, std::ostream& err)
+      : settings_(settings), library_(library), mission_(mission), err_(err) {}
 
+  std::shared_ptr<const Library> library(Context&) override {
+    if (library_.failure) std::rethrow_exception(library_.failure);
+    return library_.library;
+  }
   void begin(Context& ctx) override { diagnostics_.install(ctx); }
   void library_missing(Context& ctx) override {
     report_missing_library(err_, ctx.files, settings_.library_places);
   }
   // A batch run's work folder is its own: no other run waits there.
   void waiting(Context& ctx) override {
-    err_ << "tolk: waiting for another run in " << ctx.work_folder << "\n" << std::flush;
+    err_ << "tolk: waiting for another run in " << ctx.run.work_folder << "\n" << std::flush;
   }
   void choose_mission(Context& ctx) override { name_mission(ctx, mission_); }
   void progress(Context&, const char*) override {}
   bool check_only() const override { return settings_.check; }
   void finish(Context& ctx) override {
     // The source is rewritten unless the run only checks.
-    err_ << diagnostics_.text(ctx.source_file, !settings_.check) << std::flush;
+    err_ << diagnostics_.text(ctx.run.source_file, !settings_.check) << std::flush;
     final_report(ctx, !settings_.check);
   }
   void abort(Context& ctx, const FatalError& failure) noexcept override {
     try {
       // The source was left as it was: its own lines are named.
-      err_ << diagnostics_.text(ctx.source_file, false)
-           << fatal_line(ctx.CURFILE, failure) << "\n"
+      err_ << diagnostics_.text(ctx.run.source_file, false)
+           << fatal_line(ctx.run.CURFILE, failure) << "\n"
            << std::flush;
     } catch (...) {
     }
@@ -65,21 +79,32 @@ class BatchRun : public RunMode {
 
  private:
   const BatchSettings& settings_;
+  const SharedLibrary& library_;
   const std::string& mission_;
   std::ostream& err_;
   DiagnosticList diagnostics_;
 };
 
-int compile_mission(const BatchSettings& settings, const std::string& library,
-                    const std::string& mission, Files& files,
-                    std::ostream& out, std::ostream& err) {
+int compile_mission(const BatchSettings& settings, const std::string& library_file,
+                    const SharedLibrary& library, const std::string& mission,
+                    Files& files, std::ostream& out, std::ostream& err) {
   std::istringstream no_answers;
   std::unique_ptr<Console> console = make_console(out, no_answers, false);
   Context ctx(*console, files);
-  ctx.library_file = library;
-  ctx.work_folder = settings.work_folder;
-  BatchRun mode(settings, mission, err);
+  ctx.run.library_file = library_file;
+  ctx.run.work_folder = settings.work_folder;
+  BatchRun mode(settings, library, mission, err);
   return run_compiler(ctx, mode);
+}
+
+SharedLibrary read_shared_library(Files& files, const std::string& path) {
+  SharedLibrary shared;
+  try {
+    shared.library = read_library(files, path);
+  } catch (...) {
+    shared.failure = std::current_exception();
+  }
+  return shared;
 }
 
 }  // namespace
@@ -91,9 +116,10 @@ int run_batch(const BatchSettings& settings, Files& files, std::ostream& out,
     report_missing_library(err, files, settings.library_places);
     return kRunAborted;
   }
+  SharedLibrary shared = read_shared_library(files, library);
   int status = kNoErrors;
   for (const std::string& mission : settings.missions)
-    status = std::max(status, compile_mission(settings, library, mission,
+    status = std::max(status, compile_mission(settings, library, shared, mission,
                                               files, out, err));
   return status;
 }

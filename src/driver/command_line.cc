@@ -31,7 +31,7 @@ int interactive(const ProgramPlace& place, std::istream& in, std::ostream& out) 
   Context ctx(*console, files);
   std::string found =
       find_library(files, library_places(std::string(), place.installed_library));
-  if (!found.empty()) ctx.library_file = found;
+  if (!found.empty()) ctx.run.library_file = found;
   return run_compiler(ctx);
 }
 
@@ -66,8 +66,8 @@ int with_library(const Options& options, const ProgramPlace& place, std::ostream
   Context ctx(*console, files);
   try {
     if (!library.empty()) {
-      ctx.library_file = library;
-      ctx.CURFILE = library;
+      ctx.run.library_file = library;
+      ctx.run.CURFILE = library;
     }
     if (library.empty() || !load_library(ctx)) {
       err << "ERROR: File TOLK.LIB missing - unable to continue\n"
@@ -76,7 +76,7 @@ int with_library(const Options& options, const ProgramPlace& place, std::ostream
     }
     return command(ctx);
   } catch (const FatalError& failure) {
-    err << fatal_line(ctx.CURFILE, failure) << "\n";
+    err << fatal_line(ctx.run.CURFILE, failure) << "\n";
     return kRunAborted;
   }
 }

@@ -9,14 +9,9 @@
 #include "driver/last_dat.h"
 #include "platform/failure.h"
 #include "library/library_file.h"
-#include "library/map_import.h"
+#include "driver/stages.h"
 #include "library/record_store.h"
-#include "output/listing.h"
 #include "output/mission_file.h"
-#include "output/texts_file.h"
-#include "source/filed_groups.h"
-#include "source/first_pass.h"
-#include "source/second_pass.h"
 
 namespace tolk {
 
@@ -71,9 +66,9 @@ void ask_for_mission(Context& ctx) {
   show_prompt(ctx.console, 7, "Filename               ", last[1]);
   std::string folder = ask(ctx.console, 6);
   std::string name = ask(ctx.console, 7);
-  ctx.FOLDER = folder.empty() ? last[0] : folder;
-  ctx.MNAME = name.empty() ? last[1] : name;
-  for (size_t k = 0; k < 3; k++) ctx.last_extra[k] = last[k + 2];
+  ctx.run.FOLDER = folder.empty() ? last[0] : folder;
+  ctx.run.MNAME = name.empty() ? last[1] : name;
+  for (size_t k = 0; k < 3; k++) ctx.run.last_extra[k] = last[k + 2];
   close_all_files(ctx);
   write_last_dat(ctx);
   derive_file_names(ctx);
@@ -115,14 +110,16 @@ int compile(Context& ctx, RunMode& mode) {
   mode.begin(ctx);
 
   close_all_files(ctx);
-  if (!load_library(ctx)) {
+  std::shared_ptr<const Library> library = mode.library(ctx);
+  if (!library) {
     mode.library_missing(ctx);
     return kRunAborted;
   }
+  use_library(ctx, std::move(library));
 
   // The work files are this run's alone from here on: a second run in the
   // same folder waits for this one.
-  ctx.work_lock = ctx.files.lock_folder(ctx.work_folder, [&] { mode.waiting(ctx); });
+  ctx.run.work_lock = ctx.files.lock_folder(ctx.run.work_folder, [&] { mode.waiting(ctx); });
   close_all_files(ctx);
   prepare_record_store(ctx);
 
@@ -130,82 +127,60 @@ int compile(Context& ctx, RunMode& mode) {
   // A source that may not be written would be replaced all the same by the
   // rename at the end: it is refused before any file of the mission is made.
   if (!mode.check_only()) {
-    ctx.CURFILE = ctx.source_file;
-    ctx.files.check_writable(ctx.source_file);
+    ctx.run.CURFILE = ctx.run.source_file;
+    ctx.files.check_writable(ctx.run.source_file);
   }
 
-  mode.progress(ctx, "Importing map data.....      ");
-  close_all_files(ctx);
-  import_map(ctx);
-
-  mode.progress(ctx, "Performing first pass.....   ");
-  ctx.PASS = 1;
-  ctx.block_comment = false;
-  close_all_files(ctx);
-  first_pass(ctx);
-
-  mode.progress(ctx, "Performing second pass.....   ");
-  ctx.PASS = 2;
-  ctx.block_comment = false;
-  ctx.OBJNO = {{-1, -1, -1, -1}};
-  ctx.TTNO = ctx.TRIGNO = ctx.BASENO = -1;
-  close_all_files(ctx);
-  second_pass(ctx);
-  check_groups_filed(ctx);
-
-  file_final_lines(ctx);
-  mode.progress(ctx, "Performing final pass.....   ");
-  close_all_files(ctx);
   bool check_only = mode.check_only();
-  if (!check_only) {
-    write_mission_file(ctx);
-    close_all_files(ctx);
-    update_texts_file(ctx);
-    close_all_files(ctx);
-    write_listing(ctx);
-    close_all_files(ctx);
-  }
+  StagePlan plan;
+  plan.last = check_only ? Stage::kFinalLines : Stage::kOutputs;
+  plan.progress = [&](const char* text) { mode.progress(ctx, text); };
+  run_stages(ctx, plan);
 
-  ctx.CURFILE = work_file(ctx, kRecordFile);
-  ctx.files.remove(ctx.CURFILE);
+  ctx.run.CURFILE = work_file(ctx, kRecordFile);
+  ctx.files.remove(ctx.run.CURFILE);
   // The complete mission file takes its place only now, so that every
   // failure before leaves the one of an earlier run as it was; a mission
   // with errors keeps none (a check leaves the one of an earlier run).
-  if (!check_only) place_mission_file(ctx, ctx.NERR == 0);
+  if (!check_only) place_mission_file(ctx, ctx.diag.NERR == 0);
 
   // The source is replaced by its annotated copy only now, at the very end,
   // so that every failure before leaves it as it was; a check drops the copy.
   std::string new_source = work_file(ctx, kNewSourceFile);
   if (ctx.files.exists(new_source) && check_only) {
-    ctx.CURFILE = new_source;
+    ctx.run.CURFILE = new_source;
     ctx.files.remove(new_source);
   } else if (ctx.files.exists(new_source)) {
-    ctx.CURFILE = ctx.source_file;
-    ctx.files.replace(new_source, ctx.source_file);
+    ctx.run.CURFILE = ctx.run.source_file;
+    ctx.files.replace(new_source, ctx.run.source_file);
   }
 
   mode.finish(ctx);
-  return ctx.NERR == 0 ? kNoErrors : kCompilationFailed;
+  return ctx.diag.NERR == 0 ? kNoErrors : kCompilationFailed;
 }
 
 }  // namespace
 
+std::shared_ptr<const Library> RunMode::library(Context& ctx) {
+  return read_library(ctx.files, ctx.run.library_file);
+}
+
 void final_report(Context& ctx, bool mission_written) {
   Console& con = ctx.console;
-  con.print(count_field(ctx.NLINES) + " lines compiled");
+  con.print(count_field(ctx.reader.NLINES) + " lines compiled");
   con.print("");
-  if (ctx.NERR == 0 && !mission_written) {
+  if (ctx.diag.NERR == 0 && !mission_written) {
     con.print("No errors.");
-  } else if (ctx.NERR == 0) {
-    con.print("No errors.  Mission file " + ctx.mission_file + " created.");
+  } else if (ctx.diag.NERR == 0) {
+    con.print("No errors.  Mission file " + ctx.run.mission_file + " created.");
   } else {
-    con.print("Compilation failed!    " + std::to_string(ctx.NERR) +
+    con.print("Compilation failed!    " + std::to_string(ctx.diag.NERR) +
               " error(s) detected.");
   }
   // Warnings leave the mission file in place; the line says how many of
   // them the source now carries.
-  if (ctx.NWARN > 0)
-    con.print(std::to_string(ctx.NWARN) + " warning(s) annotated in the source.");
+  if (ctx.diag.NWARN > 0)
+    con.print(std::to_string(ctx.diag.NWARN) + " warning(s) annotated in the source.");
 }
 
 int run_compiler(Context& ctx) {
@@ -237,7 +212,7 @@ int compile_or_abort(Context& ctx, RunMode& mode) {
 int run_compiler(Context& ctx, RunMode& mode) {
   int status = compile_or_abort(ctx, mode);
   // The work files are gone: the next run in the folder may go on.
-  ctx.work_lock.reset();
+  ctx.run.work_lock.reset();
   return status;
 }
 

@@ -2,10 +2,13 @@
 // map import, first and second pass, final pass, clean-up and report.
 #pragma once
 
+#include <memory>
+
 namespace tolk {
 
 struct Context;
 struct FatalError;
+struct Library;
 
 // Exit status of a run.
 enum RunStatus { kNoErrors = 0, kCompilationFailed = 1, kRunAborted = 2 };
@@ -19,6 +22,10 @@ class RunMode {
   virtual ~RunMode() = default;
   // Before the library is loaded.
   virtual void begin(Context& ctx) = 0;
+  // The library of the run: by default read anew from ctx.run.library_file;
+  // empty when it cannot be opened. A batch run gives the one library that
+  // all its missions share.
+  virtual std::shared_ptr<const Library> library(Context& ctx);
   // The library could not be opened: the run ends here.
   virtual void library_missing(Context& ctx) = 0;
   // Another run holds the work folder: this one waits until it ends.

@@ -13,16 +13,12 @@ std::string diagnostic_text(const std::string& file, long line, long position,
 }
 
 void DiagnosticList::install(Context& ctx) {
-  ctx.diagnostic_sink = [this](const Context& c, long column,
-                               const std::string& message, Severity severity) {
-    add(c, column, message, severity);
-  };
+  ctx.diag.diagnostic_sink = [this](const Diagnostic& diagnostic) { add(diagnostic); };
 }
 
-void DiagnosticList::add(const Context& ctx, long column,
-                         const std::string& message, Severity severity) {
-  lines_.push_back({ctx.statement_source_line, ctx.statement_new_line,
-                    ctx.COLS[column], trim_trailing(message), severity});
+void DiagnosticList::add(const Diagnostic& diagnostic) {
+  lines_.push_back({diagnostic.source_line, diagnostic.new_line, diagnostic.position,
+                    trim_trailing(diagnostic.text), diagnostic.severity});
 }
 
 std::string DiagnosticList::text(const std::string& file, bool rewritten) const {

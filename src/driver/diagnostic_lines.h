@@ -15,6 +15,7 @@
 namespace tolk {
 
 struct Context;
+struct Diagnostic;
 
 // One diagnostic as the report told it.
 struct DiagnosticLine {
@@ -35,10 +36,8 @@ class DiagnosticList {
  public:
   // Makes this list the diagnostic sink of `ctx`.
   void install(Context& ctx);
-  // Adds the diagnostic at `column` with text `message` of the statement
-  // that `ctx` is handling.
-  void add(const Context& ctx, long column, const std::string& message,
-           Severity severity = Severity::kError);
+  // Adds `diagnostic` as the report told it.
+  void add(const Diagnostic& diagnostic);
   // Every diagnostic collected, one line each, named after `file`, with the
   // lines of the rewritten source when `rewritten`, else of the source.
   std::string text(const std::string& file, bool rewritten) const;

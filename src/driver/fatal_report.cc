@@ -48,14 +48,14 @@ std::string failure_message(int number, const std::string& curfile) {
 
 void remove_work_files(Context& ctx) noexcept {
   // Close without writing anything further: the work files go anyway.
-  ctx.records.reset();
-  ctx.new_source.reset();
+  ctx.store.records.reset();
+  ctx.reader.new_source.reset();
   try {
     ctx.files.remove_quietly(work_file(ctx, kRecordFile));
     ctx.files.remove_quietly(work_file(ctx, kNewSourceFile));
     ctx.files.remove_quietly(work_file(ctx, kNewTextsFile));
     // The mission file written beside its place; the old one stays.
-    if (!ctx.mission_file.empty()) ctx.files.remove_quietly(beside(ctx.mission_file));
+    if (!ctx.run.mission_file.empty()) ctx.files.remove_quietly(beside(ctx.run.mission_file));
   } catch (...) {
   }
 }
@@ -67,7 +67,7 @@ void fatal_report(Context& ctx, const FatalError& failure) noexcept {
     con.print("");
     con.print("FATAL ERROR  " + std::to_string(failure.number) +
               "  at  0   - PROGRAM ABORTED");
-    std::string message = failure_message(failure.number, ctx.CURFILE);
+    std::string message = failure_message(failure.number, ctx.run.CURFILE);
     if (!message.empty()) con.print(message);
     if (!failure.detail.empty()) con.print(failure.detail);
   } catch (...) {
@@ -80,7 +80,7 @@ void missing_library_report(Context& ctx) {
   ctx.console.print("ERROR: File TOLK.LIB missing - unable to continue");
   // A library that is there and cannot be read (a folder, no permission)
   // is told as the system sees it.
-  std::string reason = ctx.files.unreadable_reason(ctx.library_file);
+  std::string reason = ctx.files.unreadable_reason(ctx.run.library_file);
   if (!reason.empty()) ctx.console.print(reason);
 }
 

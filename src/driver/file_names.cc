@@ -17,11 +17,11 @@ RunFiles names_in(const std::string& dir, const std::string& name) {
 }
 
 void set_file_names(Context& ctx, const RunFiles& names) {
-  ctx.mission_file = names.mission;
-  ctx.map_file = names.map;
-  ctx.source_file = names.source;
-  ctx.listing_file = names.listing;
-  ctx.tutorial_file = names.tutorial;
+  ctx.run.mission_file = names.mission;
+  ctx.run.map_file = names.map;
+  ctx.run.source_file = names.source;
+  ctx.run.listing_file = names.listing;
+  ctx.run.tutorial_file = names.tutorial;
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ RunFiles derive_file_names(const std::string& folder, const std::string& name) {
 }
 
 void derive_file_names(Context& ctx) {
-  set_file_names(ctx, derive_file_names(ctx.FOLDER, ctx.MNAME));
+  set_file_names(ctx, derive_file_names(ctx.run.FOLDER, ctx.run.MNAME));
 }
 
 RunFiles mission_file_names(const std::string& path) {
@@ -41,8 +41,8 @@ RunFiles mission_file_names(const std::string& path) {
 
 void name_mission(Context& ctx, const std::string& path) {
   size_t start = name_start(path);
-  ctx.FOLDER = path.substr(0, start);
-  ctx.MNAME = path.substr(start);
+  ctx.run.FOLDER = path.substr(0, start);
+  ctx.run.MNAME = path.substr(start);
   set_file_names(ctx, mission_file_names(path));
 }
 

@@ -66,7 +66,7 @@ std::string format_last_dat(const LastValues& values) {
 }
 
 LastValues read_last_dat(Context& ctx) {
-  ctx.CURFILE = kLastFile;
+  ctx.run.CURFILE = kLastFile;
   std::unique_ptr<TextReader> file = ctx.files.try_open_read(kLastFile);
   if (!file) return LastValues{};
   std::string content;
@@ -75,10 +75,10 @@ LastValues read_last_dat(Context& ctx) {
 }
 
 void write_last_dat(Context& ctx) {
-  ctx.CURFILE = kLastFile;
+  ctx.run.CURFILE = kLastFile;
   std::unique_ptr<TextWriter> file = ctx.files.create(kLastFile);
-  file->write_line(format_last_dat({ctx.FOLDER, ctx.MNAME, ctx.last_extra[0],
-                                    ctx.last_extra[1], ctx.last_extra[2]}));
+  file->write_line(format_last_dat({ctx.run.FOLDER, ctx.run.MNAME, ctx.run.last_extra[0],
+                                    ctx.run.last_extra[1], ctx.run.last_extra[2]}));
   file->close();
 }
 

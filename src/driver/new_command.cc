@@ -31,14 +31,14 @@ std::string base_name(const std::string& path) {
 // into it; a failure removes what was written beside it.
 void write_file(Context& ctx, const std::string& name, const std::vector<std::string>& lines) {
   std::string unfinished = beside(name);
-  ctx.CURFILE = unfinished;
+  ctx.run.CURFILE = unfinished;
   bool created = false;
   try {
     std::unique_ptr<TextWriter> file = ctx.files.create_new(unfinished);
     created = true;
     for (const std::string& line : lines) file->write_line(line);
     file->close();
-    ctx.CURFILE = name;
+    ctx.run.CURFILE = name;
     ctx.files.replace(unfinished, name);
   } catch (...) {
     if (created) ctx.files.remove_quietly(unfinished);
@@ -70,7 +70,7 @@ int run_new(Context& ctx, const NewSettings& settings, std::ostream& out, std::o
     write_file(ctx, files.map, mission.map);
     if (texts) write_file(ctx, files.tutorial, mission.texts);
   } catch (const FatalError& failure) {
-    err << fatal_line(ctx.CURFILE, failure) << "\n";
+    err << fatal_line(ctx.run.CURFILE, failure) << "\n";
     return kNewFailed;
   }
   out << "Mission " << name << " written: " << files.source << ", " << files.map

@@ -19,14 +19,14 @@ bool starts_with(const std::string& line, const char* two) {
 
 // The position just behind the last column (79 under the shipped library).
 long end_of_columns(const Context& ctx) {
-  return ctx.COLS[kLastColumn] + ctx.COLW[kLastColumn];
+  return ctx.lib->COLS[kLastColumn] + ctx.lib->COLW[kLastColumn];
 }
 
 // The column (1 to 11) that holds position `position` (from 1); 12 behind
 // the last column.
 long column_at(const Context& ctx, long position) {
   for (long k = kLastColumn; k >= 1; k--)
-    if (position >= ctx.COLS[k]) return position >= end_of_columns(ctx) ? kLastColumn + 1 : k;
+    if (position >= ctx.lib->COLS[k]) return position >= end_of_columns(ctx) ? kLastColumn + 1 : k;
   return 1;
 }
 
@@ -67,7 +67,7 @@ class Formatter {
         keep(number, line);
         if (own_section_ && options_.ruler) {
           bool refresh = i + 1 < lines.size() && is_column_ruler(lines[i + 1]);
-          put(refresh ? number + 1 : -1, column_ruler(ctx_.COLS, kLastColumn),
+          put(refresh ? number + 1 : -1, column_ruler(ctx_.lib->COLS, kLastColumn),
               refresh ? &lines[i + 1] : nullptr);
           if (refresh) i++;
         }
@@ -95,7 +95,7 @@ class Formatter {
   void warn(long number, long position, const std::string& message) {
     const std::string& original = (*source_)[static_cast<size_t>(number)];
     long formatted_line = static_cast<long>(result_.lines.size()) + 1;
-    result_.warnings.push_back({number + 1, original_position(original, ctx_.COLS, position),
+    result_.warnings.push_back({number + 1, original_position(original, ctx_.lib->COLS, position),
                                 formatted_line, position, message});
   }
 
@@ -103,7 +103,7 @@ class Formatter {
   // expanded, a pasted line in column form, no trailing blanks.
   std::string statement(long number, const std::string& line) {
     std::string text = line;
-    expand_tabs(text, ctx_.COLS, kLastColumn);
+    expand_tabs(text, ctx_.lib->COLS, kLastColumn);
     size_t end = cleaned_length(text);
     std::string cleaned = text.substr(0, end);
     if (end > 0 && is_object_line(cleaned)) {
@@ -113,7 +113,7 @@ class Formatter {
       keyword_ = kObjectKeyword;
       text = form;
     } else if (end > 0) {
-      std::string keyword = to_upper(trim(cut(cleaned, ctx_.COLS[2], ctx_.COLW[2])));
+      std::string keyword = to_upper(trim(cut(cleaned, ctx_.lib->COLS[2], ctx_.lib->COLW[2])));
       if (!keyword.empty() && keyword != "^") keyword_ = keyword;
       check_runs(number, cleaned);
     }
@@ -124,7 +124,7 @@ class Formatter {
   // part `cleaned` lies in one column; only a team type name of an action
   // may run across columns 8 to 11, which the action reads as one.
   void check_runs(long number, const std::string& cleaned) {
-    bool action = keyword_ == ctx_.KW[kKwAction];
+    bool action = keyword_ == ctx_.lib->KW[kKwAction];
     size_t at = 0;
     while (at < cleaned.size()) {
       at = cleaned.find_first_not_of(' ', at);

@@ -31,25 +31,25 @@ constexpr long kFrameSize = 48;
 
 // The house section of house `row` of table 7 (rows 2 to 21 of table 2).
 const std::string& house_section(const Context& ctx, long row) {
-  return ctx.SNAM[kFirstPassedSection + 1 + row];
+  return ctx.lib->SNAM[kFirstPassedSection + 1 + row];
 }
 
 // A statement line of the texts given for columns 1 to 11, with `remark`
 // behind it.
 std::string statement(const Context& ctx, const ColumnTexts& texts,
                       const std::string& remark = std::string()) {
-  std::string line = put_in_columns(ctx.COLS, texts);
+  std::string line = put_in_columns(ctx.lib->COLS, texts);
   return remark.empty() ? line : line + " ; " + remark;
 }
 
 }  // namespace
 
 StartingMission starting_mission(const Context& ctx, const std::string& name) {
-  const std::string& player = ctx.HTXT[kPlayerHouse];
-  const std::string& player_name = ctx.HNAM[kPlayerHouse];
-  const std::string& enemy_name = ctx.HNAM[kEnemyHouse];
-  std::string south_west = "@" + ctx.DNAM[kSouthWest];
-  std::string north_east = "@" + ctx.DNAM[kNorthEast];
+  const std::string& player = ctx.lib->HTXT[kPlayerHouse];
+  const std::string& player_name = ctx.lib->HNAM[kPlayerHouse];
+  const std::string& enemy_name = ctx.lib->HNAM[kEnemyHouse];
+  std::string south_west = "@" + ctx.lib->DNAM[kSouthWest];
+  std::string north_east = "@" + ctx.lib->DNAM[kNorthEast];
   std::string start = std::to_string(kStartWaypoint);
 
   StartingMission mission;
@@ -59,7 +59,7 @@ StartingMission starting_mission(const Context& ctx, const std::string& name) {
       "; then change it step by step: each comment says what its lines do and",
       "; what to change. The guide (docs/language.md) describes every statement.",
       "",
-      ctx.SNAM[kFirstPassedSection],
+      ctx.lib->SNAM[kFirstPassedSection],
       "; The mission's name in the game, the house the player commands (it needs",
       "; a section of its own below) and the layout of the mission file that",
       "; TOLK writes: keep NewINIFormat=3.",
@@ -83,34 +83,34 @@ StartingMission starting_mission(const Context& ctx, const std::string& name) {
       "",
       "; What the player reads before the mission: one numbered line after the",
       "; other, an @ starts a new line.",
-      ctx.SNAM[kBriefingSection],
+      ctx.lib->SNAM[kBriefingSection],
       "1=Commander, destroy every enemy unit in the valley.",
       "",
-      ctx.SNAM[kOwnSection],
-      column_ruler(ctx.COLS, kLastColumn),
+      ctx.lib->SNAM[kOwnSection],
+      column_ruler(ctx.lib->COLS, kLastColumn),
       "; Places first. Waypoint " + start + " is where the player's view starts;",
       "; HOME names its cell, 8 rows up and 8 columns right of the map frame's",
       "; south-west corner. ENEMY is a cell by name alone, for the enemy below.",
       "; Change the positions (@ and a compass point or CENTER, or a cell",
       "; number) and the offsets (rows down, columns right).",
-      statement(ctx, {"", player_name, ctx.KW[kKwCell], start, "HOME", south_west, "-8", "8"},
+      statement(ctx, {"", player_name, ctx.lib->KW[kKwCell], start, "HOME", south_west, "-8", "8"},
                 "the player's view starts here"),
       statement(ctx, {"", "", "", "", "ENEMY", north_east, "8", "-8"}),
       "",
       "; The armies: an object type (the guide lists them) at a cell, the",
       "; owner in column 1. Add more lines; a blank column 1 or 2 repeats the",
       "; line above.",
-      statement(ctx, {"", player_name, ctx.KW[kKwItem], ctx.TYNAM2[kPlayerTank], "", "HOME",
+      statement(ctx, {"", player_name, ctx.lib->KW[kKwItem], ctx.lib->TYNAM2[kPlayerTank], "", "HOME",
                       "1", "1"}),
-      statement(ctx, {"", enemy_name, ctx.KW[kKwItem], ctx.TYNAM2[kEnemyTank], "", "ENEMY"}),
+      statement(ctx, {"", enemy_name, ctx.lib->KW[kKwItem], ctx.lib->TYNAM2[kEnemyTank], "", "ENEMY"}),
       "",
       "; One trigger: when the enemy has nothing left, the player wins. A",
       "; trigger is a header, one or two events and its actions; add a LOSE",
       "; trigger and more as the mission grows.",
-      statement(ctx, {"", player_name, ctx.KW[kKwTrigger], "WIN"}),
-      statement(ctx, {"", "", ctx.KW[kKwEvent], ctx.ENAM[kEventAllGone], enemy_name},
+      statement(ctx, {"", player_name, ctx.lib->KW[kKwTrigger], "WIN"}),
+      statement(ctx, {"", "", ctx.lib->KW[kKwEvent], ctx.lib->ENAM[kEventAllGone], enemy_name},
                 "the enemy has nothing left"),
-      statement(ctx, {"", "", ctx.KW[kKwAction], ctx.ANAM[kActionWin], player_name},
+      statement(ctx, {"", "", ctx.lib->KW[kKwAction], ctx.lib->ANAM[kActionWin], player_name},
                 "the player wins"),
   };
 
@@ -121,7 +121,7 @@ StartingMission starting_mission(const Context& ctx, const std::string& name) {
       "; map with terrain comes from a graphical editor's mission file, through",
       "; tolk import.",
       "",
-      ctx.SNAM[kMapSection],
+      ctx.lib->SNAM[kMapSection],
       "Theater=TEMPERATE",
       "X=" + std::to_string(kFrameStart),
       "Y=" + std::to_string(kFrameStart),

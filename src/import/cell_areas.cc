@@ -93,7 +93,7 @@ ImportUnit import_cell_areas(ImportState& state, long trigger, const std::set<lo
   unit.triggers.insert(trigger);
   for (const CellArea& area : cut_into_areas(cells)) {
     Statement s;
-    s.columns[2] = state.ctx.KW[kKwCell];
+    s.columns[2] = state.ctx.lib->KW[kKwCell];
     s.columns[5] = std::to_string(area.cell);
     if (area.rows > 1) s.columns[8] = std::to_string(area.rows);
     if (area.columns > 1) s.columns[9] = std::to_string(area.columns);

@@ -23,7 +23,7 @@ bool clean_text(const std::string& text) {
 // The width of columns `from` to 11 together.
 long span_width(const Context& ctx, long from) {
   long width = 0;
-  for (long k = from; k <= kLastColumn; k++) width += ctx.COLW[k];
+  for (long k = from; k <= kLastColumn; k++) width += ctx.lib->COLW[k];
   return width;
 }
 
@@ -39,7 +39,7 @@ void put_at(std::string& line, long start, const std::string& text) {
 }  // namespace
 
 bool fits_column(const Context& ctx, long column, const std::string& text) {
-  return clean_text(text) && static_cast<long>(text.size()) <= ctx.COLW[column];
+  return clean_text(text) && static_cast<long>(text.size()) <= ctx.lib->COLW[column];
 }
 
 bool fits_span(const Context& ctx, long from, const std::string& text) {
@@ -59,11 +59,11 @@ std::string statement_text(const Context& ctx, const Statement& statement) {
   if (misfit_column(ctx, statement) != 0) return std::string();
   std::string line;
   for (long k = 1; k <= kLastColumn; k++)
-    if (!statement.columns[k].empty()) put_at(line, ctx.COLS[k], statement.columns[k]);
-  if (!statement.span.empty()) put_at(line, ctx.COLS[statement.span_from], statement.span);
+    if (!statement.columns[k].empty()) put_at(line, ctx.lib->COLS[k], statement.columns[k]);
+  if (!statement.span.empty()) put_at(line, ctx.lib->COLS[statement.span_from], statement.span);
   line = trim_trailing(line);
   if (statement.remark.empty()) return line;
-  size_t at = static_cast<size_t>(ctx.COLS[kRemarkColumn] - 1);
+  size_t at = static_cast<size_t>(ctx.lib->COLS[kRemarkColumn] - 1);
   line.resize(std::max(line.size() + 1, at), ' ');
   return line + "; " + statement.remark;
 }

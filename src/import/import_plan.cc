@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "library/game_numbers.h"
 #include "core/context.h"
 #include "core/sections.h"
 #include "import/cell_areas.h"
@@ -27,7 +28,6 @@ constexpr long kLeastFormat = 2;
 const long kObjectRows[] = {kStructureSection, kInfantrySection, kUnitSection, kShipSection};
 
 // A team type's symbol holds its number in three digits.
-constexpr long kLastTeamTypeNumber = 999;
 
 // The slot before any trigger, and the two slots of trigger group c.
 constexpr long kFirstSlot = 0;
@@ -37,13 +37,13 @@ long free_slot(long chain) { return 2 * chain + 2; }
 // The trigger lines that the compiler numbers: as many as TNAM and the
 // share of the trigger section hold, with three-digit symbols.
 long trigger_room(const Context& ctx) {
-  long lines = ctx.SCNT[kTriggerSection] - kSectionHeadRecords;
-  return std::min({ctx.TNAM.upper(), kLastTriggerNumber, lines - 1}) + 1;
+  long lines = ctx.lib->SCNT[kTriggerSection] - kSectionHeadRecords;
+  return std::min({ctx.names.TNAM.upper(), kLastTriggerNumber, lines - 1}) + 1;
 }
 
 // The team types that the compiler numbers.
 long team_room(const Context& ctx) {
-  return std::min(ctx.TTNAM.upper(), kLastTeamTypeNumber) + 1;
+  return std::min(ctx.names.TTNAM.upper(), kLastTeamTypeNumber) + 1;
 }
 
 // The mission's lines that a plan reads.
@@ -68,7 +68,7 @@ CellTriggers read_cell_triggers(const Context& ctx, const Mission& mission,
   CellTriggers result;
   std::set<long> seen;
   for (const MissionLine& line : mission.lines(ctx, kCellTriggerSection)) {
-    long cell = game_number(line.key);
+    long cell = game_atoi(line.key);
     std::string name = line.values.empty() ? std::string() : line.values[0];
     ImportUnit unit;
     unit.line = line.line;
@@ -310,7 +310,7 @@ void import_waypoints(ImportState& state, ImportPlan& plan,
                       const std::map<long, MissionLine>& waypoints,
                       std::vector<ImportUnit>& dropped) {
   for (const auto& [number, line] : waypoints)
-    state.waypoints[number] = game_number(line.values.empty() ? "" : line.values[0]);
+    state.waypoints[number] = game_atoi(line.values.empty() ? "" : line.values[0]);
   for (const auto& [number, line] : waypoints)
     plan.waypoints.push_back(import_waypoint(state, number, line));
   for (ImportUnit& unit : dropped) plan.waypoints.push_back(std::move(unit));
@@ -403,7 +403,7 @@ ImportPlan plan_units(Context& ctx, const Mission& mission,
   for (ImportUnit& unit : plan.teams) first_naming.push_back(&unit);
   std::stable_sort(first_naming.begin(), first_naming.end(),
                    [](const ImportUnit* a, const ImportUnit* b) { return a->line < b->line; });
-  place_teams(plan, first_naming, ctx.GNAM.upper());
+  place_teams(plan, first_naming, ctx.names.GNAM.upper());
   for (const std::vector<const ImportUnit*>& units : sections) {
     std::vector<long> slots;
     place_in_order(plan, units, slots);

@@ -72,7 +72,7 @@ std::string global_value(ImportState& state, ImportUnit& unit, long line, long n
 
 std::string text_remark(ImportState& state, long number) {
   auto text = state.texts.find(number);
-  if (text == state.texts.end() || !state.ctx.TXT.holds(number) ||
+  if (text == state.texts.end() || !state.ctx.reader.TXT.holds(number) ||
       text->second.find('`') != std::string::npos || state.texts_given.count(number))
     return std::string();
   state.texts_given.insert(number);

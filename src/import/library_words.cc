@@ -39,47 +39,44 @@ bool same_letters(const std::string& a, const std::string& b) {
 }
 
 // The category bit of row `row` of table 15 (0 outside the categories).
-long category_bit(const Context& ctx, long row) {
-  long digit = whole_part(ctx.TYCAT[row] / 100.0);
-  return digit >= 0 && digit <= 5 ? ctx.CATBIT[static_cast<size_t>(digit)] : 0;
-}
+long category_bit(const Context& ctx, long row) { return type_category_bit(*ctx.lib, row); }
 
 // The word for row `row` of table 15: its second name, else its game name,
 // whichever the look-up finds.
 std::string type_word(Context& ctx, long row) {
-  std::string word = checked(ctx, ctx.TYNAM2, row, type_row);
-  return word.empty() ? checked(ctx, ctx.TYNAM, row, type_row) : word;
+  std::string word = checked(ctx, ctx.lib->TYNAM2, row, type_row);
+  return word.empty() ? checked(ctx, ctx.lib->TYNAM, row, type_row) : word;
 }
 
 }  // namespace
 
 std::string owner_word(Context& ctx, long row) {
   if (row < 0 || row > kLastOwnerRow) return std::string();
-  return checked(ctx, ctx.HNAM, row, owner_row);
+  return checked(ctx, ctx.lib->HNAM, row, owner_row);
 }
 
 long house_of_text(Context& ctx, const std::string& text) {
-  for (long row = 0; row <= kLastOwnerRow && row <= ctx.HTXT.upper(); row++)
-    if (!ctx.HTXT[row].empty() && same_letters(ctx.HTXT[row], text))
+  for (long row = 0; row <= kLastOwnerRow && row <= ctx.lib->HTXT.upper(); row++)
+    if (!ctx.lib->HTXT[row].empty() && same_letters(ctx.lib->HTXT[row], text))
       return owner_word(ctx, row).empty() ? -1 : row;
   return -1;
 }
 
 std::string order_word_of_text(Context& ctx, const std::string& text) {
-  for (long row = 0; row <= kLastOrderRow && row <= ctx.MTXT.upper(); row++)
-    if (!ctx.MTXT[row].empty() && same_letters(ctx.MTXT[row], text))
+  for (long row = 0; row <= kLastOrderRow && row <= ctx.lib->MTXT.upper(); row++)
+    if (!ctx.lib->MTXT[row].empty() && same_letters(ctx.lib->MTXT[row], text))
       return order_word(ctx, row);
   return std::string();
 }
 
 std::string order_word(Context& ctx, long row) {
   if (row < 0 || row > kLastOrderRow) return std::string();
-  return checked(ctx, ctx.MNAM, row, order_row);
+  return checked(ctx, ctx.lib->MNAM, row, order_row);
 }
 
 std::string type_word_of_text(Context& ctx, const std::string& text, long categories) {
   for (long row = 0; row <= kLastObjectTypeRow; row++)
-    if (!ctx.TYNAM[row].empty() && same_letters(ctx.TYNAM[row], text) &&
+    if (!ctx.lib->TYNAM[row].empty() && same_letters(ctx.lib->TYNAM[row], text) &&
         (category_bit(ctx, row) & categories) != 0)
       return type_word(ctx, row);
   return std::string();
@@ -94,47 +91,47 @@ std::string type_word_of_number(Context& ctx, long number, long categories) {
 }
 
 std::string type_game_name(Context& ctx, const std::string& word) {
-  return ctx.TYNAM[search_object_type(ctx, word)];
+  return ctx.lib->TYNAM[search_object_type(ctx, word)];
 }
 
 std::string event_word(Context& ctx, long row) {
   if (row < 0 || row > kLastEventRow) return std::string();
-  return checked(ctx, ctx.ENAM, row, find_event);
+  return checked(ctx, ctx.lib->ENAM, row, find_event);
 }
 
 std::string action_word(Context& ctx, long row) {
   if (row < 0 || row > kLastActionRow) return std::string();
-  return checked(ctx, ctx.ANAM, row, find_action);
+  return checked(ctx, ctx.lib->ANAM, row, find_action);
 }
 
 std::string mission_word(Context& ctx, long row) {
   if (row < 0 || row > kLastTeamMissionRow) return std::string();
-  return checked(ctx, ctx.TMNAM, row, find_team_mission);
+  return checked(ctx, ctx.lib->TMNAM, row, find_team_mission);
 }
 
 std::string weapon_word(Context& ctx, long row) {
   if (row < 0 || row > kLastSpecialWeaponRow) return std::string();
-  return checked(ctx, ctx.L8NAM, row, find_special_weapon);
+  return checked(ctx, ctx.lib->L8NAM, row, find_special_weapon);
 }
 
 std::string target_word(Context& ctx, long row) {
   if (row < kFirstTargetKindRow || row > kLastTargetKindRow) return std::string();
-  return checked(ctx, ctx.L10NAM, row, find_target_kind);
+  return checked(ctx, ctx.lib->L10NAM, row, find_target_kind);
 }
 
 std::string formation_word(Context& ctx, long row) {
   if (row < 0 || row > kLastFormationRow) return std::string();
-  return checked(ctx, ctx.L11NAM, row, find_formation);
+  return checked(ctx, ctx.lib->L11NAM, row, find_formation);
 }
 
 std::string direction_word(Context& ctx, long row) {
   if (row < 0 || row > kLastDirectionRow) return std::string();
-  return checked(ctx, ctx.DNAM, row, find_direction);
+  return checked(ctx, ctx.lib->DNAM, row, find_direction);
 }
 
 long mission_row_of_kind(Context& ctx, long kind) {
-  for (long row = 0; row <= kLastTeamMissionRow && row <= ctx.TMKND.upper(); row++)
-    if (ctx.TMKND[row] == kind && !mission_word(ctx, row).empty()) return row;
+  for (long row = 0; row <= kLastTeamMissionRow && row <= ctx.lib->TMKND.upper(); row++)
+    if (ctx.lib->TMKND[row] == kind && !mission_word(ctx, row).empty()) return row;
   return -1;
 }
 

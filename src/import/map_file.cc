@@ -20,7 +20,7 @@ std::vector<std::string> map_file_lines(const Context& ctx, const Mission& missi
     const GameIniSection* section = mission.section(ctx, row);
     if (!section) continue;
     lines.push_back("");
-    lines.push_back(ctx.SNAM[row]);
+    lines.push_back(ctx.lib->SNAM[row]);
     // Blank and comment lines are the map import's to skip; the game reads
     // every other line trimmed, so its own line stays as it is.
     for (const std::string& raw : section->lines) {

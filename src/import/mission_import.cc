@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 
+#include "library/game_numbers.h"
 #include "core/context.h"
 #include "core/sections.h"
 #include "import/import_plan.h"
@@ -42,7 +43,7 @@ inline const char kListingExtension[] = ".XRF";
 // be (`required` off); a failure of the file system is fatal, and so is a
 // file that is required and not there.
 std::optional<std::string> read_text(Context& ctx, const std::string& name, bool required) {
-  ctx.CURFILE = name;
+  ctx.run.CURFILE = name;
   std::unique_ptr<TextReader> file =
       required ? ctx.files.open_read(name) : ctx.files.try_open_read(name);
   if (!file) return std::nullopt;
@@ -60,7 +61,7 @@ std::map<long, std::string> tutorial_texts(const std::string& text) {
   if (!section) return texts;
   for (const GameIniEntry& entry : section->entries)
     if (plain_number(entry.key) && entry.key[0] != '-')
-      texts.emplace(game_number(entry.key), entry.value);
+      texts.emplace(game_atoi(entry.key), entry.value);
   return texts;
 }
 
@@ -91,7 +92,7 @@ std::string imported_map_name(const ImportSettings& settings) {
 
 
 ImportResult import_mission(Context& ctx, const ImportSettings& settings) {
-  ctx.CURFILE = settings.mission;
+  ctx.run.CURFILE = settings.mission;
   Mission mission{read_game_ini(ctx.files, settings.mission)};
   ImportSources sources;
   std::optional<std::string> listing_text =
@@ -101,7 +102,7 @@ ImportResult import_mission(Context& ctx, const ImportSettings& settings) {
   std::optional<std::string> texts =
       read_text(ctx, import_texts_name(settings), !settings.texts.empty());
   if (texts) sources.texts = tutorial_texts(*texts);
-  ctx.CURFILE = settings.mission;
+  ctx.run.CURFILE = settings.mission;
   ImportPlan plan = plan_units(ctx, mission, mission.lines(ctx, kTriggerSection),
                                mission.lines(ctx, kTeamTypeSection, ",:"), sources);
 
@@ -130,7 +131,7 @@ namespace {
 
 // The file `name` with `lines`, replacing one that exists.
 void write_file(Context& ctx, const std::string& name, const std::vector<std::string>& lines) {
-  ctx.CURFILE = name;
+  ctx.run.CURFILE = name;
   std::unique_ptr<TextWriter> file = ctx.files.create(name);
   for (const std::string& line : lines) file->write_line(line);
   file->close();

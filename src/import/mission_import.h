@@ -53,7 +53,7 @@ std::string imported_map_name(const ImportSettings& settings);
 // warnings on `err` and then "wrote SOURCE, MAP"; gives 0 when everything was expressed, 1 when some
 // lines were not, 2 when the files could not be written. The library must
 // be loaded into `ctx`; a failure of the files is fatal (a FatalError with
-// ctx.CURFILE naming the file).
+// ctx.run.CURFILE naming the file).
 int run_import(Context& ctx, const ImportSettings& settings, std::ostream& err);
 
 }  // namespace tolk

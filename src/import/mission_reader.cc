@@ -10,7 +10,7 @@
 namespace tolk {
 
 std::string Mission::section_name(const Context& ctx, long row) const {
-  const std::string& header = ctx.SNAM[row];
+  const std::string& header = ctx.lib->SNAM[row];
   if (header.size() < 2 || header.front() != '[' || header.back() != ']') return header;
   return header.substr(1, header.size() - 2);
 }
@@ -41,21 +41,6 @@ std::vector<std::string> game_fields(const std::string& value, const char* delim
     at = end + 1;
   }
   return fields;
-}
-
-long game_number(const std::string& text) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) i++;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long long value = 0;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-    // atoi's number is a C int: hold it there.
-    if (value <= INT_MAX) value = value * 10 + (text[i] - '0');
-    i++;
-  }
-  if (value > INT_MAX) value = negative ? static_cast<long long>(INT_MAX) + 1 : INT_MAX;
-  return static_cast<long>(negative ? -value : value);
 }
 
 bool plain_number(const std::string& text) {

@@ -38,9 +38,6 @@ struct Mission {
 // `value` split at any of `delimiters`, empty fields skipped (strtok).
 std::vector<std::string> game_fields(const std::string& value, const char* delimiters);
 
-// The number that `text` begins with after leading white space, as C's
-// atoi reads it (sign and digits; 0 when there are none).
-long game_number(const std::string& text);
 
 // Whether `text` is a whole number written plainly: digits with a minus
 // sign at most, no leading zeros ("7", "-1", not "07" or "+7").

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "library/game_numbers.h"
 #include "common/look_ups.h"
+#include "core/shared_rules.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "core/sections.h"
@@ -17,10 +19,7 @@ namespace tolk {
 
 namespace {
 
-// The compiler scales a percentage by 2.56 taken at single precision and
-// keeps the whole part of the product plus a half.
-const double kStrengthScale = static_cast<double>(2.56f);
-constexpr long kHighestPercentage = 100;
+// The strength scale and the facings: core/shared_rules.h.
 constexpr long kMostDecimals = 2;
 
 // The trigger of an object that has none.
@@ -85,7 +84,7 @@ std::string strength_percentage(const Context& ctx, long strength) {
       double value = (guess + step) * unit;
       if (value < 0 || value > kHighestPercentage) continue;
       std::string text = fixed_text(value, decimals);
-      if (static_cast<long>(text.size()) > ctx.COLW[8]) continue;
+      if (static_cast<long>(text.size()) > ctx.lib->COLW[8]) continue;
       if (whole_part(text_value(text) * kStrengthScale + 0.5) == strength) return text;
     }
   }
@@ -109,20 +108,20 @@ ImportUnit import_object(ImportState& state, long section, const MissionLine& ob
   long house = house_of_text(ctx, f[kHouse]);
   if (house < 0) add_problem(unit, line, WarningKind::kUnknownHouse, f[kHouse]);
   else s.columns[1] = owner_word(ctx, house);
-  s.columns[2] = ctx.KW[kKwItem];
+  s.columns[2] = ctx.lib->KW[kKwItem];
   s.columns[3] = type_word_of_text(ctx, f[kType], layout.categories);
   if (s.columns[3].empty()) add_problem(unit, line, WarningKind::kUnknownType, f[kType]);
 
-  long strength = game_number(f[kStrength]);
+  long strength = game_atoi(f[kStrength]);
   s.columns[8] = strength < 0 || strength > 256 ? std::string()
                                                 : strength_percentage(ctx, strength);
   if (s.columns[8].empty())
     add_problem(unit, line, WarningKind::kStrength, std::to_string(strength));
 
-  long cell = game_number(f[kCell]);
+  long cell = game_atoi(f[kCell]);
   if (cell != -1) s.columns[5] = cell_value(unit, line, cell);
 
-  long facing = game_number(field(f, layout.facing, "0"));
+  long facing = game_atoi(field(f, layout.facing, "0"));
   long direction = nearest_direction(facing);
   s.columns[9] = direction_word(ctx, direction);
   if (s.columns[9].empty())
@@ -133,7 +132,7 @@ ImportUnit import_object(ImportState& state, long section, const MissionLine& ob
                  std::to_string(direction * kFacingStep) + ", " + s.columns[9]);
 
   if (layout.sub_cell >= 0)
-    s.columns[10] = bounded_value(unit, line, game_number(f[static_cast<size_t>(layout.sub_cell)]),
+    s.columns[10] = bounded_value(unit, line, game_atoi(f[static_cast<size_t>(layout.sub_cell)]),
                                   0, kLastSubCell);
   if (layout.order >= 0) {
     std::string order = field(f, layout.order);
@@ -145,8 +144,8 @@ ImportUnit import_object(ImportState& state, long section, const MissionLine& ob
     }
   }
   if (layout.sellable >= 0) {
-    s.columns[10] = std::to_string(game_number(field(f, layout.sellable, "0")));
-    long rebuild = game_number(field(f, layout.rebuild, "0"));
+    s.columns[10] = std::to_string(game_atoi(field(f, layout.sellable, "0")));
+    long rebuild = game_atoi(field(f, layout.rebuild, "0"));
     if (rebuild == 1) s.columns[11] = kRebuildLetter;
     else if (rebuild != 0) add_problem(unit, line, WarningKind::kOutsideKind, std::to_string(rebuild));
   }
@@ -173,7 +172,7 @@ ImportUnit import_base_list(ImportState& state, const std::vector<MissionLine>& 
     if (line.key == "Player" && !player) player = &line;
     if (line.key == "Count" && !count) count = &line;
   }
-  long entries = count ? game_number(count->values.empty() ? "" : count->values[0]) : 0;
+  long entries = count ? game_atoi(count->values.empty() ? "" : count->values[0]) : 0;
   if (lines.empty() || entries <= 0) {
     for (const MissionLine& line : lines)
       if (&line != player && &line != count)
@@ -207,11 +206,11 @@ ImportUnit import_base_list(ImportState& state, const std::vector<MissionLine>& 
     }
     Statement s;
     s.columns[1] = owner;
-    s.columns[2] = ctx.KW[kKwItem];
+    s.columns[2] = ctx.lib->KW[kKwItem];
     s.columns[3] = type_word_of_text(ctx, entry.values[0], kStructureBit);
     if (s.columns[3].empty())
       add_problem(unit, entry.line, WarningKind::kUnknownType, entry.values[0]);
-    long cell = game_number(entry.values[1]);
+    long cell = game_atoi(entry.values[1]);
     if (cell != -1) s.columns[5] = cell_value(unit, entry.line, cell);
     s.columns[11] = kListedOnly;
     add_statement(state, unit, entry.line, s);

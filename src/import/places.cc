@@ -1,5 +1,6 @@
 #include "import/places.h"
 
+#include "library/game_numbers.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "import/mission_reader.h"
@@ -35,15 +36,15 @@ std::map<long, MissionLine> read_waypoints(const Context& ctx, const std::vector
       dropped.push_back(dropped_line(line, WarningKind::kIgnoredLine, line.key, false));
       continue;
     }
-    long number = game_number(line.key);
+    long number = game_atoi(line.key);
     if (seen[number]) {
       dropped.push_back(dropped_line(line, WarningKind::kIgnoredLine, line.key, false));
       continue;
     }
     seen[number] = true;
-    long cell = game_number(line.values.empty() ? "" : line.values[0]);
+    long cell = game_atoi(line.values.empty() ? "" : line.values[0]);
     if (cell == kNotSet) continue;
-    if (number < 0 || number > ctx.WP.upper())
+    if (number < 0 || number > ctx.names.WP.upper())
       dropped.push_back(dropped_line(line, WarningKind::kWaypointNumber, line.key, true));
     // A waypoint of the compiler's table beyond the game's (row
     // kGameWaypoints of table 17: 101 and 102 beyond 100): the game never
@@ -64,7 +65,7 @@ ImportUnit import_waypoint(ImportState& state, long number, const MissionLine& l
   unit.line = line.line;
   unit.original.push_back(line.raw);
   Statement s;
-  s.columns[2] = state.ctx.KW[kKwCell];
+  s.columns[2] = state.ctx.lib->KW[kKwCell];
   s.columns[3] = std::to_string(number);
   s.columns[4] = state.names.places[number];
   s.columns[5] = std::to_string(state.waypoints[number]);

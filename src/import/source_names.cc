@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "library/game_numbers.h"
 #include "core/context.h"
 #include "import/clause_kinds.h"
 #include "import/mission_reader.h"
@@ -16,7 +17,7 @@ namespace {
 // named cell's in 4 (its definition) and 5 (a place naming it), a global's
 // in 4.
 long name_width(const Context& ctx, long first, long second) {
-  return std::min(ctx.COLW[first], ctx.COLW[second]);
+  return std::min(ctx.lib->COLW[first], ctx.lib->COLW[second]);
 }
 
 // Names made up where the mission's own do not do.
@@ -120,7 +121,7 @@ SourceNames name_things(const Context& ctx, const std::vector<MissionLine>& trig
   NameSet places(name_width(ctx, 4, 5));
   std::map<long, std::string> unused;
   for (const auto& [number, line] : waypoints) {
-    long cell = game_number(line.values.empty() ? "" : line.values[0]);
+    long cell = game_atoi(line.values.empty() ? "" : line.values[0]);
     for (const ListingNames::Cell& entry : listed.cells) {
       if (entry.waypoint != number || entry.cell != cell) continue;
       if (places.take(entry.name, names.places[number])) break;
@@ -137,7 +138,7 @@ SourceNames name_things(const Context& ctx, const std::vector<MissionLine>& trig
       name = places.make_up(kPlacePrefix, number);
   }
 
-  names.global_names = NameSet(ctx.COLW[4]);
+  names.global_names = NameSet(ctx.lib->COLW[4]);
   for (const auto& [number, name] : listed.globals) names.listed_globals.emplace(number, name);
   return names;
 }

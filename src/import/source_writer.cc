@@ -100,7 +100,7 @@ void SourceBuilder::unit(const ImportUnit& unit) {
 
 void SourceBuilder::statement(Statement s) {
   const std::string& keyword = s.columns[2];
-  bool header = keyword == ctx_.KW[kKwTrigger] || keyword == ctx_.KW[kKwTeam];
+  bool header = keyword == ctx_.lib->KW[kKwTrigger] || keyword == ctx_.lib->KW[kKwTeam];
   if (!s.columns[1].empty()) {
     if (s.columns[1] == owner_ && !header) s.columns[1].clear();
     else owner_ = s.columns[1];
@@ -133,8 +133,8 @@ void write_passed_sections(const Context& ctx, const Mission& mission, SourceBui
 
 void write_statements(const Context& ctx, const ImportPlan& plan, SourceBuilder& source) {
   source.lines.push_back("");
-  source.lines.push_back(ctx.SNAM[kOwnSection]);
-  source.lines.push_back(column_ruler(ctx.COLS, kLastColumn));
+  source.lines.push_back(ctx.lib->SNAM[kOwnSection]);
+  source.lines.push_back(column_ruler(ctx.lib->COLS, kLastColumn));
   for (const Warning& w : plan.warnings) source.warn(w);
   for (const ImportUnit& unit : plan.waypoints) source.unit(unit);
   for (size_t slot = 0; slot < plan.slots.size(); slot++) {
@@ -146,7 +146,7 @@ void write_statements(const Context& ctx, const ImportPlan& plan, SourceBuilder&
     });
     if (slot > 0 && slot % 2 == 0 && statements) {
       Statement end;
-      end.columns[2] = ctx.KW[kKwTrigger];
+      end.columns[2] = ctx.lib->KW[kKwTrigger];
       source.statement(end);
     }
     for (const ImportUnit* unit : units) source.unit(*unit);

@@ -1,6 +1,8 @@
 #include "import/team_import.h"
 
+#include "library/game_numbers.h"
 #include "common/look_ups.h"
+#include "core/shared_rules.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "import/clause_kinds.h"
@@ -24,19 +26,7 @@ enum HeaderValue : size_t {
   kHeaderValues = 8,
 };
 
-// The letters of column 11 and the flag bits that the header makes of them.
-const struct {
-  char letter;
-  long bit;
-} kFlagLetters[] = {{'R', 16}, {'S', 8}, {'A', 4}, {'D', 2}, {'E', 1}};
-
-// Every bit that a letter gives.
-constexpr long kAllFlags = 31;
-
-// The bounds that the header's checks give columns 8, 9 and 10 and the
-// member count of column 4.
-constexpr long kHighestPriority = 31, kLowestMaximum = -1, kHighestMaximum = 15;
-constexpr long kHighestInitial = 31, kHighestCount = 31;
+// The team type flags and the bounds of the header: core/shared_rules.h.
 
 // The game's jump step, which the compiler writes to close a loop whatever
 // the library calls it.
@@ -57,7 +47,7 @@ struct StepReader {
   // The statement of step `mission` with argument `argument`.
   Statement step(long mission, long argument) {
     Statement s;
-    s.columns[2] = ctx().KW[kKwStep];
+    s.columns[2] = ctx().lib->KW[kKwStep];
     s.columns[3] = mission_word(ctx(), mission);
     if (s.columns[3].empty()) {
       add_problem(unit, line, WarningKind::kUnknownMission, std::to_string(mission));
@@ -68,7 +58,7 @@ struct StepReader {
       if (text.empty()) add_problem(unit, line, WarningKind::kOutsideKind, std::to_string(argument));
       return text;
     };
-    switch (ctx().TMKND[mission]) {
+    switch (ctx().lib->TMKND[mission]) {
       case kStepKindNothing:
         if (argument != 0) word("");
         break;
@@ -94,7 +84,7 @@ struct StepReader {
 
 std::string flag_letters(long flags) {
   std::string letters;
-  for (const auto& flag : kFlagLetters)
+  for (const TeamFlag& flag : kTeamFlags)
     if ((flags & flag.bit) != 0) letters += flag.letter;
   return letters;
 }
@@ -103,7 +93,7 @@ std::string flag_letters(long flags) {
 
 long team_trigger(const MissionLine& team) {
   if (team.values.size() <= kTrigger) return -1;
-  return game_number(team.values[kTrigger]);
+  return game_atoi(team.values[kTrigger]);
 }
 
 ImportUnit import_team(ImportState& state, const std::vector<MissionLine>& teams, long index) {
@@ -113,7 +103,7 @@ ImportUnit import_team(ImportState& state, const std::vector<MissionLine>& teams
   unit.line = team.line;
   unit.original.push_back(team.raw);
   const std::vector<std::string>& f = team.values;
-  auto number = [&](size_t at) { return game_number(f[at]); };
+  auto number = [&](size_t at) { return game_atoi(f[at]); };
 
   // The counts must match the values: the game reads exactly what they say.
   size_t members = f.size() > kMemberCount ? static_cast<size_t>(number(kMemberCount)) : 0;
@@ -131,17 +121,17 @@ ImportUnit import_team(ImportState& state, const std::vector<MissionLine>& teams
 
   Statement header;
   header.columns[1] = house_value(state, unit, team.line, number(kHouse));
-  header.columns[2] = ctx.KW[kKwTeam];
+  header.columns[2] = ctx.lib->KW[kKwTeam];
   header.columns[3] = state.names.teams[static_cast<size_t>(index)];
   long origin = number(kOrigin);
   if (origin != -1) header.columns[5] = place_value(state, unit, team.line, origin);
-  header.columns[8] = bounded_value(unit, team.line, number(kPriority), 0, kHighestPriority);
+  header.columns[8] = bounded_value(unit, team.line, number(kPriority), kLowestPriority, kHighestPriority);
   header.columns[9] =
       bounded_value(unit, team.line, number(kMaximum), kLowestMaximum, kHighestMaximum);
-  header.columns[10] = bounded_value(unit, team.line, number(kInitial), 0, kHighestInitial);
+  header.columns[10] = bounded_value(unit, team.line, number(kInitial), kLowestInitial, kHighestInitial);
   long flags = number(kFlags);
   header.columns[11] = flag_letters(flags);
-  if (flags < 0 || (flags & ~kAllFlags) != 0)
+  if (flags < 0 || (flags & ~kAllTeamFlags) != 0)
     add_problem(unit, team.line, WarningKind::kFlags, std::to_string(flags));
   long trigger = number(kTrigger);
   if (trigger != -1) trigger_value(state, unit, team.line, trigger);
@@ -149,13 +139,13 @@ ImportUnit import_team(ImportState& state, const std::vector<MissionLine>& teams
 
   for (size_t m = 0; m < members; m++) {
     Statement member;
-    member.columns[2] = ctx.KW[kKwMember];
+    member.columns[2] = ctx.lib->KW[kKwMember];
     const std::string& type = f[kHeaderValues + 2 * m];
     member.columns[3] = type_word_of_text(ctx, type, kMemberCategories);
     if (member.columns[3].empty())
       add_problem(unit, team.line, WarningKind::kUnknownType, type);
     member.columns[4] =
-        bounded_value(unit, team.line, game_number(f[kHeaderValues + 2 * m + 1]), 1, kHighestCount);
+        bounded_value(unit, team.line, game_atoi(f[kHeaderValues + 2 * m + 1]), kLowestCount, kHighestCount);
     add_statement(state, unit, team.line, member);
   }
 
@@ -163,8 +153,8 @@ ImportUnit import_team(ImportState& state, const std::vector<MissionLine>& teams
   // jumps to (after the last one when it jumps to the jump itself).
   size_t first_step = steps_at + 1;
   long loop_to = -1;
-  if (steps > 0 && game_number(f[first_step + 2 * (steps - 1)]) == kJumpMission) {
-    loop_to = game_number(f[first_step + 2 * (steps - 1) + 1]);
+  if (steps > 0 && game_atoi(f[first_step + 2 * (steps - 1)]) == kJumpMission) {
+    loop_to = game_atoi(f[first_step + 2 * (steps - 1) + 1]);
     steps--;
     if (loop_to < 0 || loop_to > static_cast<long>(steps)) {
       add_problem(unit, team.line, WarningKind::kOutsideKind, std::to_string(loop_to));
@@ -175,14 +165,14 @@ ImportUnit import_team(ImportState& state, const std::vector<MissionLine>& teams
   }
   StepReader reader{state, unit, team.line};
   Statement marker;
-  marker.columns[2] = ctx.KW[kKwStep];
+  marker.columns[2] = ctx.lib->KW[kKwStep];
   long marker_row = mission_row_of_kind(ctx, kStepKindLoopMarker);
   if (marker_row >= 0) marker.columns[3] = mission_word(ctx, marker_row);
   for (size_t s = 0; s <= steps; s++) {
     if (loop_to == static_cast<long>(s)) add_statement(state, unit, team.line, marker);
     if (s == steps) break;
-    Statement step = reader.step(game_number(f[first_step + 2 * s]),
-                                 game_number(f[first_step + 2 * s + 1]));
+    Statement step = reader.step(game_atoi(f[first_step + 2 * s]),
+                                 game_atoi(f[first_step + 2 * s + 1]));
     add_statement(state, unit, team.line, step);
   }
   return unit;

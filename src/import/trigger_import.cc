@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "library/game_numbers.h"
 #include "common/look_ups.h"
 #include "core/context.h"
 #include "core/library_rows.h"
@@ -35,7 +36,7 @@ constexpr long kActionDataOffset = 3;
 TriggerValues values_of(const MissionLine& line) {
   TriggerValues v(kLastTriggerValue + 1, 0);
   for (long p = 1; p <= kLastTriggerValue && p <= static_cast<long>(line.values.size()); p++)
-    v[static_cast<size_t>(p)] = game_number(line.values[static_cast<size_t>(p - 1)]);
+    v[static_cast<size_t>(p)] = game_atoi(line.values[static_cast<size_t>(p - 1)]);
   return v;
 }
 
@@ -84,7 +85,7 @@ std::map<long, long> action_references(const Context& ctx,
     TriggerValues v = values_of(line);
     for (long slot : {kFirstActionSlot, kSecondActionSlot}) {
       long row = v[slot];
-      if (ctx.AKND.holds(row) && ctx.AKND[row] == kActionKindTrigger)
+      if (ctx.lib->AKND.holds(row) && ctx.lib->AKND[row] == kActionKindTrigger)
         count[v[slot + kTriggerOffset]]++;
     }
   }
@@ -117,7 +118,7 @@ struct Builder {
   Statement clause(long keyword, const std::string& owner, const std::string& name) {
     Statement s;
     s.columns[1] = owner;
-    s.columns[2] = ctx().KW[keyword];
+    s.columns[2] = ctx().lib->KW[keyword];
     s.columns[3] = name;
     return s;
   }
@@ -130,7 +131,7 @@ struct Builder {
       return s;
     }
     std::string& argument = s.columns[4];
-    long kind = ctx().EKND[row];
+    long kind = ctx().lib->EKND[row];
     switch (kind) {
       case kEventKindOwner: unused({team}); argument = house_value(state, unit, line, data); break;
       case kEventKindNumber: case kEventKindNumber4: case kEventKindNumber12:
@@ -166,7 +167,7 @@ struct Builder {
       return s;
     }
     std::string& argument = s.columns[4];
-    switch (ctx().AKND[row]) {
+    switch (ctx().lib->AKND[row]) {
       case kActionKindOwner:
         unused({team, trigger}); argument = house_value(state, unit, line, data); break;
       case kActionKindTeamType:
@@ -315,7 +316,7 @@ bool make_inert(ImportState& state, ImportUnit& unit, const std::vector<MissionL
   Context& ctx = state.ctx;
   std::string event = event_word(ctx, 0), action = action_word(ctx, 0);
   const MissionLine& line = triggers[static_cast<size_t>(head)];
-  std::string house = owner_word(ctx, line.values.size() > 1 ? game_number(line.values[1]) : -1);
+  std::string house = owner_word(ctx, line.values.size() > 1 ? game_atoi(line.values[1]) : -1);
   for (long row = 0; house.empty() && row <= kLastOwnerRow; row++) house = owner_word(ctx, row);
   if (event.empty() || action.empty() || house.empty()) return false;
   std::string name = state.names.triggers[static_cast<size_t>(head)];

@@ -20,7 +20,7 @@ std::string range_text(double low, double high) {
 }
 
 std::string game_range_text(const Context& ctx, long row) {
-  return range_text(ctx.GAMELO[row], ctx.GAMEHI[row]);
+  return range_text(ctx.lib->game.GAMELO[row], ctx.lib->game.GAMEHI[row]);
 }
 
 }  // namespace tolk

@@ -15,19 +15,19 @@ constexpr double kLastByteValue = 255;
 
 // Whether the library holds table 17 (the checks without a row of their
 // own, such as duplicate keys, then run too).
-inline bool game_checks_on(const Context& ctx) { return ctx.game_checks; }
+inline bool game_checks_on(const Context& ctx) { return ctx.lib->game.present; }
 
 // Whether the library gives row `row` of table 17 (row 0 is never a check).
 inline bool game_row(const Context& ctx, long row) {
-  return ctx.game_checks && row > 0 && ctx.GAMEON.holds(row) && ctx.GAMEON[row] != 0;
+  return ctx.lib->game.present && row > 0 && ctx.lib->game.GAMEON.holds(row) && ctx.lib->game.GAMEON[row] != 0;
 }
 
 // Whether `value` lies within row `row`: GAMELO to GAMEHI. A row whose low
 // end lies above its high end wraps through a byte, as the game reads the
 // low byte of such a value: GAMELO to 255 and 0 to GAMEHI.
 inline bool in_game_range(const Context& ctx, long row, double value) {
-  double low = ctx.GAMELO[row];
-  double high = ctx.GAMEHI[row];
+  double low = ctx.lib->game.GAMELO[row];
+  double high = ctx.lib->game.GAMEHI[row];
   if (low <= high) return value >= low && value <= high;
   return value >= 0 && value <= kLastByteValue && (value >= low || value <= high);
 }

@@ -1,6 +1,9 @@
 #include "library/library_file.h"
 
+#include <algorithm>
+
 #include "core/context.h"
+#include "core/library.h"
 #include "core/sections.h"
 #include "library/line_splitter.h"
 #include "library/number_text.h"
@@ -14,7 +17,7 @@ namespace {
 // table ends at its "***" line.
 class TableReader {
  public:
-  TableReader(Context& ctx, TextReader& file) : ctx_(ctx), file_(file) {}
+  TableReader(const std::string& path, TextReader& file) : path_(path), file_(file) {}
 
   // Reads the data lines of library table `table` up to its "***" and hands
   // each index to `store`. `column` is a column of the table: its entries
@@ -66,8 +69,8 @@ class TableReader {
       line_number_++;
       if (line == "***") return false;
       if (line.empty() || line[0] == ';') continue;
-      split_key_line(ctx_, line);
-      index = round_whole(to_single(text_value(ctx_.F[0])));
+      split_key_line(fields_, line);
+      index = round_whole(to_single(text_value(fields_[0])));
       if (index < 0 || index > capacity)
         refuse(kSubscriptOutOfRange,
                "index " + std::to_string(index) + " is outside table " +
@@ -79,7 +82,7 @@ class TableReader {
 
   // Ends the run with `failure` and a line naming the library line read last.
   [[noreturn]] void refuse(int failure, const std::string& what) const {
-    fail(failure, ctx_.library_file + " line " +
+    fail(failure, path_ + " line " +
                       std::to_string(line_number_) + ": " + what);
   }
 
@@ -101,34 +104,44 @@ class TableReader {
     return value;
   }
 
-  float number(int field) const { return to_single(text_value(ctx_.F[field])); }
+  // Field `field` in double precision (the bounds of a 32-bit number stay
+  // exact).
+  double exact(int field) const { return text_value(fields_[field]); }
+  float number(int field) const { return to_single(text_value(fields_[field])); }
   long whole(int field) const { return round_whole(number(field)); }
-  const std::string& text(int field) const { return ctx_.F[field]; }
-  std::string upper(int field) const { return to_upper(ctx_.F[field]); }
+  const std::string& text(int field) const { return fields_[field]; }
+  std::string upper(int field) const { return to_upper(fields_[field]); }
 
  private:
   static std::string rows(long first, long last) {
     return std::to_string(first) + " to " + std::to_string(last);
   }
 
-  Context& ctx_;
+  const std::string& path_;
   TextReader& file_;
+  SplitFields fields_{kRemarkField};
   long line_number_ = 0;
 };
 
 }  // namespace
 
-long find_section(const Context& ctx, const std::string& name) {
-  for (long s = 1; s <= 36; s++)
-    if (ctx.SNAM[s] == name) return s;
+long find_section(const Library& lib, const std::string& name) {
+  for (long s = 1; s <= kOwnSection; s++)
+    if (lib.SNAM[s] == name) return s;
   return 0;
 }
 
-bool load_library(Context& ctx) {
-  std::unique_ptr<TextReader> file = ctx.files.try_open_read(ctx.library_file);
-  if (!file) return false;
-  TableReader lib(ctx, *file);
-  Context& c = ctx;
+long find_section(const Context& ctx, const std::string& name) {
+  return find_section(*ctx.lib, name);
+}
+
+std::shared_ptr<const Library> read_library(Files& files, const std::string& path) {
+  std::unique_ptr<TextReader> file = files.try_open_read(path);
+  if (!file) return nullptr;
+  auto library = std::make_shared<Library>();
+  library->path = path;
+  Library& c = *library;
+  TableReader lib(library->path, *file);
 
   // Columns 1 to 11, each at least one character wide (an annotation marks
   // its column with a run of "?"), all ending by position 78.
@@ -145,25 +158,15 @@ bool load_library(Context& ctx) {
 
   // Sections 0 to 36, whose records follow one another.
   c.SBEG[0] = 1;
-  c.SPOS[0] = 0;
   lib.read(2, c.SNAM, [&](long s) {
     c.SNAM[s] = lib.text(1);
     c.SCNT[s] = lib.bounded(2, 0, kMostRecords, "count");
     c.SBEG[s + 1] = c.SBEG[s] + c.SCNT[s];
-    c.SPOS[s + 1] = c.SBEG[s + 1] - 1;
-    if (c.SPOS[s + 1] > kMostRecords)
+    if (c.SBEG[s + 1] - 1 > kMostRecords)
       lib.refuse(kOverflow, "the sections up to " + std::to_string(s) +
                                 " take more than " +
                                 std::to_string(kMostRecords) + " records");
   }, kUnknownSection, kOwnSection);
-  auto share = [&](const char* header) {
-    long s = find_section(c, header);
-    return c.SBEG[s + 1] - c.SBEG[s];
-  };
-  c.WP.resize(share("[Waypoints]"), -1.0f);
-  c.TNAM.resize(share("[Trigs]"));
-  c.TTNAM.resize(share("[TeamTypes]"));
-
   lib.read(3, c.KW, [&](long k) { c.KW[k] = lib.text(1); });
   lib.read(4, c.CDFKW, [&](long i) {
     c.CDFKW[i] = lib.whole(1);
@@ -218,12 +221,44 @@ bool load_library(Context& ctx) {
   // Table 17 follows only in a library that has the game's checks; its
   // numbers are kept in double precision, so that the bounds of a 32-bit
   // number stay exact.
-  lib.read_optional(17, c.GAMEON, [&](long i) {
-    c.GAMEON[i] = 1;
-    c.GAMELO[i] = text_value(c.F[1]);
-    c.GAMEHI[i] = text_value(c.F[2]);
-    c.game_checks = true;
+  lib.read_optional(17, c.game.GAMEON, [&](long i) {
+    c.game.GAMEON[i] = 1;
+    c.game.GAMELO[i] = lib.exact(1);
+    c.game.GAMEHI[i] = lib.exact(2);
+    c.game.present = true;
   });
+  index_library(c);
+  return library;
+}
+
+void index_library(Library& lib) {
+  lib.object_type_rows.clear();
+  long last = std::min({kLastObjectTypeRow, lib.TYNAM.upper(), lib.TYNAM2.upper()});
+  for (long i = 0; i <= last; i++) {
+    lib.object_type_rows.emplace(lib.TYNAM2[i], i);
+    lib.object_type_rows.emplace(lib.TYNAM[i], i);
+  }
+}
+
+long section_share(const Library& lib, const char* header) {
+  long s = find_section(lib, header);
+  return lib.SBEG[s + 1] - lib.SBEG[s];
+}
+
+void use_library(Context& ctx, std::shared_ptr<const Library> library) {
+  ctx.lib = std::move(library);
+  const Library& lib = *ctx.lib;
+  ctx.store.SPOS[kUnknownSection] = 0;
+  for (long s = kUnknownSection; s <= kOwnSection; s++) ctx.store.SPOS[s + 1] = lib.SBEG[s + 1] - 1;
+  ctx.names.WP.resize(section_share(lib, "[Waypoints]"), -1.0f);
+  ctx.names.TNAM.resize(section_share(lib, "[Trigs]"));
+  ctx.names.TTNAM.resize(section_share(lib, "[TeamTypes]"));
+}
+
+bool load_library(Context& ctx) {
+  std::shared_ptr<const Library> library = read_library(ctx.files, ctx.run.library_file);
+  if (!library) return false;
+  use_library(ctx, std::move(library));
   return true;
 }
 

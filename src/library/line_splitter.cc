@@ -6,37 +6,39 @@
 
 namespace tolk {
 
-void split_key_line(Context& ctx, const std::string& line) {
-  for (long k = 0; k <= 80; k++) ctx.F[k].clear();
+void split_key_line(Context& ctx, const std::string& line) { split_key_line(ctx.split_fields, line); }
+
+void split_key_line(SplitFields& fields, const std::string& line) {
+  for (long k = 0; k <= kRemarkField; k++) fields[k].clear();
 
   // The key ends at the first "=", each value after it at the next ",".
-  constexpr long kLastValue = 79;
+  constexpr long kLastValue = kRemarkField - 1;
   long i = 0;
   size_t start = 0;
   size_t separator = line.find('=');
   while (separator != std::string::npos) {
     if (i <= kLastValue)
-      ctx.F[i] = trim_trailing(line.substr(start, separator - start));
+      fields[i] = trim_trailing(line.substr(start, separator - start));
     start = separator + 1;
     separator = line.find(',', start);
     i++;
   }
   size_t end = line.find(';', start);
   if (end != std::string::npos) {
-    ctx.F[80] = trim_trailing(line).substr(end + 1);
+    fields[kRemarkField] = trim_trailing(line).substr(end + 1);
   } else {
     end = line.size();
   }
   long used = i <= kLastValue ? i : kLastValue;
-  if (i <= kLastValue) ctx.F[i] = trim_trailing(line.substr(start, end - start));
+  if (i <= kLastValue) fields[i] = trim_trailing(line.substr(start, end - start));
 
   // Small negative numbers are written as their unsigned byte or word value.
   for (long k = 0; k <= used; k++) {
-    double v = to_single(text_value(ctx.F[k]));
+    double v = to_single(text_value(fields[k]));
     if (v > -257 && v < -1)
-      ctx.F[k] = numtxt_single(v + 256);
+      fields[k] = numtxt_single(v + 256);
     else if (v > -65537 && v < -256)
-      ctx.F[k] = numtxt_double(v + 65536);
+      fields[k] = numtxt_double(v + 65536);
   }
 }
 

@@ -67,21 +67,21 @@ void MapChecks::finish() {
   const Context& c = ctx_;
   // The game reads a terrain object's key as its cell (atoi); one outside
   // the frame stands where no player sees it.
-  if (game_checks_on(c) && c.MAPW > 0 && c.MAPH > 0) {
+  if (game_checks_on(c) && c.frame.MAPW > 0 && c.frame.MAPH > 0) {
     for (const TerrainLine& terrain : terrain_) {
       long column = terrain.cell % kMapColumns, row = terrain.cell / kMapColumns;
-      bool inside = terrain.cell >= 0 && column >= c.MAPX && column <= c.MAPX + c.MAPW - 1 &&
-                    row >= c.MAPY && row <= c.MAPY + c.MAPH - 1;
+      bool inside = terrain.cell >= 0 && column >= c.frame.MAPX && column <= c.frame.MAPX + c.frame.MAPW - 1 &&
+                    row >= c.frame.MAPY && row <= c.frame.MAPY + c.frame.MAPH - 1;
       if (!inside)
         ctx_.game.map_findings.push_back({kMsgWarnOutsideFrame, terrain.line,
                                           ": " + terrain.name + " at " + whole_text(terrain.cell),
                                           Severity::kWarning});
     }
   }
-  if (!game_row(c, kGameFrame) || c.MAPW <= 0 || c.MAPH <= 0) return;
-  bool inside = in_game_range(c, kGameFrame, c.MAPX) && in_game_range(c, kGameFrame, c.MAPY) &&
-                in_game_range(c, kGameFrame, c.MAPX + c.MAPW - 1) &&
-                in_game_range(c, kGameFrame, c.MAPY + c.MAPH - 1);
+  if (!game_row(c, kGameFrame) || c.frame.MAPW <= 0 || c.frame.MAPH <= 0) return;
+  bool inside = in_game_range(c, kGameFrame, c.frame.MAPX) && in_game_range(c, kGameFrame, c.frame.MAPY) &&
+                in_game_range(c, kGameFrame, c.frame.MAPX + c.frame.MAPW - 1) &&
+                in_game_range(c, kGameFrame, c.frame.MAPY + c.frame.MAPH - 1);
   if (!inside) find(kMsgGameFrameBorder, map_header_line_, game_range_text(c, kGameFrame));
 }
 

@@ -26,12 +26,12 @@ long map_section(const std::string& header) {
 // A key of "[Map]" that gives the frame: its value becomes MAPX, MAPY, MAPW
 // or MAPH. Keys are case-sensitive. Gives whether the line was one of them.
 bool take_frame_value(Context& ctx) {
-  float value = to_single(text_value(ctx.F[1]));
-  const std::string& key = ctx.F[0];
-  if (key == "X") ctx.MAPX = value;
-  else if (key == "Y") ctx.MAPY = value;
-  else if (key == "Width") ctx.MAPW = value;
-  else if (key == "Height") ctx.MAPH = value;
+  float value = to_single(text_value(ctx.split_fields[1]));
+  const std::string& key = ctx.split_fields[0];
+  if (key == "X") ctx.frame.MAPX = value;
+  else if (key == "Y") ctx.frame.MAPY = value;
+  else if (key == "Width") ctx.frame.MAPW = value;
+  else if (key == "Height") ctx.frame.MAPH = value;
   else return false;
   return true;
 }
@@ -45,8 +45,8 @@ void check_side(Context& ctx, float first, float size, const char* first_key,
                 const char* size_key, long cells, const char* side, long line) {
   if (first >= 0 && size >= 0 && first + size <= static_cast<float>(cells)) return;
   // The report names the map, not the record store that is open meanwhile.
-  ctx.CURFILE = ctx.map_file;
-  fail(kOverflow, ctx.map_file + " line " + std::to_string(line) + ": the frame " +
+  ctx.run.CURFILE = ctx.run.map_file;
+  fail(kOverflow, ctx.run.map_file + " line " + std::to_string(line) + ": the frame " +
                       first_key + "=" + frame_text(first) + ", " + size_key + "=" +
                       frame_text(size) + " does not fit in the " +
                       std::to_string(cells) + " " + side + " of the map");
@@ -56,8 +56,8 @@ void check_side(Context& ctx, float first, float size, const char* first_key,
 
 void import_map(Context& ctx) {
   long section = -1;
-  ctx.CURFILE = ctx.map_file;
-  std::unique_ptr<TextReader> map = ctx.files.open_read(ctx.map_file);
+  ctx.run.CURFILE = ctx.run.map_file;
+  std::unique_ptr<TextReader> map = ctx.files.open_read(ctx.run.map_file);
   open_record_store(ctx);
   MapChecks checks(ctx);
   long number = 0;
@@ -82,8 +82,8 @@ void import_map(Context& ctx) {
     if (section == kMapSection) {
       split_key_line(ctx, line);
       if (take_frame_value(ctx)) {
-        check_side(ctx, ctx.MAPX, ctx.MAPW, "X", "Width", kMapColumns, "columns", number);
-        check_side(ctx, ctx.MAPY, ctx.MAPH, "Y", "Height", kMapRows, "rows", number);
+        check_side(ctx, ctx.frame.MAPX, ctx.frame.MAPW, "X", "Width", kMapColumns, "columns", number);
+        check_side(ctx, ctx.frame.MAPY, ctx.frame.MAPH, "Y", "Height", kMapRows, "rows", number);
       }
     }
   }

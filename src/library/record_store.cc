@@ -15,8 +15,8 @@ constexpr size_t kTextWidth = kRecordText;
 // The store as the current stage has it open; a stage that files or reads
 // without having opened it gets it opened here.
 RecordFile& store(Context& ctx) {
-  if (!ctx.records) open_record_store(ctx);
-  return *ctx.records;
+  if (!ctx.store.records) open_record_store(ctx);
+  return *ctx.store.records;
 }
 
 // Writes the characters of `text` from position `from` (counted from 0) on,
@@ -25,8 +25,8 @@ RecordFile& store(Context& ctx) {
 // allocates nothing.
 void put(Context& ctx, long s, const std::string& text, size_t from, char flag) {
   size_t length = from < text.size() ? std::min(text.size() - from, kTextWidth) : 0;
-  ctx.SPOS[s] += 1;
-  store(ctx).write_text(ctx.SPOS[s], text.data() + std::min(from, text.size()),
+  ctx.store.SPOS[s] += 1;
+  store(ctx).write_text(ctx.store.SPOS[s], text.data() + std::min(from, text.size()),
                         length, kTextWidth, flag);
 }
 
@@ -39,37 +39,37 @@ void put(Context& ctx, long s, const std::string& text, char flag) {
 // must fit in its share SCNT(s), or the run ends and names the count to
 // raise.
 void check_share(Context& ctx, long s, long needed) {
-  long last = ctx.SBEG[s] + ctx.SCNT[s] - 1;
-  if (ctx.SPOS[s] + needed <= last) return;
+  long last = ctx.lib->SBEG[s] + ctx.lib->SCNT[s] - 1;
+  if (ctx.store.SPOS[s] + needed <= last) return;
   std::string name = s == kUnknownSection ? "of unknown source sections (row 0)"
-                            : ctx.SNAM[s];
+                            : ctx.lib->SNAM[s];
   fail(kSubscriptOutOfRange, "Section " + name + " is full: raise its count " +
-                                 std::to_string(ctx.SCNT[s]) + " in " +
-                                 ctx.library_file);
+                                 std::to_string(ctx.lib->SCNT[s]) + " in " +
+                                 ctx.run.library_file);
 }
 
 }  // namespace
 
 void prepare_record_store(Context& ctx) {
-  ctx.CURFILE = work_file(ctx, kRecordFile);
-  std::unique_ptr<RecordFile> file = ctx.files.create_records(ctx.CURFILE);
+  ctx.run.CURFILE = work_file(ctx, kRecordFile);
+  std::unique_ptr<RecordFile> file = ctx.files.create_records(ctx.run.CURFILE);
   // Zero-filled records: 79 characters and a flag of code 0.
-  file->write_zeros(1, ctx.SPOS[kOwnSection]);
+  file->write_zeros(1, ctx.store.SPOS[kOwnSection]);
   file->close();
 }
 
 void open_record_store(Context& ctx) {
-  ctx.CURFILE = work_file(ctx, kRecordFile);
-  ctx.records = ctx.files.open_records(ctx.CURFILE);
+  ctx.run.CURFILE = work_file(ctx, kRecordFile);
+  ctx.store.records = ctx.files.open_records(ctx.run.CURFILE);
 }
 
 void store_line(Context& ctx, long s, const std::string& line) {
   if (s < 0) return;
-  bool header = s > 0 && ctx.SPOS[s] < ctx.SBEG[s];
+  bool header = s > 0 && ctx.store.SPOS[s] < ctx.lib->SBEG[s];
   check_share(ctx, s, (header ? kSectionHeadRecords : 0) + (line.size() > kTextWidth ? 2 : 1));
   if (header) {
     put(ctx, s, std::string(), ' ');
-    put(ctx, s, ctx.SNAM[s], ' ');
+    put(ctx, s, ctx.lib->SNAM[s], ' ');
   }
   if (line.size() <= kTextWidth) {
     put(ctx, s, line, ' ');
@@ -81,8 +81,8 @@ void store_line(Context& ctx, long s, const std::string& line) {
 }
 
 void file_key_line(Context& ctx, long section) {
-  const ValueList& values = ctx.OUTV;
-  std::string& line = ctx.line_buffer;
+  const ValueList& values = ctx.store.OUTV;
+  std::string& line = ctx.store.line_buffer;
   line = values[0];
   long last = values.upper();
   for (long i = 1; i <= last; i++) {
@@ -91,22 +91,22 @@ void file_key_line(Context& ctx, long section) {
     if (i < last && values[i + 1].empty()) break;
   }
   store_line(ctx, section, line);
-  ctx.OUTV.clear_from(1);
+  ctx.store.OUTV.clear_from(1);
 }
 
 long reserve_record(Context& ctx, long section) {
   store_line(ctx, section, std::string());
-  return ctx.SPOS[section];
+  return ctx.store.SPOS[section];
 }
 
 void overwrite_record(Context& ctx, long section, long record,
                       const std::string& line) {
-  if (record < ctx.SBEG[section] || record > ctx.SPOS[section])
+  if (record < ctx.lib->SBEG[section] || record > ctx.store.SPOS[section])
     fail(kSubscriptOutOfRange);
-  long kept = ctx.SPOS[section];
-  ctx.SPOS[section] = record - 1;
+  long kept = ctx.store.SPOS[section];
+  ctx.store.SPOS[section] = record - 1;
   put(ctx, section, line, ' ');
-  ctx.SPOS[section] = kept;
+  ctx.store.SPOS[section] = kept;
 }
 
 StoredRecord read_record(Context& ctx, long number) {

@@ -23,7 +23,7 @@ constexpr size_t kLongestFiledLine = 158;
 void prepare_record_store(Context& ctx);
 
 // Records TMP1.$ as CURFILE and opens it for random access without shortening
-// it (ctx.records, closed by close_all_files). store_line and read_record
+// it (ctx.store.records, closed by close_all_files). store_line and read_record
 // open it themselves when the stage has not.
 void open_record_store(Context& ctx);
 

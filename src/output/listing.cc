@@ -48,19 +48,19 @@ std::string symbol_number(long value) {
 
 // The lowest waypoint that stands for `cell`, or "<none>".
 std::string waypoint_of(const Context& ctx, float cell) {
-  for (long w = 0; w <= ctx.WP.upper(); w++)
-    if (ctx.WP[w] != -1 && ctx.WP[w] == cell) return number_field(w, 3);
+  for (long w = 0; w <= ctx.names.WP.upper(); w++)
+    if (ctx.names.WP[w] != -1 && ctx.names.WP[w] == cell) return number_field(w, 3);
   return "<none>";
 }
 
 // "#####      \          \   \        \ +### +###      " and the waypoint:
 // CRES N5, CNAM T12, CPOS T10, CNS S4, CWE S4, waypoint N3 or "<none>".
 std::string cell_line(const Context& ctx, long i) {
-  return number_field(round_whole(ctx.CRES[i]), 5) + std::string(6, ' ') +
-         text_field(ctx.CNAM[i], 12) + std::string(3, ' ') +
-         text_field(ctx.CPOS[i], 10) + " " + signed_field(round_whole(ctx.CNS[i])) +
-         " " + signed_field(round_whole(ctx.CWE[i])) + std::string(6, ' ') +
-         waypoint_of(ctx, ctx.CRES[i]);
+  return number_field(round_whole(ctx.names.CRES[i]), 5) + std::string(6, ' ') +
+         text_field(ctx.names.CNAM[i], 12) + std::string(3, ' ') +
+         text_field(ctx.names.CPOS[i], 10) + " " + signed_field(round_whole(ctx.names.CNS[i])) +
+         " " + signed_field(round_whole(ctx.names.CWE[i])) + std::string(6, ' ') +
+         waypoint_of(ctx, ctx.names.CRES[i]);
 }
 
 // "g000       NAME" for triggers, "t000       NAME" for team types; an empty
@@ -81,27 +81,27 @@ void write_lines(const Context& ctx, TextWriter& out) {
   out.write_line("");
   out.write_line("Cell#      Cell Name      Formula                   Waypoint");
   out.write_line("-----      ---------      --------------------      --------");
-  long cells = std::min(ctx.NCELL, ctx.CNAM.upper());
+  long cells = std::min(ctx.names.NCELL, ctx.names.CNAM.upper());
   for (long i = 1; i <= cells; i++) out.write_line(cell_line(ctx, i));
 
   out.write_line("");
   out.write_line("Symbol     Trigger Name");
   out.write_line("------     ------------");
-  write_symbols(out, ctx.TNAM, ctx.NTRIG, 'g');
+  write_symbols(out, ctx.names.TNAM, ctx.names.NTRIG, 'g');
 
   out.write_line("");
   out.write_line("Symbol     TeamType Name");
   out.write_line("------     -------------");
-  write_symbols(out, ctx.TTNAM, ctx.NTT, 't');
+  write_symbols(out, ctx.names.TTNAM, ctx.names.NTT, 't');
 
   // "####       \          \": the filled name keeps its trailing blanks.
   out.write_line("");
   out.write_line("Global     Switch Name");
   out.write_line("------     -----------");
-  long globals = std::min(ctx.NGLOB, ctx.GNAM.upper());
+  long globals = std::min(ctx.names.NGLOB, ctx.names.GNAM.upper());
   for (long i = 1; i <= globals; i++)
     out.write_line(number_field(i, 4) + std::string(7, ' ') +
-                   text_field(ctx.GNAM[i], 12));
+                   text_field(ctx.names.GNAM[i], 12));
 
   out.write_line("");
   out.write_line("");
@@ -112,15 +112,15 @@ void write_lines(const Context& ctx, TextWriter& out) {
 
 void write_listing(Context& ctx) {
   close_all_files(ctx);
-  ctx.CURFILE = ctx.listing_file;
-  std::string unfinished = beside(ctx.listing_file);
+  ctx.run.CURFILE = ctx.run.listing_file;
+  std::string unfinished = beside(ctx.run.listing_file);
   bool created = false;
   try {
     std::unique_ptr<TextWriter> out = ctx.files.create_new(unfinished);
     created = true;
     write_lines(ctx, *out);
     out->close();
-    ctx.files.replace(unfinished, ctx.listing_file);
+    ctx.files.replace(unfinished, ctx.run.listing_file);
   } catch (...) {
     // Only the file this run made goes; the old listing stays as it was.
     if (created) ctx.files.remove_quietly(unfinished);

@@ -11,6 +11,7 @@
 #include "library/number_text.h"
 #include "library/record_store.h"
 #include "library/text_helpers.h"
+#include "statements/placed_object.h"
 
 namespace tolk {
 
@@ -22,7 +23,7 @@ constexpr long kRecordsARead = 512;
 // The value list starts empty, so that values left over by an unfinished
 // statement never reach these lines.
 void clear_values(Context& ctx) {
-  ctx.OUTV.clear_from(1);
+  ctx.store.OUTV.clear_from(1);
 }
 
 // The game reads the trigger and team type lines in the layout that
@@ -33,19 +34,19 @@ void clear_values(Context& ctx) {
 // knows nothing of the game's layouts.
 void file_format_line(Context& ctx) {
   if (!game_checks_on(ctx) || ctx.game.basic_format_seen) return;
-  ctx.OUTV[0] = kGameFormatKey;
-  ctx.OUTV[1] = kWrittenFormat;
+  ctx.store.OUTV[0] = kGameFormatKey;
+  ctx.store.OUTV[1] = kWrittenFormat;
   file_key_line(ctx, kBasicSection);
 }
 
 }  // namespace
 
-void file_final_lines(Context& ctx) {
+void file_final_lines(Context& ctx, const ObjectGroup& objects) {
   clear_values(ctx);
-  for (long i = 0; i <= ctx.WP.upper(); i++) {
-    if (ctx.WP[i] > -1) {
-      ctx.OUTV[0] = numtxt_single(i);
-      ctx.OUTV[1] = numtxt_single(ctx.WP[i]);
+  for (long i = 0; i <= ctx.names.WP.upper(); i++) {
+    if (ctx.names.WP[i] > -1) {
+      ctx.store.OUTV[0] = numtxt_single(i);
+      ctx.store.OUTV[1] = numtxt_single(ctx.names.WP[i]);
       file_key_line(ctx, kWaypointSection);
     }
   }
@@ -54,10 +55,10 @@ void file_final_lines(Context& ctx) {
   // reserved behind its Player line (wherever that line ended: a long owner
   // text takes two records). Without a base list there is no placeholder
   // and no count line.
-  if (ctx.base_count_record >= 0) {
-    std::string count = whole_text(ctx.BASENO + 1);
+  if (objects.base_count_record >= 0) {
+    std::string count = whole_text(objects.BASENO + 1);
     if (count.size() < 3) count = zero_pad(count, 3);
-    overwrite_record(ctx, kBaseSection, ctx.base_count_record, "Count=" + count);
+    overwrite_record(ctx, kBaseSection, objects.base_count_record, "Count=" + count);
   }
   file_format_line(ctx);
 }
@@ -66,15 +67,15 @@ void file_final_lines(Context& ctx) {
 // memory, so that reading the store costs no call for each record.
 void write_mission_file(Context& ctx) {
   close_all_files(ctx);
-  ctx.CURFILE = ctx.mission_file;
-  std::unique_ptr<TextWriter> out = ctx.files.create_new(beside(ctx.mission_file));
+  ctx.run.CURFILE = ctx.run.mission_file;
+  std::unique_ptr<TextWriter> out = ctx.files.create_new(beside(ctx.run.mission_file));
   open_record_store(ctx);
   // Its bytes are unset until a run is read into them.
   std::unique_ptr<char[]> run(new char[kRecordsARead * RecordFile::kRecordLength]);
   std::string line;
   for (long s = kUnknownSection; s <= kLastWrittenSection; s++) {
-    for (long r = ctx.SBEG[s]; r <= ctx.SPOS[s]; r += kRecordsARead) {
-      long count = std::min(kRecordsARead, ctx.SPOS[s] - r + 1);
+    for (long r = ctx.lib->SBEG[s]; r <= ctx.store.SPOS[s]; r += kRecordsARead) {
+      long count = std::min(kRecordsARead, ctx.store.SPOS[s] - r + 1);
       read_records(ctx, r, count, run.get());
       const char* end = run.get() + count * static_cast<long>(RecordFile::kRecordLength);
       for (const char* record = run.get(); record < end;
@@ -101,14 +102,14 @@ void write_mission_file(Context& ctx) {
 }
 
 void place_mission_file(Context& ctx, bool keep) {
-  std::string unfinished = beside(ctx.mission_file);
-  ctx.CURFILE = ctx.mission_file;
+  std::string unfinished = beside(ctx.run.mission_file);
+  ctx.run.CURFILE = ctx.run.mission_file;
   if (keep) {
-    ctx.files.replace(unfinished, ctx.mission_file);
+    ctx.files.replace(unfinished, ctx.run.mission_file);
     return;
   }
   ctx.files.remove(unfinished);
-  if (ctx.files.exists(ctx.mission_file)) ctx.files.remove(ctx.mission_file);
+  if (ctx.files.exists(ctx.run.mission_file)) ctx.files.remove(ctx.run.mission_file);
 }
 
 }  // namespace tolk

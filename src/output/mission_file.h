@@ -5,10 +5,11 @@
 namespace tolk {
 
 struct Context;
+struct ObjectGroup;
 
 // Files one line per waypoint in use into section 25 and the "Count" line on
-// the placeholder of section 33.
-void file_final_lines(Context& ctx);
+// the placeholder of section 33 (the base list of `objects`).
+void file_final_lines(Context& ctx, const ObjectGroup& objects);
 
 // Writes the record store, section by section, to the mission file's place
 // beside it (beside(mission_file), created anew); the old mission file stays

@@ -40,15 +40,15 @@ struct Merge {
   long last = kBeforeFirstText;
 
   // The text line "n=text" of text n.
-  void write_text(long n) { out.write_line(numtxt_single(n) + "=" + ctx.TXT[n]); }
+  void write_text(long n) { out.write_line(numtxt_single(n) + "=" + ctx.reader.TXT[n]); }
 
   // The text lines of the numbers `from` to `to` that have a text; only
   // numbers of the text table are looked at.
   void insert_texts(long from, long to) {
     from = std::max(from, 0L);
-    to = std::min(to, ctx.TXT.upper());
+    to = std::min(to, ctx.reader.TXT.upper());
     for (long i = from; i <= to; i++)
-      if (!ctx.TXT[i].empty()) write_text(i);
+      if (!ctx.reader.TXT[i].empty()) write_text(i);
   }
 
   // One line of TUTORIAL.INI: a key line n gets the missing texts below it
@@ -63,11 +63,11 @@ struct Merge {
     long n = key_number(line);
     // A key number that is not above the last one inserts nothing.
     if (n > last) insert_texts(last + 1, n - 1);
-    if (ctx.TXT.holds(n) && !ctx.TXT[n].empty())
+    if (ctx.reader.TXT.holds(n) && !ctx.reader.TXT[n].empty())
       write_text(n);
     else
       out.write_line(line);
-    last = std::clamp(n, kBeforeFirstText, ctx.TXT.upper() + 1);
+    last = std::clamp(n, kBeforeFirstText, ctx.reader.TXT.upper() + 1);
   }
 };
 
@@ -77,10 +77,10 @@ struct Merge {
 // created, since the copy takes that line's ending.
 void update_texts_file(Context& ctx) {
   close_all_files(ctx);
-  std::unique_ptr<TextReader> in = ctx.files.try_open_read(ctx.tutorial_file);
+  std::unique_ptr<TextReader> in = ctx.files.try_open_read(ctx.run.tutorial_file);
   if (!in) return;  // the guarded opening: no file, no update
   const std::string merged = work_file(ctx, kNewTextsFile);
-  ctx.CURFILE = merged;
+  ctx.run.CURFILE = merged;
   bool has_first = in->has_line();
   std::string first = has_first ? in->next_line() : std::string();
   std::unique_ptr<TextWriter> out =
@@ -88,11 +88,11 @@ void update_texts_file(Context& ctx) {
   Merge merge{ctx, *out};
   if (has_first) merge.take(first);
   while (in->has_line()) merge.take(in->next_line());
-  merge.insert_texts(merge.last + 1, ctx.MAXTXT);
+  merge.insert_texts(merge.last + 1, ctx.reader.MAXTXT);
   out->close();
   in.reset();
   // The old file stays whole until the merged one stands complete.
-  ctx.files.replace(merged, ctx.tutorial_file);
+  ctx.files.replace(merged, ctx.run.tutorial_file);
 }
 
 }  // namespace tolk

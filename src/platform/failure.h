@@ -31,6 +31,7 @@ enum Failure {
   kInputPastEnd = 62,
   kBadRecordNumber = 63,  // a record number below 1: no message line
   kBadFileName = 64,
+  kTooManyFiles = 67,  // too many files open at once: no message line
   kDeviceUnavailable = 68,
   kPermissionDenied = 70,
   kPathFileAccessError = 75,

@@ -28,7 +28,7 @@ int failure_for_errno(int error) {
     case EFBIG: return kDiskFull;
     case ENOMEM: return kOutOfMemory;
     case EMFILE:
-    case ENFILE: return 67;  // too many files: no message line
+    case ENFILE: return kTooManyFiles;
     case EEXIST: return kFileInTheWay;
     default: return kDeviceIoError;
   }

@@ -15,6 +15,7 @@
 #include "statements/cell_statement.h"
 #include "statements/event_clause.h"
 #include "statements/placed_object.h"
+#include "statements/statement_groups.h"
 #include "statements/team_type.h"
 #include "statements/trigger_header.h"
 #include "library/text_helpers.h"
@@ -23,7 +24,7 @@ namespace tolk {
 
 namespace {
 
-using Compiler = void (*)(Context&);
+using Compiler = void (*)(const Library&, Context&, ObjectGroup&, const CurrentTrigger&);
 
 // The object compilers by category (the hundreds digit of TYCAT): none for
 // categories 0 and 4.
@@ -46,43 +47,47 @@ constexpr long kPlacedCategories = kStructureBit | kInfantryBit | kUnitBit | kSh
 
 // Definitions of this statement that the first pass had no room for.
 void report_refused(Context& ctx) {
-  auto found = ctx.refused.equal_range(ctx.statement_number);
+  auto found = ctx.names.refused.equal_range(ctx.statement.number);
   for (auto it = found.first; it != found.second; ++it)
     report_at(ctx, it->second, kMsgTableFull);
 }
 
 // Keyword 8: the object type of column 3 decides the category and so the
-// compiler; TYPEIDX keeps the type for it.
-void compile_object(Context& ctx) {
-  ctx.TYPEIDX = find_object_type(ctx, ctx.FLD[3], 3, kPlacedCategories);
-  long category = whole_part(ctx.TYCAT[ctx.TYPEIDX] / 100.0);
+// compiler; the statement's object_type_row keeps the type for it.
+void compile_object(Context& ctx, StatementGroups& groups) {
+  ctx.statement.object_type_row = find_object_type(ctx, ctx.statement.FLD[3], 3, kPlacedCategories);
+  long category = whole_part(ctx.lib->TYCAT[ctx.statement.object_type_row] / 100.0);
   if (category >= 0 && category <= 5 && kObjectCompilers[category])
-    kObjectCompilers[category](ctx);
+    kObjectCompilers[category](*ctx.lib, ctx, groups.objects, groups.trigger.current);
 }
 
 // Each keyword is asked for on its own, in the order the language gives.
-void compile(Context& ctx, const KeywordMatch& kw) {
-  if (kw.is(kKwItem)) compile_object(ctx);
-  if (kw.is(kKwCell)) compile_cell_statement(ctx);
-  if (kw.is(kKwTrigger)) compile_trigger_header(ctx);
-  if (kw.is(kKwEvent) || kw.is(kKwAnd) || kw.is(kKwOr)) compile_event_clause(ctx);
-  if (kw.is(kKwAction)) compile_action_clause(ctx);
-  if (kw.is(kKwTeam)) compile_team_type_header(ctx);
-  if (kw.is(kKwMember)) compile_team_member(ctx);
-  if (kw.is(kKwStep)) compile_team_step(ctx);
+void compile(Context& ctx, StatementGroups& groups, const KeywordMatch& kw) {
+  const Library& lib = *ctx.lib;
+  const CurrentTrigger& trigger = groups.trigger.current;
+  if (kw.is(kKwItem)) compile_object(ctx, groups);
+  if (kw.is(kKwCell)) compile_cell_statement(ctx, trigger);
+  if (kw.is(kKwTrigger)) compile_trigger_header(lib, ctx, groups.trigger);
+  if (kw.is(kKwEvent) || kw.is(kKwAnd) || kw.is(kKwOr))
+    compile_event_clause(lib, ctx, groups.trigger);
+  if (kw.is(kKwAction)) compile_action_clause(lib, ctx, groups.trigger);
+  if (kw.is(kKwTeam)) compile_team_type_header(lib, ctx, groups.team, trigger.number());
+  if (kw.is(kKwMember)) compile_team_member(lib, ctx, groups.team);
+  if (kw.is(kKwStep)) compile_team_step(lib, ctx, groups.team);
 }
 
 // The order check of column 2's keywords `kw`.
 void check_order(Context& ctx, const KeywordMatch& kw) {
-  if (ctx.ORD <= 0) return;
+  if (ctx.reader.ORD <= 0) return;
+  const Library& lib = *ctx.lib;
   for (long i = 0; i <= kLastOrderRule; i++) {
-    if (ctx.SEQST[i] > ctx.ORD) break;
-    if (ctx.SEQST[i] == ctx.ORD && kw.is(ctx.SEQKW[i])) {
-      ctx.ORD = ctx.SEQNX[i];
+    if (lib.SEQST[i] > ctx.reader.ORD) break;
+    if (lib.SEQST[i] == ctx.reader.ORD && kw.is(lib.SEQKW[i])) {
+      ctx.reader.ORD = lib.SEQNX[i];
       return;
     }
   }
-  ctx.ORD = 0;
+  ctx.reader.ORD = 0;
   report_at(ctx, 2, kMsgOutOfOrder);
 }
 
@@ -92,11 +97,13 @@ bool apply_column_defaults(Context& ctx, const KeywordMatch& kw) {
   long k = kw.first();
   if (k < 0) return false;
   bool keyword_filled = false;
-  for (long i = 0; i <= kLastColumnDefault && ctx.CDFCOL[i] != 0; i++) {
-    long column = ctx.CDFCOL[i];
-    if (ctx.CDFKW[i] != k || column < 1 || column > ctx.FLD.upper()) continue;
-    if (!ctx.FLD[column].empty()) continue;
-    ctx.FLD[column] = ctx.CDFTXT[i];
+  const Library& lib = *ctx.lib;
+  Table<std::string>& FLD = ctx.statement.FLD;
+  for (long i = 0; i <= kLastColumnDefault && lib.CDFCOL[i] != 0; i++) {
+    long column = lib.CDFCOL[i];
+    if (lib.CDFKW[i] != k || column < 1 || column > FLD.upper()) continue;
+    if (!FLD[column].empty()) continue;
+    FLD[column] = lib.CDFTXT[i];
     if (column == 2) keyword_filled = true;
   }
   return keyword_filled;
@@ -104,26 +111,26 @@ bool apply_column_defaults(Context& ctx, const KeywordMatch& kw) {
 
 }  // namespace
 
-void check_order(Context& ctx) { check_order(ctx, KeywordMatch(ctx, ctx.FLD[2])); }
+void check_order(Context& ctx) { check_order(ctx, KeywordMatch(ctx, ctx.statement.FLD[2])); }
 
 void apply_column_defaults(Context& ctx) {
-  apply_column_defaults(ctx, KeywordMatch(ctx, ctx.FLD[2]));
+  apply_column_defaults(ctx, KeywordMatch(ctx, ctx.statement.FLD[2]));
 }
 
 // Column 2 is compared with the keywords once for the order check and the
 // defaults, and again only when a default filled it.
-void dispatch_statement(Context& ctx, const std::string& line,
+void dispatch_statement(Context& ctx, StatementGroups& groups, const std::string& line,
                         std::string_view trigger, bool at_end) {
   begin_game_statement(ctx);
   cut_columns(ctx, line);
-  KeywordMatch kw(ctx, ctx.FLD[2]);
+  KeywordMatch kw(ctx, ctx.statement.FLD[2]);
   check_order(ctx, kw);
-  if (apply_column_defaults(ctx, kw)) kw = KeywordMatch(ctx, ctx.FLD[2]);
+  if (apply_column_defaults(ctx, kw)) kw = KeywordMatch(ctx, ctx.statement.FLD[2]);
   check_number(ctx, 6, -kOffsetLimit, kOffsetLimit);
   check_number(ctx, 7, -kOffsetLimit, kOffsetLimit);
   compute_nextkw(ctx, trigger, at_end);
   report_refused(ctx);
-  compile(ctx, kw);
+  compile(ctx, groups, kw);
 }
 
 }  // namespace tolk

@@ -10,10 +10,11 @@
 namespace tolk {
 
 struct Context;
+struct StatementGroups;
 
-// Compiles the statement `line`; `trigger` and `at_end` as the reader hands
-// them on (for NEXTKW).
-void dispatch_statement(Context& ctx, const std::string& line,
+// Compiles the statement `line` with the group states `groups`; `trigger`
+// and `at_end` as the reader hands them on (for NEXTKW).
+void dispatch_statement(Context& ctx, StatementGroups& groups, const std::string& line,
                         std::string_view trigger, bool at_end);
 
 // The order check while ORD is above 0: the first row of library table 5 for

@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/sections.h"
+#include "core/symbols.h"
 #include "library/record_store.h"
 #include "platform/failure.h"
 
@@ -13,17 +14,13 @@ namespace tolk {
 
 namespace {
 
-// The symbols' letters: "g" for triggers, "t" for team types.
-constexpr char kTriggerLetter = 'g';
-constexpr char kTeamTypeLetter = 't';
-
 // Which of the numbers 0 to `highest` a line of `section` carries as its key
 // `letter` + digits: a line begins in the section's first record and in
 // every record after one whose flag says the line ended there.
 std::vector<bool> filed_numbers(Context& ctx, long section, char letter,
                                 long highest) {
   std::vector<bool> filed(static_cast<size_t>(highest + 1), false);
-  long first = ctx.SBEG[section], last = ctx.SPOS[section];
+  long first = ctx.lib->SBEG[section], last = ctx.store.SPOS[section];
   if (highest < 0 || last < first) return filed;
   long count = last - first + 1;
   std::unique_ptr<char[]> records(
@@ -59,9 +56,9 @@ void check_section(Context& ctx, long section, char letter, long highest,
 }  // namespace
 
 void check_groups_filed(Context& ctx) {
-  if (ctx.NERR > 0) return;
-  check_section(ctx, kTriggerSection, kTriggerLetter, ctx.NTRIG, "TRIG");
-  check_section(ctx, kTeamTypeSection, kTeamTypeLetter, ctx.NTT, "TEAM");
+  if (ctx.diag.NERR > 0) return;
+  check_section(ctx, kTriggerSection, kTriggerLetter, ctx.names.NTRIG, "TRIG");
+  check_section(ctx, kTeamTypeSection, kTeamTypeLetter, ctx.names.NTT, "TEAM");
 }
 
 }  // namespace tolk

@@ -7,11 +7,11 @@ namespace tolk {
 
 struct Context;
 
-// The whole pass over the source file ctx.source_file. A definition that
+// The whole pass over the source file ctx.run.source_file. A definition that
 // the mission's tables cannot hold (a cell beyond the 500th, a trigger or
 // trigger beyond the lines that the share of "[Trigs]" holds or numbered
 // above 999, a team type beyond the count of "[TeamTypes]", a global beyond
-// the 60th) is refused and kept in ctx.refused, for the second pass
+// the 60th) is refused and kept in ctx.names.refused, for the second pass
 // to report at the statement that makes it.
 void first_pass(Context& ctx);
 

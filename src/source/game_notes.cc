@@ -1,5 +1,6 @@
 #include "source/game_notes.h"
 
+#include "core/clause_kinds.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "library/game_ini.h"
@@ -12,12 +13,6 @@ namespace tolk {
 
 namespace {
 
-// The kinds (EKND, AKND) whose argument names a team type or a trigger.
-constexpr long kEventTeamKind = 9;
-constexpr long kActionTeamKind = 2;
-constexpr long kActionTriggerKind = 5;
-constexpr long kActionPlaceAndTeamKind = 10;
-
 // The first row from 0 to `last` of `names` that equals `name`; -1 when none.
 long row_of(const Table<std::string>& names, const std::string& name, long last) {
   for (long i = 0; i <= last && i <= names.upper(); i++)
@@ -27,9 +22,9 @@ long row_of(const Table<std::string>& names, const std::string& name, long last)
 
 // The number of the global of column 4 among the stored ones; 0 when none.
 long global_number(const Context& ctx) {
-  long stored = ctx.NGLOB < ctx.GNAM.upper() ? ctx.NGLOB : ctx.GNAM.upper();
+  long stored = ctx.names.NGLOB < ctx.names.GNAM.upper() ? ctx.names.NGLOB : ctx.names.GNAM.upper();
   for (long i = 1; i <= stored; i++)
-    if (ctx.GNAM[i] == ctx.FLD[4]) return i;
+    if (ctx.names.GNAM[i] == ctx.statement.FLD[4]) return i;
   return 0;
 }
 
@@ -39,25 +34,25 @@ void note_global(Context& ctx, int use) {
 }
 
 void note_event(Context& ctx) {
-  long row = row_of(ctx.ENAM, ctx.FLD[3], kLastEventRow);
+  long row = row_of(ctx.lib->ENAM, ctx.statement.FLD[3], kLastEventRow);
   if (row < 0) return;
   GameCheckState& game = ctx.game;
   if (game.current_trigger >= 0 && !game_row(ctx, kGameAttachedEvent + row))
     game.self_watching.insert(game.current_trigger);
-  if (ctx.EKND[row] == kEventTeamKind) game.team_refs.insert(ctx.FLD[4]);
+  if (ctx.lib->EKND[row] == kEventKindTeamType) game.team_refs.insert(ctx.statement.FLD[4]);
   if (row == kEventGlobalSet || row == kEventGlobalClear) note_global(ctx, kGlobalTested);
 }
 
 void note_action(Context& ctx) {
-  long row = row_of(ctx.ANAM, ctx.FLD[3], kLastActionRow);
+  long row = row_of(ctx.lib->ANAM, ctx.statement.FLD[3], kLastActionRow);
   if (row < 0) return;
-  const Table<std::string>& FLD = ctx.FLD;
+  const Table<std::string>& FLD = ctx.statement.FLD;
   GameCheckState& game = ctx.game;
-  long kind = ctx.AKND[row];
-  if (kind == kActionTeamKind) game.team_refs.insert(FLD[4]);
-  if (kind == kActionPlaceAndTeamKind)
+  long kind = ctx.lib->AKND[row];
+  if (kind == kActionKindTeamType) game.team_refs.insert(FLD[4]);
+  if (kind == kActionKindPlaceAndTeam)
     game.team_refs.insert(FLD[8] + FLD[9] + FLD[10] + FLD[11]);
-  if (kind == kActionTriggerKind) game.trigger_refs.insert(FLD[4]);
+  if (kind == kActionKindTrigger) game.trigger_refs.insert(FLD[4]);
   if (row == kActionSetGlobal) note_global(ctx, kGlobalSet);
   if (row == kActionClearGlobal) note_global(ctx, kGlobalCleared);
 }
@@ -81,10 +76,10 @@ void note_statement(Context& ctx, long last_trigger, const KeywordMatch& kw) {
   if (!game_checks_on(ctx)) return;
   GameCheckState& game = ctx.game;
   // A header makes the trigger it numbers current, or none (as TRIGSYM).
-  if (kw.is(kKwTrigger)) game.current_trigger = ctx.NTRIG > last_trigger ? ctx.NTRIG : -1;
+  if (kw.is(kKwTrigger)) game.current_trigger = ctx.names.NTRIG > last_trigger ? ctx.names.NTRIG : -1;
   if (kw.is(kKwEvent) || kw.is(kKwAnd) || kw.is(kKwOr)) note_event(ctx);
   if (kw.is(kKwAction)) note_action(ctx);
-  if (kw.is(kKwStep) && same_text(ctx.FLD[3], ctx.TMNAM[kTeamMissionSetGlobal]))
+  if (kw.is(kKwStep) && same_text(ctx.statement.FLD[3], ctx.lib->TMNAM[kTeamMissionSetGlobal]))
     note_global(ctx, kGlobalSet);
   // Objects, team members and cells after a header carry its trigger.
   bool carries = kw.is(kKwItem) || kw.is(kKwTeam) || kw.is(kKwCell);

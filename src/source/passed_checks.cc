@@ -32,9 +32,9 @@ std::string file_name(const std::string& path) {
 // over the owners' texts of library table 7), in any case.
 bool game_house(const Context& ctx, const std::string& house) {
   if (!game_row(ctx, kGameHouses)) return true;
-  for (long i = 0; i <= ctx.HTXT.upper(); i++)
+  for (long i = 0; i <= ctx.lib->HTXT.upper(); i++)
     if (in_game_range(ctx, kGameHouses, static_cast<double>(i)) &&
-        !ctx.HTXT[i].empty() && equal_ignoring_case(ctx.HTXT[i], house))
+        !ctx.lib->HTXT[i].empty() && equal_ignoring_case(ctx.lib->HTXT[i], house))
       return true;
   return false;
 }
@@ -43,8 +43,8 @@ bool game_house(const Context& ctx, const std::string& house) {
 // the text of a house of library table 7 within row kGameHouses).
 bool house_section(const Context& ctx, const std::string& name) {
   if (!game_row(ctx, kGameHouses)) return false;
-  for (long i = 0; i <= ctx.HTXT.upper(); i++)
-    if (in_game_range(ctx, kGameHouses, static_cast<double>(i)) && ctx.HTXT[i] == name)
+  for (long i = 0; i <= ctx.lib->HTXT.upper(); i++)
+    if (in_game_range(ctx, kGameHouses, static_cast<double>(i)) && ctx.lib->HTXT[i] == name)
       return true;
   return false;
 }
@@ -67,7 +67,7 @@ void check_basic_entry(Context& ctx, const GameEntry& entry) {
 bool misspelled_library_section(const Context& ctx, const std::string& name) {
   for (long s = kFirstPassedSection; s <= kLastNamedSection; s++) {
     std::string library_name;
-    if (game_section_name(ctx.SNAM[s], library_name) &&
+    if (game_section_name(ctx.lib->SNAM[s], library_name) &&
         equal_ignoring_case(library_name, name))
       return true;
   }
@@ -79,8 +79,8 @@ bool misspelled_library_section(const Context& ctx, const std::string& name) {
 void begin_passed_checks(Context& ctx) {
   if (!game_checks_on(ctx)) return;
   for (const MapFinding& finding : ctx.game.map_findings)
-    report_lengthened(ctx, kLineColumn, finding.message,
-                      finding.suffix + " [" + file_name(ctx.map_file) + " line " +
+    report_at(ctx, kLineColumn, finding.message,
+                      finding.suffix + " [" + file_name(ctx.run.map_file) + " line " +
                           whole_text(finding.line) + "]",
                       finding.severity);
   if (!ctx.game.basic_seen) report_at(ctx, kLineColumn, kMsgGameNoBasic);
@@ -137,7 +137,7 @@ void check_text_line(Context& ctx, const std::string& physical) {
   long n = 0;
   std::string text;
   // A text that the table has no place for is never written.
-  if (!backquoted_text(ctx, physical, n, text) || !ctx.TXT.holds(n)) return;
+  if (!backquoted_text(ctx, physical, n, text) || !ctx.reader.TXT.holds(n)) return;
   if (text.find(';') != std::string::npos)
     report_at(ctx, 4, kMsgGameTextSemicolon);
   check_line_length(ctx, 4, static_cast<long>(whole_text(n).size() + 1 + text.size()));

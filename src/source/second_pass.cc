@@ -25,23 +25,23 @@ constexpr long kUnfinishedStates[] = {3, 4, 7, 8};
 // A passed-through line (or the header of an unknown section) that the first
 // pass filed cut: told at column 1.
 void report_cut_line(Context& ctx) {
-  if (ctx.cut_lines.count(ctx.statement_number)) report_at(ctx, 1, kMsgLineCut);
+  if (ctx.names.cut_lines.count(ctx.statement.number)) report_at(ctx, 1, kMsgLineCut);
 }
 
 // A section header sets the section of the pass; the statements of "[TOLK]"
 // are compiled, those of every other section were passed through already.
-void handle_statement(Context& ctx, const std::string& line,
+void handle_statement(Context& ctx, StatementGroups& groups, const std::string& line,
                       std::string_view trigger, bool at_end) {
-  ctx.statement_number++;
+  ctx.statement.number++;
   report_cut_line(ctx);
   if (is_section_header(line)) {
-    ctx.pass_section = find_section(ctx, line);
-    check_section_header(ctx, line, ctx.pass_section);
+    ctx.reader.pass_section = find_section(ctx, line);
+    check_section_header(ctx, line, ctx.reader.pass_section);
     return;
   }
-  long s = ctx.pass_section;
+  long s = ctx.reader.pass_section;
   if (s == kOwnSection)
-    dispatch_statement(ctx, line, trigger, at_end);
+    dispatch_statement(ctx, groups, line, trigger, at_end);
   else if ((s >= kUnknownSection && s <= kLastPassedSection) || s == kBriefingSection)
     check_passed_line(ctx, line, s);
 }
@@ -50,7 +50,7 @@ void handle_statement(Context& ctx, const std::string& line,
 // cleaned, outside a block comment, no header) of the compiler's section
 // with "=" among its first five characters.
 bool is_pasted_object_line(const Context& ctx, const std::string& physical) {
-  if (ctx.block_comment || ctx.pass_section != kOwnSection) return false;
+  if (ctx.reader.block_comment || ctx.reader.pass_section != kOwnSection) return false;
   // The cleaned line is the start of the physical one: up to its first ";"
   // and without the blanks before it.
   size_t end = cleaned_length(physical);
@@ -76,7 +76,7 @@ void copy_line(Context& ctx, const std::string& physical) {
 // The new source keeps the line ending of the source: CR LF when its first
 // line ends so.
 bool source_uses_crlf(Context& ctx) {
-  std::unique_ptr<TextReader> source = ctx.files.open_read(ctx.source_file);
+  std::unique_ptr<TextReader> source = ctx.files.open_read(ctx.run.source_file);
   if (source->has_line()) source->next_line();
   return source->first_line_crlf();
 }
@@ -94,35 +94,36 @@ namespace {
 // A source that stops inside a statement group is told so at its end: the
 // report names the source's last line and the line its annotation takes.
 void check_end_of_source(Context& ctx) {
-  if (!ends_inside_group(ctx.ORD)) return;
-  ctx.statement_source_line = ctx.source_line;
-  ctx.statement_new_line = ctx.new_source_lines + 1;
+  if (!ends_inside_group(ctx.reader.ORD)) return;
+  ctx.statement.source_line = ctx.reader.source_line;
+  ctx.statement.new_line = ctx.reader.new_source_lines + 1;
   report_at(ctx, 2, kMsgUnfinishedGroup);
 }
 
 }  // namespace
 
-void second_pass(Context& ctx) {
-  ctx.pass_section = -1;
-  ctx.statement_number = 0;
-  ctx.CURFILE = ctx.source_file;
+void second_pass(Context& ctx, StatementGroups& groups) {
+  ctx.reader.pass_section = -1;
+  ctx.statement.number = 0;
+  ctx.run.CURFILE = ctx.run.source_file;
   bool crlf = source_uses_crlf(ctx);
-  ctx.CURFILE = work_file(ctx, kNewSourceFile);
-  ctx.new_source = ctx.files.create_new(ctx.CURFILE, crlf);
-  ctx.new_source_lines = 0;
+  ctx.run.CURFILE = work_file(ctx, kNewSourceFile);
+  ctx.reader.new_source = ctx.files.create_new(ctx.run.CURFILE, crlf);
+  ctx.reader.new_source_lines = 0;
   begin_passed_checks(ctx);
   open_record_store(ctx);  // the store and the reader each name their file
   read_source(
       ctx,
-      [&ctx](const std::string& line, std::string_view trigger,
-             bool at_end) { handle_statement(ctx, line, trigger, at_end); },
+      [&ctx, &groups](const std::string& line, std::string_view trigger, bool at_end) {
+        handle_statement(ctx, groups, line, trigger, at_end);
+      },
       [&ctx](const std::string& physical) { copy_line(ctx, physical); });
   check_end_of_source(ctx);
 
   // The new source is complete: write it out now; the record store stays
   // open for the lines that the final pass files.
-  ctx.CURFILE = work_file(ctx, kNewSourceFile);
-  std::unique_ptr<TextWriter> new_source = std::move(ctx.new_source);
+  ctx.run.CURFILE = work_file(ctx, kNewSourceFile);
+  std::unique_ptr<TextWriter> new_source = std::move(ctx.reader.new_source);
   new_source->close();
 }
 

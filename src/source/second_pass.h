@@ -5,8 +5,10 @@
 namespace tolk {
 
 struct Context;
+struct StatementGroups;
 
-void second_pass(Context& ctx);
+// The pass with the statement groups' states `groups` (fresh for a run).
+void second_pass(Context& ctx, StatementGroups& groups);
 
 // Whether the statement-order state `ord` lies inside a statement group that
 // is not finished yet (a source that ends there draws message 25).

@@ -44,21 +44,21 @@ bool starts_with(std::string_view text, char a, char b) {
 // a block comment, named as the passes name it. Every other line (another
 // section's, a comment, a block comment) keeps its tabs.
 void expand_statement_tabs(const Context& ctx, std::string& physical, bool& own_section) {
-  if (ctx.block_comment || starts_with(physical, '/', '/')) return;
+  if (ctx.reader.block_comment || starts_with(physical, '/', '/')) return;
   if (!physical.empty() && physical[0] == '[') {
     own_section = find_section(ctx, clean_line(physical)) == kOwnSection;
     return;
   }
-  if (own_section) expand_tabs(physical, ctx.COLS, kLastColumn);
+  if (own_section) expand_tabs(physical, ctx.lib->COLS, kLastColumn);
 }
 
 }  // namespace
 
 void read_source(Context& ctx, const StatementHandler& handle,
                  const CopyStep& copy) {
-  bool first_pass = ctx.PASS < 2;
-  ctx.CURFILE = ctx.source_file;
-  std::unique_ptr<TextReader> file = ctx.files.open_read(ctx.source_file);
+  bool first_pass = ctx.reader.PASS < 2;
+  ctx.run.CURFILE = ctx.run.source_file;
+  std::unique_ptr<TextReader> file = ctx.files.open_read(ctx.run.source_file);
   // The lines are read into the same strings each time, so that a line
   // costs no allocation of its own. The cleaned line is the start of the
   // physical one, handed on in place: a physical line that becomes the
@@ -70,50 +70,50 @@ void read_source(Context& ctx, const StatementHandler& handle,
   // Where the pending line stands in the source and in the new source.
   long pending_line = 0, pending_new_line = 0;
   bool own_section = false;  // the lines read are of "[TOLK]"
-  ctx.block_comment = false;
-  ctx.source_line = 0;
+  ctx.reader.block_comment = false;
+  ctx.reader.source_line = 0;
   // Each pass starts without a statement line before it: the second pass's
   // first statement must not continue the first pass's last one, nor take
   // the row of its last look-up.
-  ctx.memory_col1.clear();
-  ctx.memory_col2.clear();
-  ctx.HIT = 0;
-  ctx.owner_found = false;
+  ctx.reader.memory_col1.clear();
+  ctx.reader.memory_col2.clear();
+  ctx.statement.HIT = 0;
+  ctx.statement.owner_found = false;
 
   while (file->has_line()) {
     file->read_line(*physical);
     expand_statement_tabs(ctx, *physical, own_section);
-    ctx.source_line++;
+    ctx.reader.source_line++;
     if (first_pass) {
-      ctx.NLINES++;
+      ctx.reader.NLINES++;
       capture_text(ctx, *physical);
     }
-    if (starts_with(*physical, '/', '/')) ctx.block_comment = true;
+    if (starts_with(*physical, '/', '/')) ctx.reader.block_comment = true;
     std::string_view cleaned(physical->data(), cleaned_length(*physical));
     // A statement is handed on one line late, so that its compiler sees the
     // keyword of the statement after it.
-    bool becomes_pending = !cleaned.empty() && !ctx.block_comment;
+    bool becomes_pending = !cleaned.empty() && !ctx.reader.block_comment;
     bool closes_block = starts_with(cleaned, '\\', '\\');
     if (becomes_pending) {
-      ctx.statement_source_line = pending_line;
-      ctx.statement_new_line = pending_new_line;
+      ctx.statement.source_line = pending_line;
+      ctx.statement.new_line = pending_new_line;
       handle(*pending, cleaned, false);
-      pending_line = ctx.source_line;
+      pending_line = ctx.reader.source_line;
     }
     if (!first_pass && copy) copy(*physical);
     if (becomes_pending) {
       // A statement line is always copied: it is the new source's last line.
-      pending_new_line = ctx.new_source_lines;
+      pending_new_line = ctx.reader.new_source_lines;
       physical->resize(cleaned.size());
       std::swap(pending, physical);
     }
-    if (closes_block) ctx.block_comment = false;
+    if (closes_block) ctx.reader.block_comment = false;
   }
-  ctx.statement_source_line = pending_line;
-  ctx.statement_new_line = pending_new_line;
+  ctx.statement.source_line = pending_line;
+  ctx.statement.new_line = pending_new_line;
   handle(*pending, std::string_view(), true);
   // The lines go with the pass: no statement is handled any more.
-  ctx.statement_line = std::string_view();
+  ctx.statement.line = std::string_view();
 }
 
 // The backquotes are searched for by memchr itself: every line of the
@@ -127,7 +127,7 @@ bool backquoted_text(const Context& ctx, const std::string& physical,
   const void* close = std::memchr(data + first, '`', physical.size() - first);
   if (!close) return false;
   size_t end = static_cast<size_t>(static_cast<const char*>(close) - data);
-  number = round_whole(to_single(text_value(cut(physical, ctx.COLS[4], ctx.COLW[4]))));
+  number = round_whole(to_single(text_value(cut(physical, ctx.lib->COLS[4], ctx.lib->COLW[4]))));
   text = physical.substr(first, end - first);
   return true;
 }
@@ -138,9 +138,9 @@ void capture_text(Context& ctx, const std::string& physical) {
   std::string text;
   if (!backquoted_text(ctx, physical, n, text)) return;
   // A number outside the text table has no place: the text is left out.
-  if (!ctx.TXT.holds(n)) return;
-  ctx.TXT[n] = text;
-  if (n > ctx.MAXTXT) ctx.MAXTXT = n;
+  if (!ctx.reader.TXT.holds(n)) return;
+  ctx.reader.TXT[n] = text;
+  if (n > ctx.reader.MAXTXT) ctx.reader.MAXTXT = n;
 }
 
 namespace {
@@ -167,11 +167,12 @@ void cut_remembered(std::string& field, std::string& memory, std::string_view te
 void cut_plain_columns(Context& ctx, const std::string& line, long first, long last) {
   // The tables are checked to hold the last column, so that the columns
   // before it are read in a row without a check each.
-  if (ctx.COLS.upper() < last || ctx.COLW.upper() < last || ctx.FLD.upper() < last)
+  const Library& lib = *ctx.lib;
+  if (lib.COLS.upper() < last || lib.COLW.upper() < last || ctx.statement.FLD.upper() < last)
     fail(kSubscriptOutOfRange);
-  const long* starts = &ctx.COLS[0];
-  const long* widths = &ctx.COLW[0];
-  std::string* fields = &ctx.FLD[0];
+  const long* starts = &lib.COLS[0];
+  const long* widths = &lib.COLW[0];
+  std::string* fields = &ctx.statement.FLD[0];
   for (long k = first; k <= last; k++) {
     size_t from = 0, length = 0;
     column_span(line, starts[k], widths[k], from, length);
@@ -182,39 +183,40 @@ void cut_plain_columns(Context& ctx, const std::string& line, long first, long l
 }  // namespace
 
 void cut_columns(Context& ctx, const std::string& line, long last) {
-  ctx.statement_line = line;
+  ctx.statement.line = line;
   if (is_object_line(line)) {
     // The look-ups see a pasted line as the rewritten source holds it, so
     // that the next run reports the same findings on its column form.
-    ctx.statement_column_form = rewritten_object_line(ctx, line, line);
-    ctx.statement_line = ctx.statement_column_form;
-    for (long k = 1; k <= kLastColumn; k++) ctx.FLD[k] = to_upper(trim(ctx.FLD[k]));
+    ctx.statement.column_form = rewritten_object_line(ctx, line, line);
+    ctx.statement.line = ctx.statement.column_form;
+    for (long k = 1; k <= kLastColumn; k++) ctx.statement.FLD[k] = to_upper(trim(ctx.statement.FLD[k]));
     // A blank or "^" column 1 or 2 continues the statement line before it.
-    if (continues(ctx.FLD[1])) ctx.FLD[1] = ctx.memory_col1;
-    if (continues(ctx.FLD[2])) ctx.FLD[2] = ctx.memory_col2;
-    ctx.memory_col1 = ctx.FLD[1];
-    ctx.memory_col2 = ctx.FLD[2];
+    if (continues(ctx.statement.FLD[1])) ctx.statement.FLD[1] = ctx.reader.memory_col1;
+    if (continues(ctx.statement.FLD[2])) ctx.statement.FLD[2] = ctx.reader.memory_col2;
+    ctx.reader.memory_col1 = ctx.statement.FLD[1];
+    ctx.reader.memory_col2 = ctx.statement.FLD[2];
   } else {
     // Columns 1 and 2 keep the column memory as they are cut.
     size_t from = 0, length = 0;
-    column_span(line, ctx.COLS[1], ctx.COLW[1], from, length);
-    cut_remembered(ctx.FLD[1], ctx.memory_col1, std::string_view(line.data() + from, length));
-    column_span(line, ctx.COLS[2], ctx.COLW[2], from, length);
-    cut_remembered(ctx.FLD[2], ctx.memory_col2, std::string_view(line.data() + from, length));
+    const Library& lib = *ctx.lib;
+    column_span(line, lib.COLS[1], lib.COLW[1], from, length);
+    cut_remembered(ctx.statement.FLD[1], ctx.reader.memory_col1, std::string_view(line.data() + from, length));
+    column_span(line, lib.COLS[2], lib.COLW[2], from, length);
+    cut_remembered(ctx.statement.FLD[2], ctx.reader.memory_col2, std::string_view(line.data() + from, length));
     cut_plain_columns(ctx, line, 3, last);
   }
 
   // The owner of column 1 is looked up again only when it changed: the
   // same name finds the same row (HIT) and so the same C1NAME and C1IDX.
-  if (ctx.owner_found && same_text(ctx.FLD[1], ctx.owner_name)) {
-    ctx.HIT = ctx.owner_row;
+  if (ctx.statement.owner_found && same_text(ctx.statement.FLD[1], ctx.statement.owner_name)) {
+    ctx.statement.HIT = ctx.statement.owner_row;
   } else {
-    Translation owner = find_owner(ctx, ctx.FLD[1], 1);
-    ctx.C1NAME = owner.text;
-    ctx.C1IDX = whole_text(owner.row);
-    ctx.owner_found = owner.found;
-    ctx.owner_name = ctx.FLD[1];
-    ctx.owner_row = owner.row;
+    Translation owner = find_owner(ctx, ctx.statement.FLD[1], 1);
+    ctx.statement.C1NAME = owner.text;
+    ctx.statement.C1IDX = whole_text(owner.row);
+    ctx.statement.owner_found = owner.found;
+    ctx.statement.owner_name = ctx.statement.FLD[1];
+    ctx.statement.owner_row = owner.row;
   }
 }
 
@@ -229,7 +231,7 @@ void cut_later_columns(Context& ctx, const std::string& line, long first) {
 // The rules in order, a later one overriding an earlier one.
 // (Cut straight into NEXTKW, which nothing reads meanwhile.)
 void compute_nextkw(Context& ctx, std::string_view trigger, bool at_end) {
-  std::string& next = ctx.NEXTKW;
+  std::string& next = ctx.statement.NEXTKW;
   // A section header ends the statement group before it, whatever its
   // length: a short one ("[Basic]") has an empty column 2, which would
   // otherwise repeat the keyword and keep the group open.
@@ -241,8 +243,8 @@ void compute_nextkw(Context& ctx, std::string_view trigger, bool at_end) {
     next = kObjectKeyword;
     return;
   }
-  cut_field(trigger, ctx.COLS[2], ctx.COLW[2], next);
-  if (continues(next)) next = ctx.FLD[2];
+  cut_field(trigger, ctx.lib->COLS[2], ctx.lib->COLW[2], next);
+  if (continues(next)) next = ctx.statement.FLD[2];
 }
 
 }  // namespace tolk

@@ -31,7 +31,7 @@ using CopyStep = std::function<void(const std::string& physical)>;
 // the pending line when a non-empty cleaned line arrives outside a block
 // comment, the copy step in the second pass, the block comment closed by two
 // backslashes; at the end the pending line once more. `copy` may be empty.
-// Before each handling, ctx.statement_source_line and statement_new_line
+// Before each handling, ctx.statement.source_line and statement_new_line
 // tell where the pending line stands in the source and in the new source
 // (the copy step writes through write_new_source_line, which counts).
 // (The copy step knows the "[TOLK]" section from the section index of the
@@ -51,7 +51,7 @@ void capture_text(Context& ctx, const std::string& physical);
 // Cuts the statement line into FLD(1..11) (through the object line
 // conversion when "=" stands among its first five characters), applies the
 // column memory, looks column 1 up (C1NAME, C1IDX) and remembers columns 1
-// and 2. The line is kept as ctx.statement_line for the look-ups (a view of
+// and 2. The line is kept as ctx.statement.line for the look-ups (a view of
 // `line`, which must stay while the statement is handled; a pasted object
 // line in its column form).
 void cut_columns(Context& ctx, const std::string& line);

@@ -1,5 +1,6 @@
 #include "statements/action_clause.h"
 
+#include <iterator>
 #include <array>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "common/game_rules.h"
 #include "common/game_texts.h"
 #include "common/look_ups.h"
+#include "core/clause_kinds.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "core/messages.h"
@@ -37,7 +39,7 @@ SlotValues data(const std::string& text) { return {{kActionData, text}}; }
 SlotValues no_argument(Context&) { return {}; }
 SlotValues owner(Context& ctx) { return data(owner_argument(ctx)); }
 SlotValues team_type(Context& ctx) {
-  return {{kActionTeam, team_type_argument(ctx, ctx.FLD[4], 4)}};
+  return {{kActionTeam, team_type_argument(ctx, ctx.statement.FLD[4], 4)}};
 }
 SlotValues place(Context& ctx) {
   check_place(ctx);
@@ -58,7 +60,7 @@ SlotValues special_weapon(Context& ctx) {
 // written across columns 8 to 11, reported at column 8.
 SlotValues place_and_team_type(Context& ctx) {
   std::string waypoint = waypoint_argument(ctx);
-  std::string name = ctx.FLD[8] + ctx.FLD[9] + ctx.FLD[10] + ctx.FLD[11];
+  std::string name = ctx.statement.FLD[8] + ctx.statement.FLD[9] + ctx.statement.FLD[10] + ctx.statement.FLD[11];
   return {{kActionData, waypoint}, {kActionTeam, team_type_argument(ctx, name, 8)}};
 }
 SlotValues small_number(Context& ctx) {
@@ -85,18 +87,18 @@ const ArgumentReader kActionArguments[] = {
     target_kind,          // 14: a name of library table 10
     number,               // 15
 };
+static_assert(std::size(kActionArguments) == kActionKindNumber15 + 1,
+              "a reader for every action kind");
 
-// The kinds whose data is a place (columns 5 to 7), and the kind whose team
-// type is written across columns 8 to 11.
-constexpr long kPlaceKind = 3;
-constexpr long kPlaceAndTeamKind = 10;
+// The kinds whose data is a place (columns 5 to 7): kActionKindPlace and
+// kActionKindPlaceAndTeam, whose team type is written across columns 8 to 11.
 
 // The fields of an action that the game reads, each told at the column its
 // value came from: the team type, the trigger and the data.
-std::vector<GameField> action_fields(const Context& ctx, long row) {
-  long kind = ctx.AKND.holds(row) ? ctx.AKND[row] : -1;
-  bool place = kind == kPlaceKind || kind == kPlaceAndTeamKind;
-  return {{kActionTeam, kGameActionTeam, kind == kPlaceAndTeamKind ? 8 : 4},
+std::vector<GameField> action_fields(const Library& lib, long row) {
+  long kind = lib.AKND.holds(row) ? lib.AKND[row] : -1;
+  bool place = kind == kActionKindPlace || kind == kActionKindPlaceAndTeam;
+  return {{kActionTeam, kGameActionTeam, kind == kActionKindPlaceAndTeam ? 8 : 4},
           {kActionTrigger, kGameActionTrigger, 4},
           {kActionData, kGameActionData, place ? 5 : 4}};
 }
@@ -122,15 +124,16 @@ void check_text(Context& ctx, long row, const SlotValues& values) {
 // house's win, and lifts the block only for the first action, so the house
 // never wins. An action that follows moves it on to the first slot of the
 // next line; one in the first slot lifts the block.
-void check_win_block(Context& ctx, long row) {
+void check_win_block(const Library& lib, Context& ctx, const TriggerGroup& trigger, long row) {
   auto blocks = [&](long action) {
     return in_game_range(ctx, kGameWinBlock, static_cast<double>(action));
   };
+  const ValueList& OUTV = ctx.store.OUTV;
   if (!game_row(ctx, kGameWinBlock) || statement_has_error(ctx) || !blocks(row) ||
-      ctx.ACTPOS != kSecondActionSlot ||
-      ctx.OUTV[kActionLinkValue] == kActionsFirstOnly ||
-      blocks(round_whole(text_value(ctx.OUTV[kFirstActionSlot]))) ||
-      same_text(ctx.NEXTKW, ctx.KW[kKwAction]))
+      trigger.action_slot != kSecondActionSlot ||
+      OUTV[kActionLinkValue] == kActionsFirstOnly ||
+      blocks(round_whole(text_value(OUTV[kFirstActionSlot]))) ||
+      same_text(ctx.statement.NEXTKW, lib.KW[kKwAction]))
     return;
   report_at(ctx, 3, kMsgGameWinBlocked);
 }
@@ -141,9 +144,9 @@ void check_win_block(Context& ctx, long row) {
 // action, and this clause's action becomes its second. Without a next
 // number (the first pass had no room for it) nothing changes and the
 // caller drops the clause's action.
-bool hand_over(Context& ctx) {
-  if (ctx.TRIGNO >= ctx.NTRIG) return false;
-  ValueList& OUTV = ctx.OUTV;
+bool hand_over(Context& ctx, TriggerGroup& trigger) {
+  if (trigger.TRIGNO >= ctx.names.NTRIG) return false;
+  ValueList& OUTV = ctx.store.OUTV;
   std::string house = OUTV[kHouseValue];
   std::array<std::string, kActionSlotSize> second;
   for (long i = 0; i < kActionSlotSize; i++) second[i] = OUTV[kSecondActionSlot + i];
@@ -151,36 +154,36 @@ bool hand_over(Context& ctx) {
   put_slot_values(ctx, kSecondActionSlot,
                   {{0, numtxt_single(kActionHandOver)},
                    {kActionTeam, "-1"},
-                   {kActionTrigger, numtxt_single(ctx.TRIGNO + 1)},
+                   {kActionTrigger, numtxt_single(trigger.TRIGNO + 1)},
                    {kActionData, "-1"}});
   file_key_line(ctx, kTriggerSection);
 
-  ctx.TRIGNO++;
-  check_game_count(ctx, 2, static_cast<double>(ctx.TRIGNO), kGameTriggers);
-  open_trigger_line(ctx, ctx.TRIGNO);
+  trigger.TRIGNO++;
+  check_game_count(ctx, 2, static_cast<double>(trigger.TRIGNO), kGameTriggers);
+  open_trigger_line(ctx, trigger.TRIGNO);
   OUTV[kHouseValue] = house;
   OUTV[kActionLinkValue] = kActionsBoth;
   for (long i = 0; i < kActionSlotSize; i++) OUTV[kFirstActionSlot + i] = second[i];
-  ctx.ACTPOS = kFirstActionSlot;
+  trigger.action_slot = kFirstActionSlot;
   return true;
 }
 
 // The second action runs too, unless the events are linked: then the
 // second event fires it.
 void set_action_link(Context& ctx) {
-  bool linked = ctx.OUTV[kEventLinkValue] == kEventsLinked;
-  ctx.OUTV[kActionLinkValue] = linked ? kActionsFirstOnly : kActionsBoth;
+  bool linked = ctx.store.OUTV[kEventLinkValue] == kEventsLinked;
+  ctx.store.OUTV[kActionLinkValue] = linked ? kActionsFirstOnly : kActionsBoth;
 }
 
 // The group goes on while an action or an EVENT follows; otherwise the line
 // is complete.
-void file_when_complete(Context& ctx) {
-  if (!ctx.trigger_open) return;
-  if (same_text(ctx.NEXTKW, ctx.KW[kKwAction]) ||
-      same_text(ctx.NEXTKW, ctx.KW[kKwEvent]))
+void file_when_complete(const Library& lib, Context& ctx, TriggerGroup& trigger) {
+  if (!trigger.open) return;
+  if (same_text(ctx.statement.NEXTKW, lib.KW[kKwAction]) ||
+      same_text(ctx.statement.NEXTKW, lib.KW[kKwEvent]))
     return;
   file_key_line(ctx, kTriggerSection);
-  ctx.trigger_open = false;
+  trigger.open = false;
 }
 
 }  // namespace
@@ -188,25 +191,25 @@ void file_when_complete(Context& ctx) {
 // Column 1 the trigger house, column 3 the action (library table 13),
 // column 4 its argument, columns 5 to 7 a place, columns 8 to 11 a team
 // type name.
-void compile_action_clause(Context& ctx) {
-  bool kept = ctx.trigger_open;
-  if (kept && ctx.ACTPOS >= kSecondActionSlot) kept = hand_over(ctx);
+void compile_action_clause(const Library& lib, Context& ctx, TriggerGroup& trigger) {
+  bool kept = trigger.open;
+  if (kept && trigger.action_slot >= kSecondActionSlot) kept = hand_over(ctx, trigger);
   if (kept) {
-    ctx.ACTPOS += kActionSlotSize;
-    ctx.OUTV[kHouseValue] = ctx.C1IDX;
-    if (ctx.ACTPOS > kFirstActionSlot) set_action_link(ctx);
+    trigger.action_slot += kActionSlotSize;
+    ctx.store.OUTV[kHouseValue] = ctx.statement.C1IDX;
+    if (trigger.action_slot > kFirstActionSlot) set_action_link(ctx);
     check_house_column(ctx);
   }
-  long row = find_action(ctx, ctx.FLD[3], 3);
-  SlotValues values = read_argument(ctx, ctx.AKND, row, kActionArguments);
-  if (check_slot_values(ctx, row, values, action_fields(ctx, row)))
+  long row = find_action(ctx, ctx.statement.FLD[3], 3);
+  SlotValues values = read_argument(ctx, lib.AKND, row, kActionArguments);
+  if (check_slot_values(ctx, row, values, action_fields(lib, row)))
     check_text(ctx, row, values);
   if (kept) {
-    ctx.OUTV[ctx.ACTPOS] = numtxt_single(row);
-    put_slot_values(ctx, ctx.ACTPOS, values);
-    check_win_block(ctx, row);
+    ctx.store.OUTV[trigger.action_slot] = numtxt_single(row);
+    put_slot_values(ctx, trigger.action_slot, values);
+    check_win_block(lib, ctx, trigger, row);
   }
-  file_when_complete(ctx);
+  file_when_complete(lib, ctx, trigger);
 }
 
 }  // namespace tolk

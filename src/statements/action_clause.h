@@ -6,6 +6,8 @@
 namespace tolk {
 
 struct Context;
+struct Library;
+struct TriggerGroup;
 
 // ACTION: the action of column 3 and its argument go into the next action
 // slot (positions 11 to 14, then 15 to 18) of the open trigger line. An
@@ -16,6 +18,6 @@ struct Context;
 // line is filed in section 23. A clause while no trigger line is open, and
 // an action for which the first pass had no trigger number, is checked and
 // annotated but writes nothing.
-void compile_action_clause(Context& ctx);
+void compile_action_clause(const Library& lib, Context& ctx, TriggerGroup& trigger);
 
 }  // namespace tolk

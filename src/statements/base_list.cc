@@ -6,6 +6,7 @@
 #include "core/sections.h"
 #include "library/number_text.h"
 #include "library/record_store.h"
+#include "statements/placed_object.h"
 
 namespace tolk {
 
@@ -23,23 +24,23 @@ std::string entry_key(long number) {
 
 }  // namespace
 
-void list_in_base(Context& ctx) {
-  if (!ctx.BASEOWNER.empty() && ctx.BASEOWNER != ctx.C1NAME)
+void list_in_base(const Library& lib, Context& ctx, ObjectGroup& objects) {
+  if (!objects.base_owner.empty() && objects.base_owner != ctx.statement.C1NAME)
     report_at(ctx, 11, kMsgSideChanged);
-  ctx.BASEOWNER = ctx.C1NAME;
-  ctx.BASENO++;
+  objects.base_owner = ctx.statement.C1NAME;
+  objects.BASENO++;
 
   // The section opens with the Player line and the record that the final
   // pass fills with the Count line.
-  if (ctx.SPOS[kBaseSection] < ctx.SBEG[kBaseSection]) {
-    ctx.OUTV[0] = "Player";
-    ctx.OUTV[1] = ctx.C1NAME;
+  if (ctx.store.SPOS[kBaseSection] < lib.SBEG[kBaseSection]) {
+    ctx.store.OUTV[0] = "Player";
+    ctx.store.OUTV[1] = ctx.statement.C1NAME;
     file_key_line(ctx, kBaseSection);
-    ctx.base_count_record = reserve_record(ctx, kBaseSection);
+    objects.base_count_record = reserve_record(ctx, kBaseSection);
   }
-  ctx.OUTV[0] = entry_key(ctx.BASENO);
-  ctx.OUTV[1] = ctx.TYNAM[ctx.TYPEIDX];
-  ctx.OUTV[2] = ctx.CELL;
+  ctx.store.OUTV[0] = entry_key(objects.BASENO);
+  ctx.store.OUTV[1] = lib.TYNAM[ctx.statement.object_type_row];
+  ctx.store.OUTV[2] = ctx.statement.CELL;
   file_key_line(ctx, kBaseSection);
 }
 

@@ -9,11 +9,13 @@
 namespace tolk {
 
 struct Context;
+struct Library;
+struct ObjectGroup;
 
-// Lists the current structure statement (TYPEIDX at CELL, owner C1NAME) in
+// Lists the current structure statement (its object_type_row at CELL, owner C1NAME) in
 // the base list; the first entry of the run files the Player line and
 // reserves the Count record first. Message 22 at column 11 when the owner
 // differs from the previous entry's.
-void list_in_base(Context& ctx);
+void list_in_base(const Library& lib, Context& ctx, ObjectGroup& objects);
 
 }  // namespace tolk

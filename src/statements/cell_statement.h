@@ -10,7 +10,9 @@
 namespace tolk {
 
 struct Context;
+class CurrentTrigger;
 
-void compile_cell_statement(Context& ctx);
+// `trigger` is the current trigger.
+void compile_cell_statement(Context& ctx, const CurrentTrigger& trigger);
 
 }  // namespace tolk

@@ -12,22 +12,22 @@
 namespace tolk {
 
 std::string owner_argument(Context& ctx) {
-  if (ctx.FLD[4].empty()) return ctx.C1IDX;
-  return numtxt_single(find_owner(ctx, ctx.FLD[4], 4).row);
+  if (ctx.statement.FLD[4].empty()) return ctx.statement.C1IDX;
+  return numtxt_single(find_owner(ctx, ctx.statement.FLD[4], 4).row);
 }
 
 std::string number_argument(Context& ctx, double factor) {
   check_number(ctx, 4);
-  return numtxt_double(text_value(ctx.FLD[4]) * factor);
+  return numtxt_double(text_value(ctx.statement.FLD[4]) * factor);
 }
 
 std::string bounded_number_argument(Context& ctx, double low, double high) {
   check_number(ctx, 4, low, high);
-  return numtxt_double(text_value(ctx.FLD[4]));
+  return numtxt_double(text_value(ctx.statement.FLD[4]));
 }
 
 std::string object_type_argument(Context& ctx, long categories) {
-  long row = find_object_type(ctx, ctx.FLD[4], 4, categories);
+  long row = find_object_type(ctx, ctx.statement.FLD[4], 4, categories);
   return numtxt_single(row % kRowsPerClass);
 }
 
@@ -37,27 +37,27 @@ std::string team_type_argument(Context& ctx, const std::string& name,
 }
 
 std::string trigger_argument(Context& ctx) {
-  return numtxt_single(find_trigger(ctx, ctx.FLD[4], 4));
+  return numtxt_single(find_trigger(ctx, ctx.statement.FLD[4], 4));
 }
 
 std::string global_argument(Context& ctx) {
-  long number = find_global(ctx, ctx.FLD[4]);
+  long number = find_global(ctx, ctx.statement.FLD[4]);
   check_global(ctx, number);
   return numtxt_single(number);
 }
 
 std::string special_weapon_argument(Context& ctx) {
-  return numtxt_single(find_special_weapon(ctx, ctx.FLD[4], 4));
+  return numtxt_single(find_special_weapon(ctx, ctx.statement.FLD[4], 4));
 }
 
 std::string target_kind_argument(Context& ctx) {
-  return numtxt_single(find_target_kind(ctx, ctx.FLD[4], 4));
+  return numtxt_single(find_target_kind(ctx, ctx.statement.FLD[4], 4));
 }
 
 std::string waypoint_argument(Context& ctx) {
   resolve_location(ctx);
   waypoint_for_cell(ctx);
-  return ctx.WPNO;
+  return ctx.statement.WPNO;
 }
 
 bool check_slot_values(Context& ctx, long row, const SlotValues& values,

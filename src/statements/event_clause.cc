@@ -1,7 +1,10 @@
 #include "statements/event_clause.h"
 
+#include <iterator>
+
 #include "common/game_rules.h"
 #include "common/look_ups.h"
+#include "core/clause_kinds.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "library/number_text.h"
@@ -36,7 +39,7 @@ SlotValues aircraft(Context& ctx) {
   return data(object_type_argument(ctx, kAircraftBit));
 }
 SlotValues team_type(Context& ctx) {
-  return {{kEventTeam, team_type_argument(ctx, ctx.FLD[4], 4)}};
+  return {{kEventTeam, team_type_argument(ctx, ctx.statement.FLD[4], 4)}};
 }
 SlotValues global(Context& ctx) { return data(global_argument(ctx)); }
 
@@ -56,15 +59,17 @@ const ArgumentReader kEventArguments[] = {
     no_argument,  // 11
     number,       // 12
 };
+static_assert(std::size(kEventArguments) == kEventKindNumber12 + 1,
+              "a reader for every event kind");
 
 // Column 2 says how this event combines with the one before it: a second
 // EVENT fires each action by its own event, AND needs both, OR either.
-void set_event_link(Context& ctx) {
-  const std::string& keyword = ctx.FLD[2];
-  if (same_text(keyword, ctx.KW[kKwEvent]) && ctx.EVPOS == kSecondEventSlot)
-    ctx.OUTV[kEventLinkValue] = kEventsLinked;
-  if (same_text(keyword, ctx.KW[kKwAnd])) ctx.OUTV[kEventLinkValue] = kEventsBoth;
-  if (same_text(keyword, ctx.KW[kKwOr])) ctx.OUTV[kEventLinkValue] = kEventsEither;
+void set_event_link(const Library& lib, Context& ctx, const TriggerGroup& trigger) {
+  const std::string& keyword = ctx.statement.FLD[2];
+  if (same_text(keyword, lib.KW[kKwEvent]) && trigger.event_slot == kSecondEventSlot)
+    ctx.store.OUTV[kEventLinkValue] = kEventsLinked;
+  if (same_text(keyword, lib.KW[kKwAnd])) ctx.store.OUTV[kEventLinkValue] = kEventsBoth;
+  if (same_text(keyword, lib.KW[kKwOr])) ctx.store.OUTV[kEventLinkValue] = kEventsEither;
 }
 
 // The fields of an event that the game reads: the team type (event 23) and
@@ -78,22 +83,22 @@ const std::vector<GameField> kEventFields = {
 
 // Column 1 the trigger house, column 3 the event (library table 12),
 // column 4 its argument.
-void compile_event_clause(Context& ctx) {
-  ctx.EVPOS += kEventSlotSize;
+void compile_event_clause(const Library& lib, Context& ctx, TriggerGroup& trigger) {
+  trigger.event_slot += kEventSlotSize;
   // A third event has no slot; a clause while no trigger line is open is
   // checked only.
-  bool kept = ctx.trigger_open && ctx.EVPOS <= kSecondEventSlot;
+  bool kept = trigger.open && trigger.event_slot <= kSecondEventSlot;
   if (kept) {
-    ctx.OUTV[kHouseValue] = ctx.C1IDX;
-    set_event_link(ctx);
+    ctx.store.OUTV[kHouseValue] = ctx.statement.C1IDX;
+    set_event_link(lib, ctx, trigger);
   }
   if (kept) check_house_column(ctx);
-  long row = find_event(ctx, ctx.FLD[3], 3);
-  SlotValues values = read_argument(ctx, ctx.EKND, row, kEventArguments);
+  long row = find_event(ctx, ctx.statement.FLD[3], 3);
+  SlotValues values = read_argument(ctx, lib.EKND, row, kEventArguments);
   check_slot_values(ctx, row, values, kEventFields);
   if (!kept) return;
-  ctx.OUTV[ctx.EVPOS] = numtxt_single(row);
-  put_slot_values(ctx, ctx.EVPOS, values);
+  ctx.store.OUTV[trigger.event_slot] = numtxt_single(row);
+  put_slot_values(ctx, trigger.event_slot, values);
 }
 
 }  // namespace tolk

@@ -6,6 +6,7 @@
 #include "common/field_checks.h"
 #include "common/game_rules.h"
 #include "common/look_ups.h"
+#include "core/clause_kinds.h"
 #include "core/context.h"
 #include "library/number_text.h"
 #include "statements/team_type.h"
@@ -15,76 +16,76 @@ namespace tolk {
 namespace {
 
 // The step's value: its prefix and `argument`.
-void put_step(Context& ctx, long slot, const std::string& argument) {
-  put_team_value(ctx, slot, ctx.STEPPFX + argument);
+void put_step(Context& ctx, TeamGroup& team, long slot, const std::string& argument) {
+  put_team_value(ctx, team, slot, team.step_prefix + argument);
 }
 
 // Kind 0: no argument.
-void no_argument(Context& ctx, long slot) { put_step(ctx, slot, "0"); }
+void no_argument(Context& ctx, TeamGroup& team, long slot) { put_step(ctx, team, slot, "0"); }
 
 // Kind 1: column 4 an owner (its row in table 7); empty: the statement's own.
-void owner_argument(Context& ctx, long slot) {
-  const std::string& column4 = ctx.FLD[4];
+void owner_argument(Context& ctx, TeamGroup& team, long slot) {
+  const std::string& column4 = ctx.statement.FLD[4];
   if (column4.empty()) {
-    put_step(ctx, slot, ctx.C1IDX);
+    put_step(ctx, team, slot, ctx.statement.C1IDX);
     return;
   }
-  put_step(ctx, slot, whole_text(find_owner(ctx, column4, 4).row));
+  put_step(ctx, team, slot, whole_text(find_owner(ctx, column4, 4).row));
 }
 
 // Kind 2: the location (required), as the waypoint of its cell.
-void waypoint_argument(Context& ctx, long slot) {
+void waypoint_argument(Context& ctx, TeamGroup& team, long slot) {
   check_place(ctx);
   resolve_location(ctx);
   waypoint_for_cell(ctx);
-  put_step(ctx, slot, ctx.WPNO);
+  put_step(ctx, team, slot, ctx.statement.WPNO);
 }
 
 // Kind 3: column 4 a formation (its row in table 11).
-void formation_argument(Context& ctx, long slot) {
-  put_step(ctx, slot, whole_text(find_formation(ctx, ctx.FLD[4], 4)));
+void formation_argument(Context& ctx, TeamGroup& team, long slot) {
+  put_step(ctx, team, slot, whole_text(find_formation(ctx, ctx.statement.FLD[4], 4)));
 }
 
 // Kind 4: the location (required), as its cell number.
-void cell_argument(Context& ctx, long slot) {
+void cell_argument(Context& ctx, TeamGroup& team, long slot) {
   check_place(ctx);
   resolve_location(ctx);
-  put_step(ctx, slot, ctx.CELL);
+  put_step(ctx, team, slot, ctx.statement.CELL);
 }
 
 // Kind 5: column 4 in minutes, written in tenths through NUMTXT (so a
 // negative number loses its minus sign).
-void minutes_argument(Context& ctx, long slot) {
-  put_step(ctx, slot, numtxt_double(text_value(ctx.FLD[4]) * 10));
+void minutes_argument(Context& ctx, TeamGroup& team, long slot) {
+  put_step(ctx, team, slot, numtxt_double(text_value(ctx.statement.FLD[4]) * 10));
 }
 
 // Kind 6: the loop marker takes no slot; the next step is where the list
 // repeats from.
-void loop_marker(Context& ctx, long) {
-  ctx.LOOPTO = ctx.STEPS - 1;
-  ctx.STEPS--;
+void loop_marker(Context&, TeamGroup& team, long) {
+  team.LOOPTO = team.STEPS - 1;
+  team.STEPS--;
 }
 
 // Kind 7: column 4 an order, as its number (the row in table 9), not its
 // text.
-void order_argument(Context& ctx, long slot) {
-  put_step(ctx, slot, whole_text(find_order(ctx, ctx.FLD[4], 4).row));
+void order_argument(Context& ctx, TeamGroup& team, long slot) {
+  put_step(ctx, team, slot, whole_text(find_order(ctx, ctx.statement.FLD[4], 4).row));
 }
 
 // Kind 8: column 4 a global (never reported: an absent name writes the row
 // the last look-up left).
-void global_argument(Context& ctx, long slot) {
-  long number = find_global(ctx, ctx.FLD[4]);
+void global_argument(Context& ctx, TeamGroup& team, long slot) {
+  long number = find_global(ctx, ctx.statement.FLD[4]);
   check_global(ctx, number);
-  put_step(ctx, slot, whole_text(number));
+  put_step(ctx, team, slot, whole_text(number));
 }
 
 // Kind 9: column 4 a target kind (its row in table 10).
-void target_argument(Context& ctx, long slot) {
-  put_step(ctx, slot, whole_text(find_target_kind(ctx, ctx.FLD[4], 4)));
+void target_argument(Context& ctx, TeamGroup& team, long slot) {
+  put_step(ctx, team, slot, whole_text(find_target_kind(ctx, ctx.statement.FLD[4], 4)));
 }
 
-using StepKind = void (*)(Context&, long);
+using StepKind = void (*)(Context&, TeamGroup&, long);
 
 // The handlers by kind number.
 const StepKind kStepKinds[] = {
@@ -99,12 +100,13 @@ const StepKind kStepKinds[] = {
     global_argument,    // 8
     target_argument,    // 9
 };
+static_assert(std::size(kStepKinds) == kStepKindTarget + 1, "a handler for every step kind");
 
 }  // namespace
 
-void compile_step_kind(Context& ctx, long kind, long slot) {
+void compile_step_kind(Context& ctx, TeamGroup& team, long kind, long slot) {
   if (kind < 0 || kind >= static_cast<long>(std::size(kStepKinds))) return;
-  kStepKinds[kind](ctx, slot);
+  kStepKinds[kind](ctx, team, slot);
 }
 
 }  // namespace tolk

@@ -25,19 +25,19 @@ constexpr char kSemiPersistent[] = "1";
 constexpr char kPersistent[] = "2";
 
 // A header opens a trigger only when an EVENT or an action follows it.
-bool opens_trigger(const Context& ctx) {
-  return same_text(ctx.NEXTKW, ctx.KW[kKwEvent]) ||
-         same_text(ctx.NEXTKW, ctx.KW[kKwAction]);
+bool opens_trigger(const Library& lib, const Context& ctx) {
+  return same_text(ctx.statement.NEXTKW, lib.KW[kKwEvent]) ||
+         same_text(ctx.statement.NEXTKW, lib.KW[kKwAction]);
 }
 
 // Message 18 when a trigger opened earlier in this pass has the name of
 // column 3; an empty name is never a duplicate. Only the names that the
 // trigger table holds are compared.
-void test_duplicate(Context& ctx) {
-  const std::string& name = ctx.FLD[3];
+void test_duplicate(Context& ctx, const TriggerGroup& trigger) {
+  const std::string& name = ctx.statement.FLD[3];
   if (name.empty()) return;
-  for (long i = 0; i <= ctx.TRIGNO; i++) {
-    if (ctx.TNAM[i] == name) {
+  for (long i = 0; i <= trigger.TRIGNO; i++) {
+    if (ctx.names.TNAM[i] == name) {
       report_at(ctx, 3, kMsgDuplicateTrigger);
       return;
     }
@@ -50,7 +50,7 @@ std::string flag_code(Context& ctx) {
   std::string letters;
   for (long k = kFirstFlagColumn; k <= kLastColumn; k++) {
     check_chars(ctx, k, kFlagLetters);
-    letters += ctx.FLD[k];
+    letters += ctx.statement.FLD[k];
   }
   if (letters.find('F') != std::string::npos) return kPersistent;
   if (letters.find('R') != std::string::npos) return kSemiPersistent;
@@ -60,12 +60,12 @@ std::string flag_code(Context& ctx) {
 // A trigger that springs for nothing: it watches no map, house or game
 // state by itself, nothing carries it and no action names it (what the
 // first pass saw).
-void warn_when_unused(Context& ctx) {
+void warn_when_unused(Context& ctx, const TriggerGroup& trigger) {
   const GameCheckState& game = ctx.game;
-  if (!game_checks_on(ctx) || game.self_watching.count(ctx.TRIGNO) > 0 ||
-      game.attached.count(ctx.TRIGNO) > 0)
+  if (!game_checks_on(ctx) || game.self_watching.count(trigger.TRIGNO) > 0 ||
+      game.attached.count(trigger.TRIGNO) > 0)
     return;
-  const std::string& name = ctx.FLD[3];
+  const std::string& name = ctx.statement.FLD[3];
   if (!name.empty() && game.trigger_refs.count(name) > 0) return;
   report_warning_at(ctx, 3, kMsgWarnTriggerUnused);
 }
@@ -74,33 +74,33 @@ void warn_when_unused(Context& ctx) {
 
 // Column 1 the trigger house, column 3 the trigger's name, columns 4 to 11
 // flag letters.
-void compile_trigger_header(Context& ctx) {
-  if (!opens_trigger(ctx)) {
-    ctx.TRIGSYM.clear();
+void compile_trigger_header(const Library& lib, Context& ctx, TriggerGroup& trigger) {
+  if (!opens_trigger(lib, ctx)) {
+    trigger.current.set(kNoTrigger);
     return;
   }
-  test_duplicate(ctx);
+  test_duplicate(ctx, trigger);
   // The first pass counted this trigger unless its table was full; the
   // numbers of both passes run in step, so a trigger it refused finds no
   // number left.
-  bool counted = ctx.TRIGNO < ctx.NTRIG;
-  if (counted) ctx.TRIGNO++;
-  ctx.EVPOS = kFirstEventSlot - kEventSlotSize;
-  ctx.ACTPOS = kFirstActionSlot - kActionSlotSize;
+  bool counted = trigger.TRIGNO < ctx.names.NTRIG;
+  if (counted) trigger.TRIGNO++;
+  trigger.event_slot = kFirstEventSlot - kEventSlotSize;
+  trigger.action_slot = kFirstActionSlot - kActionSlotSize;
   std::string flags = flag_code(ctx);
 
-  ctx.trigger_open = counted;
+  trigger.open = counted;
   if (!counted) {
-    ctx.TRIGSYM.clear();
+    trigger.current.set(kNoTrigger);
     return;
   }
-  check_game_count(ctx, 3, static_cast<double>(ctx.TRIGNO), kGameTriggers);
+  check_game_count(ctx, 3, static_cast<double>(trigger.TRIGNO), kGameTriggers);
   check_house_column(ctx);
-  warn_when_unused(ctx);
-  ctx.TRIGSYM = trigger_symbol(ctx.TRIGNO);
-  open_trigger_line(ctx, ctx.TRIGNO);
-  ctx.OUTV[kFlagValue] = flags;
-  ctx.OUTV[kHouseValue] = ctx.C1IDX;
+  warn_when_unused(ctx, trigger);
+  trigger.current.set(trigger.TRIGNO);
+  open_trigger_line(ctx, trigger.TRIGNO);
+  ctx.store.OUTV[kFlagValue] = flags;
+  ctx.store.OUTV[kHouseValue] = ctx.statement.C1IDX;
 }
 
 }  // namespace tolk

@@ -6,6 +6,8 @@
 namespace tolk {
 
 struct Context;
+struct Library;
+struct TriggerGroup;
 
 // TRIG: when the next statement is an EVENT or an action, the header takes
 // the next trigger number TRIGNO and its symbol TRIGSYM (g000, g001, ...),
@@ -15,6 +17,6 @@ struct Context;
 // emptied and nothing else happens. A trigger for which the first pass had
 // no number (its table full) is checked like any other but opens no line
 // and leaves TRIGSYM empty.
-void compile_trigger_header(Context& ctx);
+void compile_trigger_header(const Library& lib, Context& ctx, TriggerGroup& trigger);
 
 }  // namespace tolk

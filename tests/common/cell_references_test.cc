@@ -16,18 +16,18 @@ namespace {
 class CellReferences : public ::testing::Test {
  protected:
   CellReferences() : rig(testing::small_library()) {
-    ctx.PASS = 2;
-    ctx.new_source = rig.files.create("NEW");
-    ctx.MAPX = 10, ctx.MAPY = 20, ctx.MAPW = 50, ctx.MAPH = 40;
+    ctx.reader.PASS = 2;
+    ctx.reader.new_source = rig.files.create("NEW");
+    ctx.frame.MAPX = 10, ctx.frame.MAPY = 20, ctx.frame.MAPW = 50, ctx.frame.MAPH = 40;
   }
 
   // A statement of keyword `kw` with columns 3 to 7.
   void resolve(const std::string& kw, const std::string& c3,
                const std::string& c4, const std::string& c5,
                const std::string& c6 = "", const std::string& c7 = "") {
-    ctx.FLD[2] = kw;
-    ctx.FLD[3] = c3, ctx.FLD[4] = c4, ctx.FLD[5] = c5;
-    ctx.FLD[6] = c6, ctx.FLD[7] = c7;
+    ctx.statement.FLD[2] = kw;
+    ctx.statement.FLD[3] = c3, ctx.statement.FLD[4] = c4, ctx.statement.FLD[5] = c5;
+    ctx.statement.FLD[6] = c6, ctx.statement.FLD[7] = c7;
     resolve_location(ctx);
   }
   void at(const std::string& c5, const std::string& c6 = "",
@@ -36,18 +36,18 @@ class CellReferences : public ::testing::Test {
   }
 
   void add_cell(const std::string& name, float cres, CellState cwp) {
-    long n = ++ctx.NCELL;
-    ctx.CNAM[n] = name;
-    ctx.CRES[n] = cres;
-    ctx.CWP[n] = cwp;
+    long n = ++ctx.names.NCELL;
+    ctx.names.CNAM[n] = name;
+    ctx.names.CRES[n] = cres;
+    ctx.names.CWP[n] = cwp;
   }
 
   std::string expected(long column, long message) {
-    return annotation_line(ctx, column, ctx.MSG[message]) + "\n";
+    return annotation_line(ctx, column, ctx.lib->MSG[message]) + "\n";
   }
   // The annotation lines written so far (closes the new source).
   std::string annotations() {
-    ctx.new_source->close();
+    ctx.reader.new_source->close();
     return rig.folder.read("NEW");
   }
 
@@ -71,25 +71,25 @@ TEST_F(CellReferences, LocationsGiveTheirCellNumbers) {
   };
   for (const auto& c : cases) {
     at(c.c5, c.c6, c.c7);
-    EXPECT_EQ(ctx.CELL, c.cell) << c.c5 << " " << c.c6 << " " << c.c7;
-    EXPECT_EQ(ctx.PREVCELL, c.cell);
+    EXPECT_EQ(ctx.statement.CELL, c.cell) << c.c5 << " " << c.c6 << " " << c.c7;
+    EXPECT_EQ(ctx.statement.PREVCELL, c.cell);
   }
-  EXPECT_EQ(ctx.NERR, 0);
+  EXPECT_EQ(ctx.diag.NERR, 0);
 }
 
 TEST_F(CellReferences, TheFirstCaretContinuesAnEmptyLocation) {
   at("^", "", "1");
-  EXPECT_EQ(ctx.CELL, "1");
+  EXPECT_EQ(ctx.statement.CELL, "1");
 }
 
 TEST_F(CellReferences, ABaseThatNamesNoResolvedCellIsReported) {
   add_cell("RING", -1, kCellWaiting);
   at("NOWHERE", "1");  // no cell of that name: no location
-  EXPECT_EQ(ctx.CELL, "-1");
+  EXPECT_EQ(ctx.statement.CELL, "-1");
   at("@NOWHERE");  // a named position the library does not hold
-  EXPECT_EQ(ctx.CELL, "-1");
+  EXPECT_EQ(ctx.statement.CELL, "-1");
   at("RING", "", "3");  // an unresolved cell: its CRES -1 plus the offset
-  EXPECT_EQ(ctx.CELL, "2");
+  EXPECT_EQ(ctx.statement.CELL, "2");
   EXPECT_EQ(annotations(), expected(5, 21) + expected(5, 21) + expected(5, 21));
 }
 
@@ -98,9 +98,9 @@ TEST_F(CellReferences, ARepeatedCellNameIsReportedOnce) {
   add_cell("HOME", 387, kCellRepeated);
   resolve("ITEM", "", "HOME", "", "", "");  // no location: not looked at
   resolve("ITEM", "", "HOME", "HOME", "1");
-  EXPECT_EQ(ctx.CELL, "1261");  // the first definition counts
+  EXPECT_EQ(ctx.statement.CELL, "1261");  // the first definition counts
   resolve("CELL", "", "HOME", "5");
-  EXPECT_EQ(ctx.CWP[2], kCellDone);
+  EXPECT_EQ(ctx.names.CWP[2], kCellDone);
   EXPECT_EQ(annotations(), expected(4, 20));
 }
 
@@ -117,46 +117,46 @@ TEST_F(CellReferences, StatementsAtOneCellShareItsWaypoint) {
   for (const auto& c : cases) {
     at(c.c5, c.c6, c.c7);
     waypoint_for_cell(ctx);
-    EXPECT_EQ(ctx.WPNO, c.waypoint) << c.c5 << " " << c.c6 << " " << c.c7;
+    EXPECT_EQ(ctx.statement.WPNO, c.waypoint) << c.c5 << " " << c.c6 << " " << c.c7;
   }
-  EXPECT_EQ(ctx.WP[0], 1005);
-  EXPECT_EQ(ctx.WP[1], 2000);
-  EXPECT_EQ(ctx.WP[2], -1);
-  EXPECT_EQ(ctx.NERR, 0);
+  EXPECT_EQ(ctx.names.WP[0], 1005);
+  EXPECT_EQ(ctx.names.WP[1], 2000);
+  EXPECT_EQ(ctx.names.WP[2], -1);
+  EXPECT_EQ(ctx.diag.NERR, 0);
 }
 
 TEST_F(CellReferences, WhenEveryWaypointIsTakenTheStatementIsTold) {
-  for (long i = 0; i <= ctx.WP.upper(); i++) ctx.WP[i] = static_cast<float>(i);
+  for (long i = 0; i <= ctx.names.WP.upper(); i++) ctx.names.WP[i] = static_cast<float>(i);
   at("5000");
   waypoint_for_cell(ctx);
-  EXPECT_EQ(ctx.WPNO, "-1");
+  EXPECT_EQ(ctx.statement.WPNO, "-1");
   at("7");  // a cell that has its waypoint already
   waypoint_for_cell(ctx);
-  EXPECT_EQ(ctx.WPNO, "7");
+  EXPECT_EQ(ctx.statement.WPNO, "7");
   EXPECT_EQ(annotations(), expected(5, kMsgNoFreeWaypoint));
 }
 
 TEST_F(CellReferences, KeywordNineSetsItsOwnWaypoint) {
-  long last = ctx.WP.upper();
+  long last = ctx.names.WP.upper();
   resolve("CELL", "3", "", "300");
-  EXPECT_EQ(ctx.WP[3], 300);
+  EXPECT_EQ(ctx.names.WP[3], 300);
   resolve("CELL", "3", "", "400");  // taken already
   resolve("CELL", std::to_string(last + 1), "", "500");
   resolve("CELL", "-1", "", "600");
   resolve("ITEM", "4", "", "700");  // other keywords give no waypoint
-  EXPECT_EQ(ctx.WP[3], 300);
-  EXPECT_EQ(ctx.WP[4], -1);
+  EXPECT_EQ(ctx.names.WP[3], 300);
+  EXPECT_EQ(ctx.names.WP[4], -1);
   for (long i = 0; i <= last; i++) {
     if (i == 3) continue;
-    EXPECT_EQ(ctx.WP[i], -1) << i;
+    EXPECT_EQ(ctx.names.WP[i], -1) << i;
   }
 
   at("800");  // automatic waypoints pass over the explicit one
   waypoint_for_cell(ctx);
   at("900");
   waypoint_for_cell(ctx);
-  EXPECT_EQ(ctx.WP[0], 800);
-  EXPECT_EQ(ctx.WP[1], 900);
+  EXPECT_EQ(ctx.names.WP[0], 800);
+  EXPECT_EQ(ctx.names.WP[1], 900);
   EXPECT_EQ(annotations(), expected(3, 23) +
                                expected(3, kMsgWaypointOutside) +
                                expected(3, kMsgWaypointOutside));

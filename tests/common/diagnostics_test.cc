@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "test_support.h"
 
 namespace tolk {
@@ -14,10 +16,10 @@ std::string marks(size_t n) { return std::string(n, '?'); }
 class Annotation : public ::testing::Test {
  protected:
   void SetUp() override {
-    ctx.COLS[3] = 12;
-    ctx.COLW[3] = 8;
-    ctx.COLS[6] = 40;
-    ctx.COLW[6] = 4;
+    testing::library_to_change(ctx).COLS[3] = 12;
+    testing::library_to_change(ctx).COLW[3] = 8;
+    testing::library_to_change(ctx).COLS[6] = 40;
+    testing::library_to_change(ctx).COLW[6] = 4;
   }
   testing::Rig rig;
   Context& ctx = rig.ctx;
@@ -27,7 +29,7 @@ TEST_F(Annotation, MessageRightOfTheFirstFourColumns) {
   EXPECT_EQ(annotation_line(ctx, 3, "Unknown event"),
             ";" + blanks(10) + marks(8) + "  Unknown event");
   // Column 1 starts at position 1: the ";" takes the first "?".
-  ASSERT_EQ(ctx.COLW[1], 6);
+  ASSERT_EQ(ctx.lib->COLW[1], 6);
   EXPECT_EQ(annotation_line(ctx, 1, "Unknown owner"), ";" + marks(5) + "  Unknown owner");
 }
 
@@ -53,10 +55,10 @@ TEST_F(Annotation, LongMessagesKeepTheRunAndTheSemicolon) {
 
 class Report : public ::testing::Test {
  protected:
-  void SetUp() override { ctx.PASS = 2; }
+  void SetUp() override { ctx.reader.PASS = 2; }
   std::string written() {
-    ctx.new_source->close();
-    ctx.new_source.reset();
+    ctx.reader.new_source->close();
+    ctx.reader.new_source.reset();
     return rig.folder.read(kNewSourceFile);
   }
   testing::Rig rig;
@@ -64,31 +66,29 @@ class Report : public ::testing::Test {
 };
 
 TEST_F(Report, WritesEachReportAtOnceAndCounts) {
-  ctx.new_source = ctx.files.create(kNewSourceFile);
+  ctx.reader.new_source = ctx.files.create(kNewSourceFile);
   report_at(ctx, 3, 8);
-  ctx.MSG[13] = "Out of range [1,31]";  // the text at the moment of the call
+  testing::library_to_change(ctx).MSG[13] = "Out of range [1,31]";  // the text at the moment of the call
   report_at(ctx, 4, 13);
-  EXPECT_EQ(ctx.NERR, 2);
-  EXPECT_EQ(ctx.COLNO, 4);
-  EXPECT_EQ(ctx.MSGNO, 13);
+  EXPECT_EQ(ctx.diag.NERR, 2);
   EXPECT_EQ(written(), annotation_line(ctx, 3, "Unknown event") + "\n" +
                            annotation_line(ctx, 4, "Out of range [1,31]") + "\n");
 }
 
 TEST_F(Report, SilentInTheFirstPassAndForSwitchedOffMessages) {
-  ctx.new_source = ctx.files.create(kNewSourceFile);
-  ctx.PASS = 1;
+  ctx.reader.new_source = ctx.files.create(kNewSourceFile);
+  ctx.reader.PASS = 1;
   report_at(ctx, 1, 1);
-  ctx.PASS = 2;
-  ctx.MSGON[2] = 0;
+  ctx.reader.PASS = 2;
+  testing::library_to_change(ctx).MSGON[2] = 0;
   report_at(ctx, 1, 2);
-  EXPECT_EQ(ctx.NERR, 0);
+  EXPECT_EQ(ctx.diag.NERR, 0);
   EXPECT_EQ(written(), "");
 }
 
 TEST_F(Report, CountsWithoutANewSourceFile) {
   report_at(ctx, 11, 14);
-  EXPECT_EQ(ctx.NERR, 1);
+  EXPECT_EQ(ctx.diag.NERR, 1);
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ TEST_F(Annotation, AWarningStartsWithItsMark) {
   // Column 1: the "!" takes the second "?" of the run; a run of two keeps a
   // "?" by putting the "!" in.
   EXPECT_EQ(warning_line(annotation_line(ctx, 1, "Outside")), ";!" + marks(4) + "  Outside");
-  ctx.COLW[1] = 2;
+  testing::library_to_change(ctx).COLW[1] = 2;
   EXPECT_EQ(warning_line(annotation_line(ctx, 1, "Outside")), ";!?  Outside");
   // A message that starts at the second position keeps its first letters.
   std::string longest(36, 'm');
@@ -115,22 +115,46 @@ TEST_F(Annotation, AWarningStartsWithItsMark) {
 }
 
 TEST_F(Report, AWarningCountsApartAndKeepsItsSwitch) {
-  ctx.new_source = ctx.files.create(kNewSourceFile);
+  ctx.reader.new_source = ctx.files.create(kNewSourceFile);
   report_warning_at(ctx, 3, 8);
   report_at(ctx, 3, 8, Severity::kWarning);
-  ctx.MSGON[8] = 0;
+  testing::library_to_change(ctx).MSGON[8] = 0;
   report_warning_at(ctx, 3, 8);
-  EXPECT_EQ(ctx.NWARN, 2);
-  EXPECT_EQ(ctx.NERR, 0);
+  EXPECT_EQ(ctx.diag.NWARN, 2);
+  EXPECT_EQ(ctx.diag.NERR, 0);
   std::string line = warning_line(annotation_line(ctx, 3, "Unknown event")) + "\n";
   EXPECT_EQ(written(), line + line);
 }
 
-TEST_F(Report, ALengthenedReportRestoresTheText) {
-  ctx.new_source = ctx.files.create(kNewSourceFile);
-  report_lengthened(ctx, 3, 8, " [0,19]", Severity::kWarning);
-  EXPECT_EQ(ctx.MSG[8], "Unknown event");
+TEST_F(Report, ADetailLengthensTheReportAndNotTheLibrarysText) {
+  ctx.reader.new_source = ctx.files.create(kNewSourceFile);
+  report_at(ctx, 3, 8, " [0,19]", Severity::kWarning);
+  EXPECT_EQ(ctx.lib->MSG[8], "Unknown event");
   EXPECT_EQ(written(), warning_line(annotation_line(ctx, 3, "Unknown event [0,19]")) + "\n");
+}
+
+// The sink hears each counted diagnostic as a value: where the statement
+// stands, the column and its first position, the message and its text.
+TEST_F(Report, TheSinkHearsEachDiagnosticAsAValue) {
+  std::vector<Diagnostic> heard;
+  ctx.diag.diagnostic_sink = [&](const Diagnostic& d) { heard.push_back(d); };
+  ctx.statement.source_line = 12;
+  ctx.statement.new_line = 14;
+  report_at(ctx, 4, 13, " [1,31]");
+  testing::library_to_change(ctx).MSGON[8] = 0;
+  report_warning_at(ctx, 3, 8);  // switched off: not heard
+  ctx.reader.PASS = 1;
+  report_at(ctx, 4, 13);  // the first pass: not heard
+  ASSERT_EQ(heard.size(), 1u);
+  const Diagnostic& d = heard[0];
+  EXPECT_EQ(d.source_line, 12);
+  EXPECT_EQ(d.new_line, 14);
+  EXPECT_EQ(d.column, 4);
+  EXPECT_EQ(d.position, ctx.lib->COLS[4]);
+  EXPECT_EQ(d.message, 13);
+  EXPECT_EQ(d.text, ctx.lib->MSG[13] + " [1,31]");
+  EXPECT_EQ(d.severity, Severity::kError);
+  EXPECT_EQ(annotation_line(ctx, d), annotation_line(ctx, 4, d.text));
 }
 
 }  // namespace

@@ -14,14 +14,14 @@ namespace {
 class Checks : public ::testing::Test {
  protected:
   void SetUp() override {
-    ctx.PASS = 2;
-    ctx.new_source = ctx.files.create(kNewSourceFile);
+    ctx.reader.PASS = 2;
+    ctx.reader.new_source = ctx.files.create(kNewSourceFile);
   }
   std::string written() {
-    ctx.new_source->close();
-    ctx.new_source.reset();
+    ctx.reader.new_source->close();
+    ctx.reader.new_source.reset();
     std::string text = rig.folder.read(kNewSourceFile);
-    ctx.new_source = ctx.files.create(kNewSourceFile);
+    ctx.reader.new_source = ctx.files.create(kNewSourceFile);
     return text;
   }
   std::string expect(const std::vector<std::string>& messages, long column) {
@@ -57,14 +57,14 @@ TEST_F(Checks, Number) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("field '") + c.field + "'");
-    ctx.FLD[4] = c.field;
+    ctx.statement.FLD[4] = c.field;
     if (c.hi == 99999)
       check_number(ctx, 4);
     else
       check_number(ctx, 4, c.lo, c.hi);
     EXPECT_EQ(written(), expect(c.messages, 4));
-    EXPECT_EQ(ctx.MSG[13], "Out of range");
-    EXPECT_EQ(ctx.FLD[4], c.field);
+    EXPECT_EQ(ctx.lib->MSG[13], "Out of range");
+    EXPECT_EQ(ctx.statement.FLD[4], c.field);
   }
 }
 
@@ -85,20 +85,18 @@ TEST_F(Checks, Chars) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("field '") + c.field + "'");
-    ctx.FLD[11] = c.field;
+    ctx.statement.FLD[11] = c.field;
     check_chars(ctx, 11, c.charset);
     EXPECT_EQ(written(), expect(c.messages, 11));
-    EXPECT_EQ(ctx.MSG[14], "Bad letter");
+    EXPECT_EQ(ctx.lib->MSG[14], "Bad letter");
   }
 }
 
 TEST_F(Checks, Place) {
-  ctx.COLNO = 9;
   check_place(ctx);
-  EXPECT_EQ(ctx.COLNO, 5);
   EXPECT_EQ(written(), expect({"No location"}, 5));
   for (long k : {5, 6, 7}) {
-    for (long j = 5; j <= 7; j++) ctx.FLD[j] = j == k ? "1" : "";
+    for (long j = 5; j <= 7; j++) ctx.statement.FLD[j] = j == k ? "1" : "";
     check_place(ctx);
     EXPECT_EQ(written(), "") << "column " << k;
   }

@@ -23,7 +23,7 @@ TEST(KeywordMatch, EveryKeywordTheWordEquals) {
   for (long k = kFirstKeyword; k <= kLastKeyword; k++) EXPECT_FALSE(none.is(k)) << k;
 
   // A word that two rows spell is both keywords, the lower one first.
-  ctx.KW[kKwItem] = "CELL";
+  testing::library_to_change(ctx).KW[kKwItem] = "CELL";
   KeywordMatch both(ctx, "CELL");
   EXPECT_TRUE(both.is(kKwItem));
   EXPECT_TRUE(both.is(kKwCell));

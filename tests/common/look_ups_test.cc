@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "library/library_file.h"
 #include "test_support.h"
 
 namespace tolk {
@@ -39,23 +40,29 @@ const std::string kNoBlankColumn(80, 'X');
 class LookUp : public ::testing::Test {
  protected:
   void SetUp() override {
-    ctx.PASS = 2;
-    ctx.statement_line = kNoBlankColumn;
+    ctx.reader.PASS = 2;
+    ctx.statement.line = kNoBlankColumn;
+    // Each message reads its own number, so that a report names it.
+    Library& lib = testing::library_to_change(ctx);
+    for (long n = 1; n <= lib.MSG.upper(); n++) lib.MSG[n] = std::to_string(n);
   }
   // Runs `find` on `word` at `column` with HIT at `before`; gives the
   // message reported (0 for none). The row given is HIT afterwards.
   long run(const Find& find, const std::string& word, long before = 77,
            long column = 4) {
-    ctx.HIT = before;
-    ctx.MSGNO = 0;
-    long errors = ctx.NERR;
+    ctx.statement.HIT = before;
+    std::string reported;
+    long reported_column = 0;
+    ctx.diag.diagnostic_sink = [&](const Diagnostic& diagnostic) {
+      reported = diagnostic.text;
+      reported_column = diagnostic.column;
+    };
+    long errors = ctx.diag.NERR;
     long row = find(ctx, word, column);
-    EXPECT_EQ(row, ctx.HIT) << word;
-    long message = ctx.NERR == errors ? 0 : ctx.MSGNO;
-    if (message != 0) {
-      EXPECT_EQ(ctx.COLNO, column) << word;
-    }
-    return message;
+    EXPECT_EQ(row, ctx.statement.HIT) << word;
+    if (ctx.diag.NERR == errors) return 0;
+    EXPECT_EQ(reported_column, column) << word;
+    return std::stol(reported);
   }
   testing::Rig rig;
   Context& ctx = rig.ctx;
@@ -71,15 +78,15 @@ TEST_F(LookUp, FixedRangesPresetsAndMessages) {
     long message;
   };
   const Case cases[] = {
-      {"direction", find_direction, &ctx.DNAM, 0, 15, 0, 4},
-      {"owner", translated(find_owner), &ctx.HNAM, 0, 20, 77, 1},
-      {"special weapon", find_special_weapon, &ctx.L8NAM, 0, 7, 77, 6},
-      {"order", translated(find_order), &ctx.MNAM, 0, 22, 77, 2},
-      {"target kind", find_target_kind, &ctx.L10NAM, 1, 11, 77, 3},
-      {"formation", find_formation, &ctx.L11NAM, 0, 13, 77, 5},
-      {"event", find_event, &ctx.ENAM, 0, 32, 77, 8},
-      {"action", find_action, &ctx.ANAM, 0, 36, 77, 9},
-      {"team mission", find_team_mission, &ctx.TMNAM, 0, 16, 77, 7},
+      {"direction", find_direction, &testing::library_to_change(ctx).DNAM, 0, 15, 0, 4},
+      {"owner", translated(find_owner), &testing::library_to_change(ctx).HNAM, 0, 20, 77, 1},
+      {"special weapon", find_special_weapon, &testing::library_to_change(ctx).L8NAM, 0, 7, 77, 6},
+      {"order", translated(find_order), &testing::library_to_change(ctx).MNAM, 0, 22, 77, 2},
+      {"target kind", find_target_kind, &testing::library_to_change(ctx).L10NAM, 1, 11, 77, 3},
+      {"formation", find_formation, &testing::library_to_change(ctx).L11NAM, 0, 13, 77, 5},
+      {"event", find_event, &testing::library_to_change(ctx).ENAM, 0, 32, 77, 8},
+      {"action", find_action, &testing::library_to_change(ctx).ANAM, 0, 36, 77, 9},
+      {"team mission", find_team_mission, &testing::library_to_change(ctx).TMNAM, 0, 16, 77, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,12 +98,12 @@ TEST_F(LookUp, FixedRangesPresetsAndMessages) {
     if (c.first > 0) keys[c.first - 1] = "BEFORE";
 
     EXPECT_EQ(run(c.find, "FIRST"), 0);
-    EXPECT_EQ(ctx.HIT, c.first);
+    EXPECT_EQ(ctx.statement.HIT, c.first);
     EXPECT_EQ(run(c.find, "LAST"), 0);
-    EXPECT_EQ(ctx.HIT, c.last - 1);
+    EXPECT_EQ(ctx.statement.HIT, c.last - 1);
     for (const char* absent : {"BEYOND", "BEFORE", "NOWHERE", "first"}) {
       EXPECT_EQ(run(c.find, absent), c.message) << absent;
-      EXPECT_EQ(ctx.HIT, c.preset) << absent;
+      EXPECT_EQ(ctx.statement.HIT, c.preset) << absent;
     }
   }
 }
@@ -117,93 +124,94 @@ TEST_F(LookUp, TranslatingLookUps) {
 TEST_F(LookUp, OwnerReportFollowsTheRawColumn) {
   Find owner = translated(find_owner);  // column 1: positions 1 to 6
   for (const char* line : {"", "      EVENT", "   "}) {
-    ctx.statement_line = line;
+    ctx.statement.line = line;
     EXPECT_EQ(run(owner, "NOBODY", 77, 1), 0) << "'" << line << "'";
-    EXPECT_EQ(ctx.HIT, 77);
+    EXPECT_EQ(ctx.statement.HIT, 77);
   }
-  ctx.statement_line = "    x EVENT";
+  ctx.statement.line = "    x EVENT";
   EXPECT_EQ(run(owner, "NOBODY", 77, 1), 1);
-  ctx.statement_line = "\t";  // a tab is not a blank
+  ctx.statement.line = "\t";  // a tab is not a blank
   EXPECT_EQ(run(owner, "NOBODY", 77, 1), 1);
 }
 
 TEST_F(LookUp, ObjectTypes) {
   Find placed = object_types(23);
   EXPECT_EQ(run(placed, "FACT"), 0);
-  EXPECT_EQ(ctx.HIT, 0);
+  EXPECT_EQ(ctx.statement.HIT, 0);
   EXPECT_EQ(run(placed, "LIGHTTANK"), 0);
-  EXPECT_EQ(ctx.HIT, 3);
+  EXPECT_EQ(ctx.statement.HIT, 3);
   EXPECT_EQ(run(placed, "NOSUCH"), 16);
-  EXPECT_EQ(ctx.HIT, 0);
+  EXPECT_EQ(ctx.statement.HIT, 0);
   EXPECT_EQ(run(placed, "BADGER"), 17);  // category 450, bit 8
-  EXPECT_EQ(ctx.HIT, 6);
+  EXPECT_EQ(ctx.statement.HIT, 6);
   EXPECT_EQ(run(object_types(8), "BADR"), 0);
   // Categories without a CATBIT are never accepted.
-  ctx.TYCAT[7] = 50;
-  ctx.TYNAM[7] = ctx.TYNAM2[7] = "LOW";
-  ctx.TYCAT[8] = 650;
-  ctx.TYNAM[8] = ctx.TYNAM2[8] = "HIGH";
-  ctx.TYCAT[139] = 100;
-  ctx.TYNAM[139] = ctx.TYNAM2[139] = "LAST";
-  ctx.TYNAM[140] = ctx.TYNAM2[140] = "BEYOND";
+  testing::library_to_change(ctx).TYCAT[7] = 50;
+  testing::library_to_change(ctx).TYNAM[7] = testing::library_to_change(ctx).TYNAM2[7] = "LOW";
+  testing::library_to_change(ctx).TYCAT[8] = 650;
+  testing::library_to_change(ctx).TYNAM[8] = testing::library_to_change(ctx).TYNAM2[8] = "HIGH";
+  testing::library_to_change(ctx).TYCAT[139] = 100;
+  testing::library_to_change(ctx).TYNAM[139] = testing::library_to_change(ctx).TYNAM2[139] = "LAST";
+  testing::library_to_change(ctx).TYNAM[140] = testing::library_to_change(ctx).TYNAM2[140] = "BEYOND";
+  index_library(testing::library_to_change(ctx));
   Find any = object_types(31);
   EXPECT_EQ(run(any, "LOW"), 17);
   EXPECT_EQ(run(any, "HIGH"), 17);
   EXPECT_EQ(run(any, "LAST"), 0);
-  EXPECT_EQ(ctx.HIT, 139);
+  EXPECT_EQ(ctx.statement.HIT, 139);
   EXPECT_EQ(run(any, "BEYOND"), 16);
   // The silent search only searches.
   EXPECT_EQ(run(kSearchObjectType, "NOSUCH"), 0);
-  EXPECT_EQ(ctx.HIT, 0);
+  EXPECT_EQ(ctx.statement.HIT, 0);
   EXPECT_EQ(run(kSearchObjectType, "LOW"), 0);
-  EXPECT_EQ(ctx.HIT, 7);
+  EXPECT_EQ(ctx.statement.HIT, 7);
 }
 
 TEST_F(LookUp, MissionNames) {
   EXPECT_EQ(run(find_team_type, ""), 11);  // no team types collected
-  EXPECT_EQ(ctx.HIT, -1);
+  EXPECT_EQ(ctx.statement.HIT, -1);
   EXPECT_EQ(run(find_trigger, ""), 10);
-  EXPECT_EQ(ctx.HIT, -1);
-  ctx.NTRIG = 1;
-  ctx.TNAM[0] = "T0";
-  ctx.TNAM[1] = "T1";
-  ctx.TNAM[2] = "T2";
+  EXPECT_EQ(ctx.statement.HIT, -1);
+  ctx.names.NTRIG = 1;
+  ctx.names.TNAM[0] = "T0";
+  ctx.names.TNAM[1] = "T1";
+  ctx.names.TNAM[2] = "T2";
   EXPECT_EQ(run(find_trigger, "T1"), 0);
-  EXPECT_EQ(ctx.HIT, 1);
+  EXPECT_EQ(ctx.statement.HIT, 1);
   EXPECT_EQ(run(find_trigger, "T2"), 10);
-  EXPECT_EQ(ctx.HIT, -1);
-  ctx.NTT = 0;
-  ctx.TTNAM[0] = "TEAM";
+  EXPECT_EQ(ctx.statement.HIT, -1);
+  ctx.names.NTT = 0;
+  ctx.names.TTNAM[0] = "TEAM";
   EXPECT_EQ(run(find_team_type, "TEAM"), 0);
-  EXPECT_EQ(ctx.HIT, 0);
+  EXPECT_EQ(ctx.statement.HIT, 0);
 }
 
 TEST_F(LookUp, GlobalsNeverReport) {
-  ctx.GNAM[0] = "G0";
-  ctx.GNAM[1] = "G1";
-  ctx.GNAM[2] = "G2";
-  ctx.GNAM[60] = "G60";
-  ctx.NGLOB = 1;
+  ctx.names.GNAM[0] = "G0";
+  ctx.names.GNAM[1] = "G1";
+  ctx.names.GNAM[2] = "G2";
+  ctx.names.GNAM[60] = "G60";
+  ctx.names.NGLOB = 1;
   EXPECT_EQ(run(kFindGlobal, "G1"), 0);
-  EXPECT_EQ(ctx.HIT, 1);
+  EXPECT_EQ(ctx.statement.HIT, 1);
   for (const char* absent : {"G0", "G2", "G60"}) {
     EXPECT_EQ(run(kFindGlobal, absent), 0);
-    EXPECT_EQ(ctx.HIT, 77);
+    EXPECT_EQ(ctx.statement.HIT, 77);
   }
-  ctx.NGLOB = 99;  // never beyond the 60 names of the table
+  ctx.names.NGLOB = 99;  // never beyond the 60 names of the table
   EXPECT_EQ(run(kFindGlobal, "G60"), 0);
-  EXPECT_EQ(ctx.HIT, 60);
+  EXPECT_EQ(ctx.statement.HIT, 60);
 }
 
 TEST_F(LookUp, FailedLookUpsKeepHit) {
   EXPECT_EQ(run(find_team_mission, "NOSUCH", 5), 7);
-  EXPECT_EQ(run(find_event, "NOSUCH", ctx.HIT), 8);
-  EXPECT_EQ(ctx.HIT, 5);
+  EXPECT_EQ(run(find_event, "NOSUCH", ctx.statement.HIT), 8);
+  EXPECT_EQ(ctx.statement.HIT, 5);
 }
 
 TEST_F(LookUp, EmptyProbeMatchesTheFirstEmptyEntry) {
   EXPECT_EQ(run(find_special_weapon, ""), 0);  // entries 0 and 1 are filled
-  EXPECT_EQ(ctx.HIT, 2);
+  EXPECT_EQ(ctx.statement.HIT, 2);
   EXPECT_EQ(run(find_direction, ""), 4);  // entries 0 to 15 are all filled
   EXPECT_EQ(run(find_target_kind, "NONE"), 3);  // entry 0 is never matched
 }

@@ -165,6 +165,31 @@ TEST(BatchRun, AFailureAfterTheSecondPassNamesTheSourceAsItStayed) {
     EXPECT_NE(name.rfind("w/", 0), 0u) << name << " left behind";
 }
 
+// The missions of one batch run share the one library read for them; a
+// library that fails to load ends each mission as its own reading would.
+TEST(BatchRun, TheMissionsShareOneReadingOfTheLibrary) {
+  Batch batch;
+  batch.files.put("m/TWO.DEF", kSource);
+  batch.files.put("m/TWO.MPR", testing::source_tree_file("tests/e2e/order/SCEN.MPR"));
+  auto library_opens = [](const Batch& b) {
+    return std::count(b.files.log().begin(), b.files.log().end(),
+                      MemoryFiles::Done{FileOperation::kOpen, "TOLK.LIB"});
+  };
+  Batch one;
+  one.run({"m/SCEN"});
+  EXPECT_EQ(batch.run({"m/SCEN", "m/TWO"}), kCompilationFailed);
+  EXPECT_EQ(library_opens(batch), library_opens(one));  // the search, the reading
+  EXPECT_EQ(batch.out, std::string(kReport) + kReport);
+
+  Batch broken;
+  broken.files.put("TOLK.LIB", "1=6\n***\n");  // table 1 ends after its first row
+  EXPECT_EQ(broken.run({"m/SCEN", "m/SCEN"}), kRunAborted);
+  std::string line = broken.err.substr(0, broken.err.find('\n') + 1);
+  EXPECT_NE(line.find("TOLK.LIB line 2: table 1 ends before row 2"), std::string::npos) << broken.err;
+  EXPECT_EQ(broken.err, line + line);
+  EXPECT_EQ(broken.files.content("m/SCEN.DEF"), kSource);
+}
+
 TEST(BatchRun, WithoutALibraryNothingIsCompiled) {
   Batch batch;
   batch.settings.library_places = {"TOLK.LIB", "/inst/TOLK.LIB"};

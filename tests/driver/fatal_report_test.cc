@@ -34,7 +34,7 @@ TEST(FatalReport, PrintsTheReportAndDeletesTheWorkFiles) {
   rig.folder.write("TMP1.$", "x");
   rig.folder.write("TMP2.$", "y");
   rig.folder.write("TMP3.$", "z");
-  rig.ctx.CURFILE = "/m/SCEN.MPR";
+  rig.ctx.run.CURFILE = "/m/SCEN.MPR";
   rig.ctx.console.move(10, 1);
   rig.ctx.console.show("Importing map data.....      ");
   fatal_report(rig.ctx, FatalError{53, ""});

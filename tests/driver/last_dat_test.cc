@@ -39,7 +39,7 @@ TEST(LastDat, WritesTheValuesBackSoTheyReadTheSame) {
 TEST(LastDat, MissingFileGivesEmptyValues) {
   testing::Rig rig("");
   EXPECT_EQ(read_last_dat(rig.ctx), LastValues{});
-  EXPECT_EQ(rig.ctx.CURFILE, "LAST.DAT");
+  EXPECT_EQ(rig.ctx.run.CURFILE, "LAST.DAT");
 }
 
 }  // namespace

@@ -54,10 +54,10 @@ class Lines {
     return testing::statement_line(rig_.ctx, fields) + "\n";
   }
   std::string note(long column, long message, const std::string& suffix = "") const {
-    return annotation_line(rig_.ctx, column, rig_.ctx.MSG[message] + suffix) + "\n";
+    return annotation_line(rig_.ctx, column, rig_.ctx.lib->MSG[message] + suffix) + "\n";
   }
   std::string warn(long column, long message, const std::string& suffix = "") const {
-    return warning_line(annotation_line(rig_.ctx, column, rig_.ctx.MSG[message] + suffix)) +
+    return warning_line(annotation_line(rig_.ctx, column, rig_.ctx.lib->MSG[message] + suffix)) +
            "\n";
   }
   // "[Basic]" and "[TOLK]" with `statements`.

@@ -44,12 +44,12 @@ std::string num(long n) { return std::to_string(n); }
 // The names of the library's tables that statements write.
 struct Names {
   explicit Names(const Context& c) {
-    for (long i = 0; i <= 19; i++) owners.push_back(c.HNAM[i]);
+    for (long i = 0; i <= 19; i++) owners.push_back(c.lib->HNAM[i]);
     for (long i = 0; i <= 139; i++) {
-      long category = static_cast<long>(c.TYCAT[i]) / 100;
+      long category = static_cast<long>(c.lib->TYCAT[i]) / 100;
       if (category < 1 || category > 5) continue;
-      std::vector<std::string> both = {c.TYNAM[i]};
-      if (c.TYNAM2[i] != c.TYNAM[i]) both.push_back(c.TYNAM2[i]);
+      std::vector<std::string> both = {c.lib->TYNAM[i]};
+      if (c.lib->TYNAM2[i] != c.lib->TYNAM[i]) both.push_back(c.lib->TYNAM2[i]);
       for (const std::string& name : both) {
         types[category].push_back(name);
         // Structures stand at rows equal to their numbers: 37 to 42 are the
@@ -57,16 +57,16 @@ struct Names {
         if (category == 1 && (i % 100 < 37 || i % 100 > 42)) buildings.push_back(name);
         if (category == 1 && i % 100 <= 31) first_structures.push_back(name);
       }
-      game_types[category].push_back(c.TYNAM[i]);
+      game_types[category].push_back(c.lib->TYNAM[i]);
     }
     for (long i = 0; i <= 22; i++)
-      if (!c.MNAM[i].empty()) orders.push_back(c.MNAM[i]), order_texts.push_back(c.MTXT[i]);
-    for (long i = 0; i <= 15; i++) directions.push_back(c.DNAM[i]);
-    for (long i = 17; i <= c.DNAM.upper() && !c.DNAM[i].empty(); i++) positions.push_back(c.DNAM[i]);
-    for (long i = 0; i <= 7; i++) weapons.push_back(c.L8NAM[i]);
-    for (long i = 1; i <= 11; i++) targets.push_back(c.L10NAM[i]);
-    for (long i = 0; i <= 8; i++) formations.push_back(c.L11NAM[i]);
-    for (long i = 0; i <= 19; i++) houses.push_back(c.HTXT[i]);
+      if (!c.lib->MNAM[i].empty()) orders.push_back(c.lib->MNAM[i]), order_texts.push_back(c.lib->MTXT[i]);
+    for (long i = 0; i <= 15; i++) directions.push_back(c.lib->DNAM[i]);
+    for (long i = 17; i <= c.lib->DNAM.upper() && !c.lib->DNAM[i].empty(); i++) positions.push_back(c.lib->DNAM[i]);
+    for (long i = 0; i <= 7; i++) weapons.push_back(c.lib->L8NAM[i]);
+    for (long i = 1; i <= 11; i++) targets.push_back(c.lib->L10NAM[i]);
+    for (long i = 0; i <= 8; i++) formations.push_back(c.lib->L11NAM[i]);
+    for (long i = 0; i <= 19; i++) houses.push_back(c.lib->HTXT[i]);
   }
   std::vector<std::string> owners, houses, orders, order_texts, directions, positions,
       weapons, targets, formations;
@@ -180,7 +180,7 @@ class Generator {
     return text + "\n";
   }
 
-  std::string kw(long k) const { return c_.KW[k]; }
+  std::string kw(long k) const { return c_.lib->KW[k]; }
 
   std::string statements() {
     std::string text;
@@ -296,7 +296,7 @@ class Generator {
 
   // Columns 4 to 7 (and 8 to 11) of an event of `row`.
   std::vector<std::string> event_argument(long row) {
-    switch (c_.EKND[row]) {
+    switch (c_.lib->EKND[row]) {
       case 1: return {r_.one_in(2) ? "" : owner()};
       case 2:
       case 4:
@@ -317,16 +317,16 @@ class Generator {
 
   std::string event(const std::string& keyword) {
     long row = r_.between(0, 32);
-    if (c_.EKND[row] == 9 && team_names_.empty() && !mistake(5)) row = kTime;
+    if (c_.lib->EKND[row] == 9 && team_names_.empty() && !mistake(5)) row = kTime;
     std::vector<std::string> argument = event_argument(row);
-    return line({"", keyword, c_.ENAM[row], argument[0]});
+    return line({"", keyword, c_.lib->ENAM[row], argument[0]});
   }
 
   // An action of `row` and its argument, laid out.
   std::string action(long row) {
-    std::vector<std::string> f = {"", kw(kKwAction), c_.ANAM[row]};
+    std::vector<std::string> f = {"", kw(kKwAction), c_.lib->ANAM[row]};
     std::string comment;
-    switch (c_.AKND[row]) {
+    switch (c_.lib->AKND[row]) {
       case 1: f.push_back(r_.one_in(2) ? "" : owner()); break;
       case 2: f.push_back(team_name()); break;
       case 3: {
@@ -378,7 +378,7 @@ class Generator {
     for (long a = 0; a < actions; a++) {
       long row = r_.between(0, 36);
       // Without team types an action that takes one names none.
-      if (c_.AKND[row] == 2 && team_names_.empty() && !mistake(5)) row = kRevealAll;
+      if (c_.lib->AKND[row] == 2 && team_names_.empty() && !mistake(5)) row = kRevealAll;
       text += action(row);
     }
     return text;
@@ -394,8 +394,8 @@ class Generator {
 
   std::string step() {
     long row = r_.between(0, 16);
-    std::vector<std::string> f = {"", kw(kKwStep), c_.TMNAM[row]};
-    switch (c_.TMKND[row]) {
+    std::vector<std::string> f = {"", kw(kKwStep), c_.lib->TMNAM[row]};
+    switch (c_.lib->TMKND[row]) {
       case 1: f.push_back(r_.one_in(2) ? "" : owner()); break;
       case 2:
       case 4: {

@@ -52,8 +52,8 @@ MissionRun::MissionRun(const std::string& library, const std::string& source,
   std::unique_ptr<Console> console = make_console(out, in, false);
   Context ctx(*console, files);
   status = run_compiler(ctx);
-  errors = ctx.NERR;
-  warnings = ctx.NWARN;
+  errors = ctx.diag.NERR;
+  warnings = ctx.diag.NWARN;
   transcript = out.str();
   new_source = files.content("m/SCEN.DEF");
   mission = files.content("m/SCEN.INI");

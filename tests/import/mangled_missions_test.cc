@@ -46,12 +46,12 @@ std::string mangled(const std::string& text, uint64_t seed, uint64_t rate) {
 bool game_check_message(const Context& ctx, const std::string& error) {
   // A passed-through line that the mangling made longer than the record
   // store keeps is reported as cut, beside the game's own limit.
-  if (error == ctx.MSG[kMsgLineCut]) return true;
+  if (error == ctx.lib->MSG[kMsgLineCut]) return true;
   // (Not the warnings 49 to 57, nor 58: the import names no cell that lies
   // elsewhere.)
   for (long n = kMsgGameLineTooLong; n <= kMsgGameMovie; n++) {
     if (n > kMsgGameFrameBorder && n <= kMsgGameNamedCellElsewhere) continue;
-    const std::string& message = ctx.MSG[n];
+    const std::string& message = ctx.lib->MSG[n];
     if (error == message || error.rfind(message + " ", 0) == 0) return true;
   }
   return false;

@@ -99,19 +99,19 @@ class Generator {
   // The rows of the library that the mission may use.
   void choose_library_rows() {
     for (long row = 0; row <= kLastEventRow; row++)
-      if (!event_word(ctx_, row).empty() && ctx_.EKND[row] != 6 && ctx_.EKND[row] != 8)
+      if (!event_word(ctx_, row).empty() && ctx_.lib->EKND[row] != 6 && ctx_.lib->EKND[row] != 8)
         events_.push_back(row);
     for (long row = 0; row <= kLastActionRow; row++)
       if (!action_word(ctx_, row).empty()) actions_.push_back(row);
     for (long row = 0; row <= kLastTeamMissionRow; row++)
-      if (!mission_word(ctx_, row).empty() && ctx_.TMKND[row] != 6 && row != 6)
+      if (!mission_word(ctx_, row).empty() && ctx_.lib->TMKND[row] != 6 && row != 6)
         missions_.push_back(row);
     for (long row = 0; row <= kLastOwnerRow; row++)
       if (!owner_word(ctx_, row).empty()) houses_.push_back(row);
     for (long row = 0; row <= kLastOrderRow; row++)
       if (!order_word(ctx_, row).empty()) orders_.push_back(row);
     for (long row = 0; row <= kLastObjectTypeRow; row++) {
-      long digit = whole_part(ctx_.TYCAT[row] / 100.0);
+      long digit = whole_part(ctx_.lib->TYCAT[row] / 100.0);
       if (digit >= 1 && digit <= 5) types_[digit].push_back(row);
     }
     // The game turns a wall placed as a structure into overlay and may crash.
@@ -129,7 +129,7 @@ class Generator {
   // `low` when none lies in both.
   long game_number(long game, long low, long high) {
     if (!game_row(ctx_, game)) return r_.in(low, high);
-    long lo = static_cast<long>(ctx_.GAMELO[game]), hi = static_cast<long>(ctx_.GAMEHI[game]);
+    long lo = static_cast<long>(ctx_.lib->game.GAMELO[game]), hi = static_cast<long>(ctx_.lib->game.GAMEHI[game]);
     std::vector<std::pair<long, long>> pieces;
     if (lo <= hi) pieces = {{lo, hi}};
     else pieces = {{lo, 255}, {0, hi}};
@@ -198,7 +198,7 @@ class Generator {
   std::vector<Slot> event() {
     for (;;) {
       long row = r_.pick(events_);
-      long kind = ctx_.EKND[row];
+      long kind = ctx_.lib->EKND[row];
       Slot team = number(-1), data = number(-1);
       switch (kind) {
         case 1: data = number(r_.pick(houses_)); break;
@@ -225,7 +225,7 @@ class Generator {
     for (;;) {
       long row = r_.pick(actions_);
       Slot team = number(-1), trigger = number(-1), data = number(-1);
-      switch (ctx_.AKND[row]) {
+      switch (ctx_.lib->AKND[row]) {
         case 1: data = number(r_.pick(houses_)); break;
         case 2:
           if (teams_.empty()) continue;
@@ -293,7 +293,7 @@ class Generator {
     for (long k = 0; k < steps; k++) {
       long row = r_.pick(missions_);
       Slot argument = number(0);
-      switch (ctx_.TMKND[row]) {
+      switch (ctx_.lib->TMKND[row]) {
         case 1: argument = number(r_.pick(houses_)); break;
         case 2:
           if (waypoints_.empty()) { k--; continue; }
@@ -437,7 +437,7 @@ class Generator {
     size_t members = static_cast<size_t>(v[7].value);
     text += "," + value(v[7]);
     for (size_t k = 0; k < members; k++)
-      text += "," + mixed_case(r_, ctx_.TYNAM[v[8 + 2 * k].value]) + ":" + value(v[9 + 2 * k]);
+      text += "," + mixed_case(r_, ctx_.lib->TYNAM[v[8 + 2 * k].value]) + ":" + value(v[9 + 2 * k]);
     size_t at = 8 + 2 * members;
     size_t steps = static_cast<size_t>(v[at].value);
     text += "," + value(v[at]);
@@ -454,9 +454,9 @@ class Generator {
     return mixed_case(r_, triggers_[static_cast<size_t>(t)].key);
   }
 
-  std::string house_text() { return mixed_case(r_, ctx_.HTXT[r_.pick(houses_)]); }
-  std::string type_text(long category) { return mixed_case(r_, ctx_.TYNAM[r_.pick(types_[category])]); }
-  std::string order_text() { return mixed_case(r_, ctx_.MTXT[r_.pick(orders_)]); }
+  std::string house_text() { return mixed_case(r_, ctx_.lib->HTXT[r_.pick(houses_)]); }
+  std::string type_text(long category) { return mixed_case(r_, ctx_.lib->TYNAM[r_.pick(types_[category])]); }
+  std::string order_text() { return mixed_case(r_, ctx_.lib->MTXT[r_.pick(orders_)]); }
   std::string facing() { return std::to_string(16 * r_.in(0, 15)); }
 
   void objects(std::string& out) {
@@ -471,7 +471,7 @@ class Generator {
         std::string strength = std::to_string(r_.in(0, 256));
         std::string name = section;
         if (name == "STRUCTURES") {
-          s += mixed_case(r_, ctx_.TYNAM[r_.pick(placed_structures_)]) + "," + strength + "," +
+          s += mixed_case(r_, ctx_.lib->TYNAM[r_.pick(placed_structures_)]) + "," + strength + "," +
                std::to_string(cell()) + "," + facing() + "," + object_trigger(carried);
           if (r_.chance(80)) s += "," + std::to_string(r_.in(0, 1)) + "," + std::to_string(r_.in(0, 1));
         } else if (name == "INFANTRY") {
@@ -510,8 +510,8 @@ class Generator {
 
   std::string text() {
     std::string out = "; a generated mission\n[Basic]\nName=Generated\nPlayer=" +
-                      ctx_.HTXT[r_.pick(houses_)] + "\nNewINIFormat=3\n";
-    out += "\n[" + ctx_.HTXT[r_.pick(houses_)] + "]\nCredits=" + std::to_string(r_.in(0, 100)) +
+                      ctx_.lib->HTXT[r_.pick(houses_)] + "\nNewINIFormat=3\n";
+    out += "\n[" + ctx_.lib->HTXT[r_.pick(houses_)] + "]\nCredits=" + std::to_string(r_.in(0, 100)) +
            "\nEdge=North\n";
     if (r_.chance(30)) out += "\n[AIRCRAFT]\n0=Greece,HELI,256,5000,0,Guard\n";
     out += "\n[Map]\nTheater=TEMPERATE\nX=40\nY=40\nWidth=48\nHeight=48\n";

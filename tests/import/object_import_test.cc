@@ -17,7 +17,7 @@ TEST(StrengthPercentage, EveryStrengthHasAPercentageThatCompilesIntoIt) {
   for (long strength = 0; strength <= 256; strength++) {
     std::string text = strength_percentage(rig.ctx, strength);
     ASSERT_FALSE(text.empty()) << strength;
-    EXPECT_LE(static_cast<long>(text.size()), rig.ctx.COLW[8]);
+    EXPECT_LE(static_cast<long>(text.size()), rig.ctx.lib->COLW[8]);
     EXPECT_EQ(whole_part(text_value(text) * scale + 0.5), strength) << text;
   }
   EXPECT_EQ(strength_percentage(rig.ctx, 256), "100");

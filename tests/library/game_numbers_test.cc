@@ -20,6 +20,8 @@ TEST(GameNumbers, AtoiAndTheWholeValueIntegers) {
       {"1Fh", 1, 31},           {"1FH", 1, 31},      {"$ff", 0, 255},
       {"-10h", -10, -16},       {"99999999999999999999", INT32_MAX, INT32_MAX},
       {"-99999999999", -INT32_MAX, -INT32_MAX}, {"$FFFFFFFFFF", 0, INT32_MAX},
+      // C's atoi passes over every white space character before the number.
+      {"\v12", 12, 12},        {"\f\r\n 7", 7, 7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -56,16 +56,16 @@ int load_failure(testing::Rig& rig, const std::string& text,
 
 TEST(LibraryFile, LoadsTheSmallLibrary) {
   testing::Rig rig;
-  EXPECT_EQ(rig.ctx.KW[8], "ITEM");
-  EXPECT_EQ(rig.ctx.SNAM[36], "[TOLK]");
+  EXPECT_EQ(rig.ctx.lib->KW[8], "ITEM");
+  EXPECT_EQ(rig.ctx.lib->SNAM[36], "[TOLK]");
   EXPECT_EQ(find_section(rig.ctx, "[Trigs]"), 23);
   EXPECT_EQ(find_section(rig.ctx, "[trigs]"), 0);
-  EXPECT_EQ(rig.ctx.DEFORDER, "GUARD");
-  EXPECT_EQ(rig.ctx.COLS[3], 13);
-  EXPECT_EQ(rig.ctx.COLS[12], 73);
-  EXPECT_EQ(rig.ctx.WP.upper(), 30);
-  EXPECT_EQ(rig.ctx.WP[30], -1);
-  EXPECT_EQ(rig.ctx.TNAM.upper(), 20);
+  EXPECT_EQ(rig.ctx.lib->DEFORDER, "GUARD");
+  EXPECT_EQ(rig.ctx.lib->COLS[3], 13);
+  EXPECT_EQ(rig.ctx.lib->COLS[12], 73);
+  EXPECT_EQ(rig.ctx.names.WP.upper(), 30);
+  EXPECT_EQ(rig.ctx.names.WP[30], -1);
+  EXPECT_EQ(rig.ctx.names.TNAM.upper(), 20);
 }
 
 TEST(LibraryFile, MissingLibraryLoadsNothing) {
@@ -87,15 +87,15 @@ TEST(LibraryFile, CommentsBlanksAndTableEnds) {
           "6=c,d\n"},
       {8, "4=FIRST\n4=second\n"},
   })), 0);
-  EXPECT_EQ(rig.ctx.KW[1], "EVENT");
-  EXPECT_EQ(rig.ctx.KW[3], "ITEM");
-  EXPECT_EQ(rig.ctx.KW[4], " ACTION");
-  EXPECT_EQ(rig.ctx.KW[0], "");  // the blank-then-";" line stored index 0
-  EXPECT_EQ(rig.ctx.HTXT[5], "a");
-  EXPECT_EQ(rig.ctx.HNAM[5], "B");
-  EXPECT_EQ(rig.ctx.HNAM[6], "D");  // "***" behind blanks did not end table 7
-  EXPECT_EQ(rig.ctx.L8NAM[4], "SECOND");
-  EXPECT_EQ(rig.ctx.DEFORDER, "");
+  EXPECT_EQ(rig.ctx.lib->KW[1], "EVENT");
+  EXPECT_EQ(rig.ctx.lib->KW[3], "ITEM");
+  EXPECT_EQ(rig.ctx.lib->KW[4], " ACTION");
+  EXPECT_EQ(rig.ctx.lib->KW[0], "");  // the blank-then-";" line stored index 0
+  EXPECT_EQ(rig.ctx.lib->HTXT[5], "a");
+  EXPECT_EQ(rig.ctx.lib->HNAM[5], "B");
+  EXPECT_EQ(rig.ctx.lib->HNAM[6], "D");  // "***" behind blanks did not end table 7
+  EXPECT_EQ(rig.ctx.lib->L8NAM[4], "SECOND");
+  EXPECT_EQ(rig.ctx.lib->DEFORDER, "");
 }
 
 TEST(LibraryFile, SectionSharesAndNameTables) {
@@ -103,18 +103,18 @@ TEST(LibraryFile, SectionSharesAndNameTables) {
   ASSERT_EQ(load_failure(rig, library({{2, "0=[A],3\n1=[B],5\n2=[Trigs],0\n" +
                                                rows(3, 36, ",0")}})),
             0);
-  EXPECT_EQ(rig.ctx.SBEG[0], 1);
-  EXPECT_EQ(rig.ctx.SBEG[1], 4);
-  EXPECT_EQ(rig.ctx.SBEG[2], 9);
-  EXPECT_EQ(rig.ctx.SBEG[3], 9);
-  EXPECT_EQ(rig.ctx.SPOS[0], 0);
-  EXPECT_EQ(rig.ctx.SPOS[1], 3);
-  EXPECT_EQ(rig.ctx.SPOS[2], 8);
-  EXPECT_EQ(rig.ctx.SPOS[3], 8);
+  EXPECT_EQ(rig.ctx.lib->SBEG[0], 1);
+  EXPECT_EQ(rig.ctx.lib->SBEG[1], 4);
+  EXPECT_EQ(rig.ctx.lib->SBEG[2], 9);
+  EXPECT_EQ(rig.ctx.lib->SBEG[3], 9);
+  EXPECT_EQ(rig.ctx.store.SPOS[0], 0);
+  EXPECT_EQ(rig.ctx.store.SPOS[1], 3);
+  EXPECT_EQ(rig.ctx.store.SPOS[2], 8);
+  EXPECT_EQ(rig.ctx.store.SPOS[3], 8);
   // "[Trigs]" has no records; "[Waypoints]" is not named, so it takes the
   // share of section 0.
-  EXPECT_EQ(rig.ctx.TNAM.upper(), 0);
-  EXPECT_EQ(rig.ctx.WP.upper(), 3);
+  EXPECT_EQ(rig.ctx.names.TNAM.upper(), 0);
+  EXPECT_EQ(rig.ctx.names.WP.upper(), 3);
 }
 
 TEST(LibraryFile, NumbersWrapAndRound) {
@@ -125,12 +125,12 @@ TEST(LibraryFile, NumbersWrapAndRound) {
       {12, "0=-2,x\n"},
       {16, "2.5=1,two\n3.5=1,four\n"},
   })), 0);
-  EXPECT_EQ(rig.ctx.EKND[0], 254);
-  EXPECT_FLOAT_EQ(rig.ctx.DCOL[0], 0.5f);
-  EXPECT_EQ(rig.ctx.DNAM[0], "N");
-  EXPECT_EQ(rig.ctx.DEFORDER, "SLEEP");  // the last line, not the highest index
-  EXPECT_EQ(rig.ctx.MSG[2], "two");
-  EXPECT_EQ(rig.ctx.MSG[4], "four");
+  EXPECT_EQ(rig.ctx.lib->EKND[0], 254);
+  EXPECT_FLOAT_EQ(rig.ctx.lib->DCOL[0], 0.5f);
+  EXPECT_EQ(rig.ctx.lib->DNAM[0], "N");
+  EXPECT_EQ(rig.ctx.lib->DEFORDER, "SLEEP");  // the last line, not the highest index
+  EXPECT_EQ(rig.ctx.lib->MSG[2], "two");
+  EXPECT_EQ(rig.ctx.lib->MSG[4], "four");
 }
 
 TEST(LibraryFile, EndingEarlyIsInputPastEnd) {
@@ -138,7 +138,7 @@ TEST(LibraryFile, EndingEarlyIsInputPastEnd) {
   std::string text = library({});
   text.resize(text.size() - 4);  // drop the sixteenth "***"
   EXPECT_EQ(load_failure(rig, text), kInputPastEnd);
-  EXPECT_EQ(rig.ctx.CURFILE, "");
+  EXPECT_EQ(rig.ctx.run.CURFILE, "");
 }
 
 TEST(LibraryFile, IndexOutsideItsTableEndsTheRun) {
@@ -197,8 +197,8 @@ TEST(LibraryFile, ValuesThatMakeNoSenseEndTheRun) {
                                        {2, "0=[A],0\n1=[B],1048576\n" +
                                                rows(2, 36, ",0")}})),
             0);
-  EXPECT_EQ(rig.ctx.COLS[12], 79);
-  EXPECT_EQ(rig.ctx.SPOS[2], 1048576);
+  EXPECT_EQ(rig.ctx.lib->COLS[12], 79);
+  EXPECT_EQ(rig.ctx.store.SPOS[2], 1048576);
 }
 
 TEST(LibraryFile, ColumnsAndSectionsOutOfOrderOrLeftOutEndTheRun) {
@@ -256,17 +256,17 @@ TEST(LibraryFile, TheGameChecksFollowTheSixteenthTable) {
     SCOPED_TRACE(c.after);
     testing::Rig rig("");
     ASSERT_EQ(load_failure(rig, library({}) + c.after), 0);
-    EXPECT_EQ(rig.ctx.game_checks, c.checks);
-    EXPECT_EQ(rig.ctx.GAMEON[2], c.checks ? 1 : 0);
+    EXPECT_EQ(rig.ctx.lib->game.present, c.checks);
+    EXPECT_EQ(rig.ctx.lib->game.GAMEON[2], c.checks ? 1 : 0);
   }
   testing::Rig rig("");
   ASSERT_EQ(load_failure(rig, library({}) + "2=0,79\n20=-2147483648,2147483647\n701=1\n"), 0);
-  EXPECT_EQ(rig.ctx.GAMEHI[2], 79);
+  EXPECT_EQ(rig.ctx.lib->game.GAMEHI[2], 79);
   // Kept in double precision: the bounds of a 32-bit number stay exact.
-  EXPECT_EQ(rig.ctx.GAMELO[20], -2147483648.0);
-  EXPECT_EQ(rig.ctx.GAMEHI[20], 2147483647.0);
-  EXPECT_EQ(rig.ctx.GAMEON[701], 1);
-  EXPECT_EQ(rig.ctx.GAMEON[700], 0);
+  EXPECT_EQ(rig.ctx.lib->game.GAMELO[20], -2147483648.0);
+  EXPECT_EQ(rig.ctx.lib->game.GAMEHI[20], 2147483647.0);
+  EXPECT_EQ(rig.ctx.lib->game.GAMEON[701], 1);
+  EXPECT_EQ(rig.ctx.lib->game.GAMEON[700], 0);
 
   std::string detail;
   std::string tables = library({});

@@ -18,7 +18,7 @@ class LineSplitter : public ::testing::Test {
     for (long k = 0; k <= 80; k++) {
       auto it = fields.find(k);
       std::string expected = it == fields.end() ? "" : it->second;
-      EXPECT_EQ(rig_.ctx.F[k], expected) << "line '" << line << "' field " << k;
+      EXPECT_EQ(rig_.ctx.split_fields[k], expected) << "line '" << line << "' field " << k;
     }
   }
   testing::Rig rig_{""};
@@ -53,9 +53,9 @@ TEST_F(LineSplitter, DropsValuesBeyondTheLastFieldButKeepsTheComment) {
   for (int v = 1; v <= 85; v++) line += (v > 1 ? "," : "") + std::to_string(v);
   line += ";tail";
   split_key_line(rig_.ctx, line);
-  EXPECT_EQ(rig_.ctx.F[1], "1");
-  EXPECT_EQ(rig_.ctx.F[79], "79");
-  EXPECT_EQ(rig_.ctx.F[80], "tail");
+  EXPECT_EQ(rig_.ctx.split_fields[1], "1");
+  EXPECT_EQ(rig_.ctx.split_fields[79], "79");
+  EXPECT_EQ(rig_.ctx.split_fields[80], "tail");
 }
 
 }  // namespace

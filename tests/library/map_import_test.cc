@@ -14,7 +14,7 @@ namespace {
 // The lines read back from section s (each record ends a line here).
 std::vector<std::string> lines(Context& ctx, long s) {
   std::vector<std::string> out;
-  for (long r = ctx.SBEG[s]; r <= ctx.SPOS[s]; r++) {
+  for (long r = ctx.lib->SBEG[s]; r <= ctx.store.SPOS[s]; r++) {
     std::string text = read_record(ctx, r).text;
     out.push_back(text.erase(text.find_last_not_of(' ') + 1));
   }
@@ -24,7 +24,7 @@ std::vector<std::string> lines(Context& ctx, long s) {
 // Imports `map` as MAP.MPR of a prepared record store.
 void import(testing::Rig& rig, const std::string& map) {
   rig.folder.write("MAP.MPR", map);
-  rig.ctx.map_file = "MAP.MPR";
+  rig.ctx.run.map_file = "MAP.MPR";
   prepare_record_store(rig.ctx);
   import_map(rig.ctx);
 }
@@ -36,11 +36,11 @@ TEST(MapImport, TheMapSectionFilesSevenRecordsAndSetsTheFrame) {
   EXPECT_EQ(lines(ctx, 24),
             (std::vector<std::string>{"", "[Map]", "X=1", "Y=1", "Width=126",
                                       "Height=126", "Theater=TEMPERATE"}));
-  EXPECT_EQ(ctx.MAPX, 1);
-  EXPECT_EQ(ctx.MAPY, 1);
-  EXPECT_EQ(ctx.MAPW, 126);
-  EXPECT_EQ(ctx.MAPH, 126);
-  EXPECT_EQ(ctx.CURFILE, "TMP1.$");
+  EXPECT_EQ(ctx.frame.MAPX, 1);
+  EXPECT_EQ(ctx.frame.MAPY, 1);
+  EXPECT_EQ(ctx.frame.MAPW, 126);
+  EXPECT_EQ(ctx.frame.MAPH, 126);
+  EXPECT_EQ(ctx.run.CURFILE, "TMP1.$");
 }
 
 TEST(MapImport, OnlyTheFourSectionsAreFiledExactlyAsRead) {
@@ -79,12 +79,12 @@ TEST(MapImport, OnlyTheFourSectionsAreFiledExactlyAsRead) {
                                       "  2=BBBB", "3=CCCC"}));
   EXPECT_EQ(lines(ctx, 28), (std::vector<std::string>{"", "[TERRAIN]", "130=T01"}));
   EXPECT_EQ(lines(ctx, 34), (std::vector<std::string>{"", "[OverlayPack]", "1=DDDD"}));
-  EXPECT_EQ(ctx.SPOS[0], 0);
-  EXPECT_EQ(ctx.SPOS[25], ctx.SBEG[25] - 1);
-  EXPECT_EQ(ctx.MAPX, 2);
-  EXPECT_EQ(ctx.MAPY, 3);
-  EXPECT_EQ(ctx.MAPW, 0);
-  EXPECT_EQ(ctx.MAPH, 0);
+  EXPECT_EQ(ctx.store.SPOS[0], 0);
+  EXPECT_EQ(ctx.store.SPOS[25], ctx.lib->SBEG[25] - 1);
+  EXPECT_EQ(ctx.frame.MAPX, 2);
+  EXPECT_EQ(ctx.frame.MAPY, 3);
+  EXPECT_EQ(ctx.frame.MAPW, 0);
+  EXPECT_EQ(ctx.frame.MAPH, 0);
 }
 
 TEST(MapImport, AFrameOffTheMapEndsTheRunNamingItsLine) {
@@ -115,18 +115,18 @@ TEST(MapImport, AFrameOffTheMapEndsTheRunNamingItsLine) {
   // The whole map fits, and so does a frame of nothing behind its last cell.
   testing::Rig whole;
   import(whole, "[Map]\nX=0\nY=0\nWidth=128\nHeight=128\n");
-  EXPECT_EQ(whole.ctx.MAPW, 128);
+  EXPECT_EQ(whole.ctx.frame.MAPW, 128);
   testing::Rig nothing;
   import(nothing, "[Map]\nX=128\nY=128\n");
-  EXPECT_EQ(nothing.ctx.MAPX, 128);
+  EXPECT_EQ(nothing.ctx.frame.MAPX, 128);
 }
 
 TEST(MapImport, AMissingMapIsFailure53NamingTheMap) {
   testing::Rig rig;
-  rig.ctx.map_file = rig.folder.file("NONE.MPR");
+  rig.ctx.run.map_file = rig.folder.file("NONE.MPR");
   prepare_record_store(rig.ctx);
   testing::expect_failure(kFileNotFound, [&] { import_map(rig.ctx); });
-  EXPECT_EQ(rig.ctx.CURFILE, rig.folder.file("NONE.MPR"));
+  EXPECT_EQ(rig.ctx.run.CURFILE, rig.folder.file("NONE.MPR"));
 }
 
 }  // namespace

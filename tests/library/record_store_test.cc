@@ -18,7 +18,7 @@ namespace {
 // blanks removed) followed by "|" and its flag.
 std::vector<std::string> section(Context& ctx, long s) {
   std::vector<std::string> out;
-  for (long r = ctx.SBEG[s]; r <= ctx.SPOS[s]; r++) {
+  for (long r = ctx.lib->SBEG[s]; r <= ctx.store.SPOS[s]; r++) {
     StoredRecord record = read_record(ctx, r);
     EXPECT_EQ(record.text.size(), 79u);
     std::string text = record.text;
@@ -34,12 +34,12 @@ void file(Context& ctx, long s, const std::string& line) {
 
 TEST(RecordStore, PreparationZeroFillsTheSharesOfAFileMadeAnew) {
   testing::Rig rig;
-  long records = rig.ctx.SPOS[36];
-  ASSERT_EQ(records, rig.ctx.SBEG[36] - 1);
+  long records = rig.ctx.store.SPOS[36];
+  ASSERT_EQ(records, rig.ctx.lib->SBEG[36] - 1);
   // A longer TMP1.$ that a killed run left is removed, not reused.
   rig.folder.write("TMP1.$", std::string(128 * (records + 2), 'x'));
   prepare_record_store(rig.ctx);
-  EXPECT_EQ(rig.ctx.CURFILE, "TMP1.$");
+  EXPECT_EQ(rig.ctx.run.CURFILE, "TMP1.$");
   EXPECT_EQ(rig.folder.read("TMP1.$"), std::string(128 * records, '\0'));
 
 #ifndef _WIN32
@@ -66,10 +66,10 @@ TEST(RecordStore, SectionsAboveZeroOpenWithAnEmptyLineAndTheirHeader) {
   file(ctx, 23, "Trig2=b");
   EXPECT_EQ(section(ctx, 23),
             (std::vector<std::string>{"| ", "[Trigs]| ", "Trig1=a| ", "Trig2=b| "}));
-  EXPECT_EQ(ctx.SPOS[23], ctx.SBEG[23] + 3);
+  EXPECT_EQ(ctx.store.SPOS[23], ctx.lib->SBEG[23] + 3);
 
   file(ctx, 0, "[Custom]");
-  EXPECT_EQ(ctx.SPOS[0], 1);
+  EXPECT_EQ(ctx.store.SPOS[0], 1);
   EXPECT_EQ(section(ctx, 0), (std::vector<std::string>{"[Custom]| "}));
 
   // Records of the file: 79 text characters, the flag, the rest unused.
@@ -111,20 +111,20 @@ TEST(RecordStore, KeylineJoinsUpToTheFirstEmptyValue) {
   for (const Case& c : cases) {
     testing::Rig rig;
     prepare_record_store(rig.ctx);
-    for (size_t i = 0; i < c.values.size(); i++) rig.ctx.OUTV[i] = c.values[i];
+    for (size_t i = 0; i < c.values.size(); i++) rig.ctx.store.OUTV[i] = c.values[i];
     file_key_line(rig.ctx, 0);
     EXPECT_EQ(section(rig.ctx, 0), (std::vector<std::string>{c.line + "| "}));
-    EXPECT_EQ(rig.ctx.OUTV[0], c.values[0]);
-    for (long i = 1; i <= 60; i++) EXPECT_TRUE(rig.ctx.OUTV[i].empty());
+    EXPECT_EQ(rig.ctx.store.OUTV[0], c.values[0]);
+    for (long i = 1; i <= 60; i++) EXPECT_TRUE(rig.ctx.store.OUTV[i].empty());
   }
 
   // All sixty values are joined.
   testing::Rig rig;
   prepare_record_store(rig.ctx);
-  rig.ctx.OUTV[0] = "K";
+  rig.ctx.store.OUTV[0] = "K";
   std::string expected = "K";
   for (long i = 1; i <= 60; i++) {
-    rig.ctx.OUTV[i] = "v";
+    rig.ctx.store.OUTV[i] = "v";
     expected += (i == 1 ? "=" : ",") + std::string("v");
   }
   file_key_line(rig.ctx, 0);
@@ -139,9 +139,9 @@ TEST(RecordStore, NoSectionFilesNothing) {
   Context& ctx = rig.ctx;
   prepare_record_store(ctx);
   std::vector<long> before;
-  for (long s = 0; s <= 36; s++) before.push_back(ctx.SPOS[s]);
+  for (long s = 0; s <= 36; s++) before.push_back(ctx.store.SPOS[s]);
   file(ctx, -1, "dropped");
-  for (long s = 0; s <= 36; s++) EXPECT_EQ(ctx.SPOS[s], before[s]) << s;
+  for (long s = 0; s <= 36; s++) EXPECT_EQ(ctx.store.SPOS[s], before[s]) << s;
 }
 
 TEST(RecordStore, AReservedRecordIsOverwrittenInPlace) {
@@ -150,16 +150,16 @@ TEST(RecordStore, AReservedRecordIsOverwrittenInPlace) {
   prepare_record_store(ctx);
   file(ctx, 33, "Player=GoodGuy");
   long placeholder = reserve_record(ctx, 33);
-  EXPECT_EQ(placeholder, ctx.SBEG[33] + 3);
+  EXPECT_EQ(placeholder, ctx.lib->SBEG[33] + 3);
   file(ctx, 33, "000=a");
-  long end = ctx.SPOS[33];
+  long end = ctx.store.SPOS[33];
   overwrite_record(ctx, 33, placeholder, "Count=001");
-  EXPECT_EQ(ctx.SPOS[33], end);
+  EXPECT_EQ(ctx.store.SPOS[33], end);
   EXPECT_EQ(section(ctx, 33),
             (std::vector<std::string>{"| ", "[Base]| ", "Player=GoodGuy| ",
                                       "Count=001| ", "000=a| "}));
   // A record outside the section's written records is not the section's.
-  for (long record : {ctx.SBEG[33] - 1, end + 1}) {
+  for (long record : {ctx.lib->SBEG[33] - 1, end + 1}) {
     SCOPED_TRACE(record);
     testing::expect_failure(kSubscriptOutOfRange,
                             [&] { overwrite_record(ctx, 33, record, "x"); });
@@ -197,13 +197,13 @@ TEST(RecordStore, AFullShareEndsTheRunAndNamesTheCount) {
     prepare_record_store(ctx);
     file(ctx, c.s + 1, "next");  // the first line of the following share
     for (size_t i = 0; i + 1 < c.lines.size(); i++) file(ctx, c.s, c.lines[i]);
-    long spos = ctx.SPOS[c.s];
+    long spos = ctx.store.SPOS[c.s];
     SCOPED_TRACE(c.detail);
     EXPECT_EQ(testing::expect_failure(kSubscriptOutOfRange,
                                       [&] { file(ctx, c.s, c.lines.back()); }),
               c.detail);
-    EXPECT_EQ(ctx.SPOS[c.s], spos);
-    long next = ctx.SBEG[c.s + 1];
+    EXPECT_EQ(ctx.store.SPOS[c.s], spos);
+    long next = ctx.lib->SBEG[c.s + 1];
     EXPECT_EQ(read_record(ctx, next).text, std::string(79, ' '));
     EXPECT_EQ(read_record(ctx, next + 2).text.substr(0, 5), "next ");
   }

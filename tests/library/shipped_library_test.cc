@@ -60,7 +60,7 @@ struct Shipped : ::testing::Test {
   Shipped() : rig(testing::source_tree_file("lib/TOLK.LIB")) {}
   testing::Rig rig;
   Context& c = rig.ctx;
-  long width(int column) const { return c.COLW[column]; }
+  long width(int column) const { return c.lib->COLW[column]; }
 };
 
 TEST_F(Shipped, SectionsStandAtTheirRowsWithRoomForTheLargestMission) {
@@ -81,36 +81,36 @@ TEST_F(Shipped, SectionsStandAtTheirRowsWithRoomForTheLargestMission) {
       {36, "[TOLK]", 0},
   };
   for (const auto& k : cases) {
-    EXPECT_EQ(c.SNAM[k.row], k.header) << "row " << k.row;
+    EXPECT_EQ(c.lib->SNAM[k.row], k.header) << "row " << k.row;
     EXPECT_EQ(find_section(c, k.header), k.row) << k.header;
-    EXPECT_GE(c.SCNT[k.row], k.records) << k.header;
+    EXPECT_GE(c.lib->SCNT[k.row], k.records) << k.header;
   }
-  EXPECT_EQ(c.SNAM[0], "");
+  EXPECT_EQ(c.lib->SNAM[0], "");
   std::set<std::string> headers;
   for (long s = 1; s <= 36; s++) {
-    EXPECT_TRUE(headers.insert(c.SNAM[s]).second) << "row " << s;
-    EXPECT_EQ(c.SNAM[s].front(), '[') << "row " << s;
-    EXPECT_EQ(c.SNAM[s].back(), ']') << "row " << s;
+    EXPECT_TRUE(headers.insert(c.lib->SNAM[s]).second) << "row " << s;
+    EXPECT_EQ(c.lib->SNAM[s].front(), '[') << "row " << s;
+    EXPECT_EQ(c.lib->SNAM[s].back(), ']') << "row " << s;
   }
   for (long h = 0; h < 20; h++)
     EXPECT_EQ(find_section(c, "[" + kHouses[h] + "]"), h + 2) << kHouses[h];
-  EXPECT_EQ(c.WP.upper(), c.SCNT[25]);
-  for (long s = 37; s <= 40; s++) EXPECT_EQ(c.SNAM[s], "") << "row " << s;
+  EXPECT_EQ(c.names.WP.upper(), c.lib->SCNT[25]);
+  for (long s = 37; s <= 40; s++) EXPECT_EQ(c.lib->SNAM[s], "") << "row " << s;
 }
 
 TEST_F(Shipped, KeywordsAndColumns) {
   std::set<std::string> seen;
   for (long k = 0; k <= 9; k++) {
-    const std::string& kw = c.KW[k];
+    const std::string& kw = c.lib->KW[k];
     EXPECT_FALSE(kw.empty()) << k;
     EXPECT_EQ(kw.find(' '), std::string::npos) << kw;
     EXPECT_EQ(to_upper(kw), kw);
     EXPECT_LE(static_cast<long>(kw.size()), width(2)) << kw;
     EXPECT_TRUE(seen.insert(kw).second) << kw;
   }
-  EXPECT_EQ(c.KW[8], "ITEM");
+  EXPECT_EQ(c.lib->KW[8], "ITEM");
   for (int k = 1; k <= 11; k++) EXPECT_GT(width(k), 0) << "column " << k;
-  EXPECT_LE(c.COLS[11] + c.COLW[11] - 1, 78);
+  EXPECT_LE(c.lib->COLS[11] + c.lib->COLW[11] - 1, 78);
 }
 
 // A structure line ends at its first empty value, and the game crashes on a
@@ -119,11 +119,11 @@ TEST_F(Shipped, ColumnDefaultsCompleteEveryObjectLine) {
   bool column10 = false;
   long end = -1;
   for (long i = 0; i <= 30; i++) {
-    if (c.CDFCOL[i] == 0) {
+    if (c.lib->CDFCOL[i] == 0) {
       end = i;
       break;
     }
-    if (c.CDFKW[i] == 8 && c.CDFCOL[i] == 10 && !c.CDFTXT[i].empty())
+    if (c.lib->CDFKW[i] == 8 && c.lib->CDFCOL[i] == 10 && !c.lib->CDFTXT[i].empty())
       column10 = true;
   }
   EXPECT_GE(end, 0);
@@ -153,7 +153,7 @@ TEST(ShippedLibrary, EmptyColumnsStillGiveCompleteLines) {
   source += m.st({"GREECE", "TEAM", "T"}) + m.st({"", "MEMBER", "APC"}) +
             m.st({"", "STEP", "DEPLOY"});
   m.compile(source);
-  EXPECT_EQ(m.ctx.NERR, 0);
+  EXPECT_EQ(m.ctx.diag.NERR, 0);
   static const struct {
     const char* section;
     size_t values;
@@ -173,12 +173,12 @@ TEST(ShippedLibrary, EmptyColumnsStillGiveCompleteLines) {
 // blanks), walked by the second pass's own order check; 0 when one is not
 // allowed.
 long order_state(Context& c, const std::string& statements) {
-  c.ORD = 1;
+  c.reader.ORD = 1;
   for (const std::string& kw : words(statements)) {
-    c.FLD[2] = kw;
+    c.statement.FLD[2] = kw;
     check_order(c);
   }
-  return c.ORD;
+  return c.reader.ORD;
 }
 
 bool unfinished(long state) { return ends_inside_group(state); }
@@ -187,10 +187,10 @@ TEST_F(Shipped, OrderRulesAllowTheGroupsAndNothingElse) {
   // The rules fill rows 0 to n - 1 sorted by state; the rows after them are
   // empty, and row 31 is the last one that the check reads.
   long n = 0;
-  while (n <= 40 && c.SEQST[n] > 0) n++;
+  while (n <= 40 && c.lib->SEQST[n] > 0) n++;
   EXPECT_LE(n, 32);
-  for (long i = 1; i < n; i++) EXPECT_LE(c.SEQST[i - 1], c.SEQST[i]) << "row " << i;
-  for (long i = n; i <= 40; i++) EXPECT_EQ(c.SEQST[i], 0) << "row " << i;
+  for (long i = 1; i < n; i++) EXPECT_LE(c.lib->SEQST[i - 1], c.lib->SEQST[i]) << "row " << i;
+  for (long i = n; i <= 40; i++) EXPECT_EQ(c.lib->SEQST[i], 0) << "row " << i;
 
   static const char* complete[] = {
       "",
@@ -230,33 +230,33 @@ TEST_F(Shipped, OrderRulesAllowTheGroupsAndNothingElse) {
 TEST_F(Shipped, DirectionsAndNamedPositions) {
   std::set<std::string> names;
   long h = 0;
-  for (; h <= 100 && !c.DNAM[h].empty(); h++) {
-    EXPECT_GE(c.DROW[h], 0) << c.DNAM[h];
-    EXPECT_LE(c.DROW[h], 1) << c.DNAM[h];
-    EXPECT_GE(c.DCOL[h], 0) << c.DNAM[h];
-    EXPECT_LE(c.DCOL[h], 1) << c.DNAM[h];
-    EXPECT_LE(static_cast<long>(c.DNAM[h].size()) + 1, width(5)) << "@" << c.DNAM[h];
-    EXPECT_EQ(c.DNAM[h].find_first_of("; "), std::string::npos) << c.DNAM[h];
+  for (; h <= 100 && !c.lib->DNAM[h].empty(); h++) {
+    EXPECT_GE(c.lib->DROW[h], 0) << c.lib->DNAM[h];
+    EXPECT_LE(c.lib->DROW[h], 1) << c.lib->DNAM[h];
+    EXPECT_GE(c.lib->DCOL[h], 0) << c.lib->DNAM[h];
+    EXPECT_LE(c.lib->DCOL[h], 1) << c.lib->DNAM[h];
+    EXPECT_LE(static_cast<long>(c.lib->DNAM[h].size()) + 1, width(5)) << "@" << c.lib->DNAM[h];
+    EXPECT_EQ(c.lib->DNAM[h].find_first_of("; "), std::string::npos) << c.lib->DNAM[h];
     if (h != 16) {
-      EXPECT_TRUE(names.insert(c.DNAM[h]).second) << c.DNAM[h];
+      EXPECT_TRUE(names.insert(c.lib->DNAM[h]).second) << c.lib->DNAM[h];
     }
     if (h < 16) {
-      EXPECT_LE(static_cast<long>(c.DNAM[h].size()), width(9)) << c.DNAM[h];
+      EXPECT_LE(static_cast<long>(c.lib->DNAM[h].size()), width(9)) << c.lib->DNAM[h];
     }
   }
   EXPECT_GT(h, 17) << "the 16 facings, entry 16 and named positions";
   // Entry 16 stands for facings from 248 on: north again.
-  EXPECT_EQ(c.DNAM[16], c.DNAM[0]);
-  EXPECT_EQ(c.DROW[16], c.DROW[0]);
-  EXPECT_EQ(c.DCOL[16], c.DCOL[0]);
+  EXPECT_EQ(c.lib->DNAM[16], c.lib->DNAM[0]);
+  EXPECT_EQ(c.lib->DROW[16], c.lib->DROW[0]);
+  EXPECT_EQ(c.lib->DCOL[16], c.lib->DCOL[0]);
   // The facings run clockwise from north around the frame: north is the
   // middle of the top row, east the middle of the right column, and so on.
   static const struct { long row; float drow, dcol; } compass[] = {
       {0, 0, 0.5f}, {2, 0, 1}, {4, 0.5f, 1}, {6, 1, 1},
       {8, 1, 0.5f}, {10, 1, 0}, {12, 0.5f, 0}, {14, 0, 0}};
   for (const auto& k : compass) {
-    EXPECT_EQ(c.DROW[k.row], k.drow) << c.DNAM[k.row];
-    EXPECT_EQ(c.DCOL[k.row], k.dcol) << c.DNAM[k.row];
+    EXPECT_EQ(c.lib->DROW[k.row], k.drow) << c.lib->DNAM[k.row];
+    EXPECT_EQ(c.lib->DCOL[k.row], k.dcol) << c.lib->DNAM[k.row];
   }
 }
 
@@ -278,30 +278,30 @@ void expect_names(const Table<std::string>& names, long from, long to,
 
 TEST_F(Shipped, NameListsAtTheGamesNumbers) {
   long col4 = width(4);
-  expect_names(c.HNAM, 0, 19, std::min(width(1), col4), "owners");
-  for (long h = 0; h < 20; h++) EXPECT_EQ(c.HTXT[h], kHouses[h]) << "house " << h;
-  EXPECT_EQ(c.HNAM[20], "") << "the game has no house 20";
-  expect_names(c.L8NAM, 0, 7, col4, "special weapons");
-  expect_names(c.MNAM, 0, 22, std::min(width(11), col4), "orders");
+  expect_names(c.lib->HNAM, 0, 19, std::min(width(1), col4), "owners");
+  for (long h = 0; h < 20; h++) EXPECT_EQ(c.lib->HTXT[h], kHouses[h]) << "house " << h;
+  EXPECT_EQ(c.lib->HNAM[20], "") << "the game has no house 20";
+  expect_names(c.lib->L8NAM, 0, 7, col4, "special weapons");
+  expect_names(c.lib->MNAM, 0, 22, std::min(width(11), col4), "orders");
   for (long o = 0; o <= 22; o++) {
     std::string text = kOrders[o];
     for (char& ch : text)
       if (ch == '_') ch = ' ';
-    EXPECT_EQ(c.MTXT[o], text) << "order " << o;
+    EXPECT_EQ(c.lib->MTXT[o], text) << "order " << o;
   }
-  EXPECT_EQ(c.DEFORDER, "GUARD");
-  expect_names(c.L10NAM, 1, 11, col4, "target kinds");
+  EXPECT_EQ(c.lib->DEFORDER, "GUARD");
+  expect_names(c.lib->L10NAM, 1, 11, col4, "target kinds");
   // Formations 0 to 8; rows 9 to 13 repeat a name above so that they are
   // never found.
   for (long f = 9; f <= 13; f++) {
     bool earlier = false;
-    for (long g = 0; g <= 8; g++) earlier = earlier || c.L11NAM[g] == c.L11NAM[f];
+    for (long g = 0; g <= 8; g++) earlier = earlier || c.lib->L11NAM[g] == c.lib->L11NAM[f];
     EXPECT_TRUE(earlier) << "formation row " << f;
   }
-  expect_names(c.L11NAM, 0, 8, col4, "formations");
-  expect_names(c.ENAM, 0, 32, width(3), "events");
-  expect_names(c.ANAM, 0, 36, width(3), "actions");
-  expect_names(c.TMNAM, 0, 16, width(3), "team missions");
+  expect_names(c.lib->L11NAM, 0, 8, col4, "formations");
+  expect_names(c.lib->ENAM, 0, 32, width(3), "events");
+  expect_names(c.lib->ANAM, 0, 36, width(3), "actions");
+  expect_names(c.lib->TMNAM, 0, 16, width(3), "team missions");
 }
 
 // How the game reads the argument of each event, action and team mission,
@@ -343,7 +343,7 @@ TEST_F(Shipped, EventsActionsAndMissionsReadTheirArgumentsAsTheGameDoes) {
       {"23", {9}},
       {"27 28", {10}},
   };
-  expect_kinds(c.EKND, 32, events, std::size(events), 12, "event");
+  expect_kinds(c.lib->EKND, 32, events, std::size(events), 12, "event");
   // Action kinds: 0/9 nothing, 1 owner, 2 team type, 3 waypoint, 4/11/12/15
   // number, 5 trigger, 6 minutes, 7 global, 8 table 8, 14 table 10.
   static const Reading actions[] = {
@@ -358,7 +358,7 @@ TEST_F(Shipped, EventsActionsAndMissionsReadTheirArgumentsAsTheGameDoes) {
       {"33 34", {8}},
       {"35", {14}},
   };
-  expect_kinds(c.AKND, 36, actions, std::size(actions), 15, "action");
+  expect_kinds(c.lib->AKND, 36, actions, std::size(actions), 15, "action");
   // Team mission kinds: 0 nothing, 2 waypoint, 3 formation, 4 cell,
   // 5 minutes, 6 loop, 7 order, 8 global, 9 target kind.
   static const Reading missions[] = {
@@ -366,17 +366,17 @@ TEST_F(Shipped, EventsActionsAndMissionsReadTheirArgumentsAsTheGameDoes) {
       {"5", {5}},    {"6", {6}},         {"7 8 9 10 13 14", {0}},
       {"11", {7}},   {"12", {8}},
   };
-  expect_kinds(c.TMKND, 16, missions, std::size(missions), 9, "team mission");
+  expect_kinds(c.lib->TMKND, 16, missions, std::size(missions), 9, "team mission");
   // The rows the compiler uses by number: a chain hands over with row 22,
   // which must take a trigger (kind 5); the first pass collects globals from
   // the events of rows 27 and 28 and the actions of rows 28 and 29, which
   // must take a global (kind 10 and kind 7).
-  EXPECT_EQ(c.AKND[kActionHandOver], 5) << "the hand-over of a chain names a trigger";
-  EXPECT_EQ(c.EKND[kEventGlobalSet], 10) << "an event testing a global";
-  EXPECT_EQ(c.EKND[kEventGlobalClear], 10) << "an event testing a global";
-  EXPECT_EQ(c.AKND[kActionSetGlobal], 7) << "an action setting a global";
-  EXPECT_EQ(c.AKND[kActionClearGlobal], 7) << "an action clearing a global";
-  EXPECT_EQ(c.TMKND[6], 6) << "the loop marker";
+  EXPECT_EQ(c.lib->AKND[kActionHandOver], 5) << "the hand-over of a chain names a trigger";
+  EXPECT_EQ(c.lib->EKND[kEventGlobalSet], 10) << "an event testing a global";
+  EXPECT_EQ(c.lib->EKND[kEventGlobalClear], 10) << "an event testing a global";
+  EXPECT_EQ(c.lib->AKND[kActionSetGlobal], 7) << "an action setting a global";
+  EXPECT_EQ(c.lib->AKND[kActionClearGlobal], 7) << "an action clearing a global";
+  EXPECT_EQ(c.lib->TMKND[6], 6) << "the loop marker";
 }
 
 // The class of object types that an event of `kind` names (0: none).
@@ -394,30 +394,30 @@ TEST_F(Shipped, ObjectTypesStandWhereEventsFindTheirNumbers) {
   std::set<std::string> names;
   std::set<std::string> placed[6];
   for (long i = 0; i <= 139; i++) {
-    long cat = static_cast<long>(c.TYCAT[i]) / 100;
+    long cat = static_cast<long>(c.lib->TYCAT[i]) / 100;
     ASSERT_GE(cat, 1) << "row " << i;
     ASSERT_LE(cat, 5) << "row " << i;
     const std::vector<std::string>& list = kClasses[cat];
-    auto at = std::find(list.begin(), list.end(), c.TYNAM[i]);
-    ASSERT_NE(at, list.end()) << c.TYNAM[i] << " is no type of class " << cat;
-    placed[cat].insert(c.TYNAM[i]);
-    EXPECT_TRUE(names.insert(c.TYNAM[i]).second) << c.TYNAM[i];
-    if (c.TYNAM2[i] != c.TYNAM[i]) {
-      EXPECT_TRUE(names.insert(c.TYNAM2[i]).second) << c.TYNAM2[i];
+    auto at = std::find(list.begin(), list.end(), c.lib->TYNAM[i]);
+    ASSERT_NE(at, list.end()) << c.lib->TYNAM[i] << " is no type of class " << cat;
+    placed[cat].insert(c.lib->TYNAM[i]);
+    EXPECT_TRUE(names.insert(c.lib->TYNAM[i]).second) << c.lib->TYNAM[i];
+    if (c.lib->TYNAM2[i] != c.lib->TYNAM[i]) {
+      EXPECT_TRUE(names.insert(c.lib->TYNAM2[i]).second) << c.lib->TYNAM2[i];
     }
-    EXPECT_LE(static_cast<long>(c.TYNAM2[i].size()), std::min(width(3), width(4)))
-        << c.TYNAM2[i];
-    EXPECT_EQ(c.TYNAM2[i].find_first_of("; "), std::string::npos) << c.TYNAM2[i];
+    EXPECT_LE(static_cast<long>(c.lib->TYNAM2[i].size()), std::min(width(3), width(4)))
+        << c.lib->TYNAM2[i];
+    EXPECT_EQ(c.lib->TYNAM2[i].find_first_of("; "), std::string::npos) << c.lib->TYNAM2[i];
     // An event of a type kind writes row modulo 100: the classes that such
     // an event names must stand at their numbers.
     for (long e = 0; e <= 32; e++) {
-      if (kind_category(c.EKND[e]) == cat) {
+      if (kind_category(c.lib->EKND[e]) == cat) {
         EXPECT_EQ(i % 100, at - list.begin())
-            << c.TYNAM[i] << " at row " << i << " for event " << e;
+            << c.lib->TYNAM[i] << " at row " << i << " for event " << e;
       }
     }
   }
-  for (long i = 140; i <= 200; i++) EXPECT_EQ(c.TYNAM[i], "") << "row " << i << " is never read";
+  for (long i = 140; i <= 200; i++) EXPECT_EQ(c.lib->TYNAM[i], "") << "row " << i << " is never read";
   for (int cat = 1; cat <= 5; cat++)
     for (size_t n = 0; n < kOriginal[cat]; n++)
       EXPECT_TRUE(placed[cat].count(kClasses[cat][n])) << kClasses[cat][n] << " missing";
@@ -426,8 +426,8 @@ TEST_F(Shipped, ObjectTypesStandWhereEventsFindTheirNumbers) {
 TEST_F(Shipped, MessagesFitInFrontOfTheirColumns) {
   // 1 to 25 of the language, 26 to 28 of the mission's own tables.
   for (long n = 1; n <= 28; n++) {
-    EXPECT_EQ(c.MSGON[n], 1) << n;
-    EXPECT_FALSE(c.MSG[n].empty()) << n;
+    EXPECT_EQ(c.lib->MSGON[n], 1) << n;
+    EXPECT_FALSE(c.lib->MSG[n].empty()) << n;
   }
   // Messages that can be reported at columns 5 to 11, with the text that
   // the checks append for the report.
@@ -446,8 +446,8 @@ TEST_F(Shipped, MessagesFitInFrontOfTheirColumns) {
       {27, 5, ""},
   };
   for (const auto& r : reports) {
-    long length = static_cast<long>(c.MSG[r.message].size() + std::string(r.appended).size());
-    EXPECT_LE(length, c.COLS[r.column] - 3)
+    long length = static_cast<long>(c.lib->MSG[r.message].size() + std::string(r.appended).size());
+    EXPECT_LE(length, c.lib->COLS[r.column] - 3)
         << "message " << r.message << " at column " << r.column;
   }
 }
@@ -463,7 +463,7 @@ namespace {
 // a fixed range (a house, a type, a global, a waypoint, a sound ...), and
 // the events that spring only for what carries their trigger.
 TEST_F(Shipped, GameChecksHoldTheGamesValues) {
-  EXPECT_TRUE(c.game_checks);
+  EXPECT_TRUE(c.lib->game.present);
   static const struct {
     long row;
     double low, high;
@@ -478,11 +478,11 @@ TEST_F(Shipped, GameChecksHoldTheGamesValues) {
       {25, 4, 4},      {26, 15, 15},
   };
   for (const auto& l : limits) {
-    EXPECT_EQ(c.GAMEON[l.row], 1) << "row " << l.row;
-    EXPECT_EQ(c.GAMELO[l.row], l.low) << "row " << l.row;
-    EXPECT_EQ(c.GAMEHI[l.row], l.high) << "row " << l.row;
+    EXPECT_EQ(c.lib->game.GAMEON[l.row], 1) << "row " << l.row;
+    EXPECT_EQ(c.lib->game.GAMELO[l.row], l.low) << "row " << l.row;
+    EXPECT_EQ(c.lib->game.GAMEHI[l.row], l.high) << "row " << l.row;
   }
-  for (long row = 27; row < 100; row++) EXPECT_EQ(c.GAMEON[row], 0) << "row " << row;
+  for (long row = 27; row < 100; row++) EXPECT_EQ(c.lib->game.GAMEON[row], 0) << "row " << row;
 
   // The values with a fixed range, by the game's number: events (data, and
   // the team type of event 23), actions (data, team type, trigger), team
@@ -497,12 +497,12 @@ TEST_F(Shipped, GameChecksHoldTheGamesValues) {
                              [n](const Range& r) { return r.number == n; });
       long row = base + n;
       if (it == ranges.end()) {
-        EXPECT_EQ(c.GAMEON[row], 0) << "row " << row;
+        EXPECT_EQ(c.lib->game.GAMEON[row], 0) << "row " << row;
         continue;
       }
-      EXPECT_EQ(c.GAMEON[row], 1) << "row " << row;
-      EXPECT_EQ(c.GAMELO[row], it->low) << "row " << row;
-      EXPECT_EQ(c.GAMEHI[row], it->high) << "row " << row;
+      EXPECT_EQ(c.lib->game.GAMEON[row], 1) << "row " << row;
+      EXPECT_EQ(c.lib->game.GAMELO[row], it->low) << "row " << row;
+      EXPECT_EQ(c.lib->game.GAMEHI[row], it->high) << "row " << row;
     }
   };
   block(100, {{1, 0, 19}, {3, 0, 19}, {5, 0, 19}, {9, 0, 19}, {10, 0, 19},
@@ -521,23 +521,23 @@ TEST_F(Shipped, GameChecksHoldTheGamesValues) {
   // Events 0, 1, 2, 4, 6, 7 and 24 to 26 spring only for a cell or object.
   std::set<long> attached = {0, 1, 2, 4, 6, 7, 24, 25, 26};
   for (long e = 0; e < 100; e++)
-    EXPECT_EQ(c.GAMEON[700 + e], attached.count(e) ? 1 : 0) << "event " << e;
+    EXPECT_EQ(c.lib->game.GAMEON[700 + e], attached.count(e) ? 1 : 0) << "event " << e;
 
   // Every event and action whose kind names a house has the houses' range.
   for (long e = 0; e <= 32; e++) {
-    if (c.EKND[e] != 1) continue;
-    EXPECT_EQ(c.GAMEHI[100 + e], 19) << "event " << e;
+    if (c.lib->EKND[e] != 1) continue;
+    EXPECT_EQ(c.lib->game.GAMEHI[100 + e], 19) << "event " << e;
   }
   for (long a = 0; a <= 36; a++) {
-    if (c.AKND[a] != 1) continue;
-    EXPECT_EQ(c.GAMEHI[300 + a], 19) << "action " << a;
+    if (c.lib->AKND[a] != 1) continue;
+    EXPECT_EQ(c.lib->game.GAMEHI[300 + a], 19) << "action " << a;
   }
 }
 
 TEST_F(Shipped, GameCheckMessagesFitInFrontOfTheirColumns) {
   for (long n = 29; n <= 61; n++) {
-    EXPECT_EQ(c.MSGON[n], 1) << n;
-    EXPECT_FALSE(c.MSG[n].empty()) << n;
+    EXPECT_EQ(c.lib->MSGON[n], 1) << n;
+    EXPECT_FALSE(c.lib->MSG[n].empty()) << n;
   }
   // In front of columns 5 to 11 an error's message keeps its first letter
   // (s - 4 characters), a warning's after its ";!" (s - 5).
@@ -557,8 +557,8 @@ TEST_F(Shipped, GameCheckMessagesFitInFrontOfTheirColumns) {
       {56, 5, "", true},           {57, 5, "", true},
   };
   for (const auto& r : reports) {
-    long length = static_cast<long>(c.MSG[r.message].size() + std::string(r.appended).size());
-    EXPECT_LE(length, c.COLS[r.column] - (r.warning ? 5 : 4))
+    long length = static_cast<long>(c.lib->MSG[r.message].size() + std::string(r.appended).size());
+    EXPECT_LE(length, c.lib->COLS[r.column] - (r.warning ? 5 : 4))
         << "message " << r.message << " at column " << r.column;
   }
 }

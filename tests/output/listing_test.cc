@@ -44,15 +44,15 @@ const char kEnd[] =
 // A rig with the small library (its waypoint, trigger and team-type tables)
 // and the listing M.XRF in its folder.
 struct Listing {
-  Listing() { ctx.listing_file = "M.XRF"; }
+  Listing() { ctx.run.listing_file = "M.XRF"; }
   void add_cell(float number, const std::string& name, const std::string& base,
                 float rows, float columns) {
-    long i = ++ctx.NCELL;
-    ctx.CRES[i] = number;
-    ctx.CNAM[i] = name;
-    ctx.CPOS[i] = base;
-    ctx.CNS[i] = rows;
-    ctx.CWE[i] = columns;
+    long i = ++ctx.names.NCELL;
+    ctx.names.CRES[i] = number;
+    ctx.names.CNAM[i] = name;
+    ctx.names.CPOS[i] = base;
+    ctx.names.CNS[i] = rows;
+    ctx.names.CWE[i] = columns;
   }
   std::string written() {
     write_listing(ctx);
@@ -75,7 +75,7 @@ TEST(Listing, AnEmptyMissionHasEveryTitleAndNoEntry) {
   Listing l;
   EXPECT_EQ(l.written(), std::string(kHead) + kTriggerHead + kTeamTypeHead +
                              kGlobalHead + kEnd);
-  EXPECT_EQ(l.ctx.CURFILE, "M.XRF");
+  EXPECT_EQ(l.ctx.run.CURFILE, "M.XRF");
   EXPECT_EQ(files_in(l.rig.folder.path()),
             (std::set<std::string>{"TOLK.LIB", "M.XRF"}));
 }
@@ -83,11 +83,11 @@ TEST(Listing, AnEmptyMissionHasEveryTitleAndNoEntry) {
 TEST(Listing, TheDesignersExampleColumnForColumn) {
   Listing l;
   l.add_cell(650, "DEPOT", "520", 1, 2);
-  l.ctx.WP[4] = 650;
-  l.ctx.NTRIG = 0;
-  l.ctx.TNAM[0] = "ALARM";
-  l.ctx.NGLOB = 1;
-  l.ctx.GNAM[1] = "SW1";
+  l.ctx.names.WP[4] = 650;
+  l.ctx.names.NTRIG = 0;
+  l.ctx.names.TNAM[0] = "ALARM";
+  l.ctx.names.NGLOB = 1;
+  l.ctx.names.GNAM[1] = "SW1";
   EXPECT_EQ(l.written(),
             std::string(kHead) +
                 "  650      DEPOT          520          +1   +2        4\n" +
@@ -130,24 +130,24 @@ TEST(Listing, CellLines) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Listing l;
-    l.ctx.WP[3] = 700;
-    l.ctx.WP[1] = 700;
+    l.ctx.names.WP[3] = 700;
+    l.ctx.names.WP[1] = 700;
     l.add_cell(c.number, c.name, c.base, c.rows, c.columns);
     EXPECT_EQ(l.cell_lines(), std::vector<std::string>{c.line});
-    EXPECT_EQ(l.ctx.CNAM[1], c.name);  // the table itself is not cut
+    EXPECT_EQ(l.ctx.names.CNAM[1], c.name);  // the table itself is not cut
   }
 }
 
 TEST(Listing, SymbolsOfChainedTriggersAndTeamTypes) {
   Listing l;
-  l.ctx.NTRIG = 2;
-  l.ctx.TNAM[0] = "FIRST";
-  l.ctx.TNAM[2] = "LAST";  // number 1 was added by a chain of actions
-  l.ctx.NTT = 1;
-  l.ctx.TTNAM[1] = "RAID";  // a header with an empty name
-  l.ctx.NGLOB = 2;
-  l.ctx.GNAM[1] = "A";
-  l.ctx.GNAM[2] = "TWELVELETTER";
+  l.ctx.names.NTRIG = 2;
+  l.ctx.names.TNAM[0] = "FIRST";
+  l.ctx.names.TNAM[2] = "LAST";  // number 1 was added by a chain of actions
+  l.ctx.names.NTT = 1;
+  l.ctx.names.TTNAM[1] = "RAID";  // a header with an empty name
+  l.ctx.names.NGLOB = 2;
+  l.ctx.names.GNAM[1] = "A";
+  l.ctx.names.GNAM[2] = "TWELVELETTER";
   EXPECT_EQ(l.written(), std::string(kHead) + kTriggerHead +
                              "g000       FIRST\n"
                              "g001       <none>\n"
@@ -163,11 +163,11 @@ TEST(Listing, SymbolsOfChainedTriggersAndTeamTypes) {
 
 TEST(Listing, ReadsNoTableBeyondItsEnd) {
   Listing l;
-  long triggers = l.ctx.TNAM.upper(), team_types = l.ctx.TTNAM.upper();
-  l.ctx.NTRIG = triggers + 5;
-  l.ctx.NTT = team_types + 5;
-  l.ctx.NGLOB = l.ctx.GNAM.upper() + 5;  // NGLOB counts past the 60 names
-  l.ctx.GNAM[60] = "SIXTY";
+  long triggers = l.ctx.names.TNAM.upper(), team_types = l.ctx.names.TTNAM.upper();
+  l.ctx.names.NTRIG = triggers + 5;
+  l.ctx.names.NTT = team_types + 5;
+  l.ctx.names.NGLOB = l.ctx.names.GNAM.upper() + 5;  // NGLOB counts past the 60 names
+  l.ctx.names.GNAM[60] = "SIXTY";
   std::string listing = l.written();
   std::string last_trigger = "g0" + std::to_string(triggers) + "       <none>\n";
   EXPECT_NE(listing.find(last_trigger + kTeamTypeHead), std::string::npos);
@@ -177,8 +177,8 @@ TEST(Listing, ReadsNoTableBeyondItsEnd) {
             std::string::npos);
 
   // A library with more than 999 triggers: the symbol is written in full.
-  l.ctx.TNAM.resize(1000);
-  l.ctx.NTRIG = 1000;
+  l.ctx.names.TNAM.resize(1000);
+  l.ctx.names.NTRIG = 1000;
   EXPECT_NE(l.written().find("g999       <none>\ng1000       <none>\n"),
             std::string::npos);
 }
@@ -203,9 +203,9 @@ TEST(Listing, AListingThatCannotBeWrittenIsFatalAndLeavesNoFile) {
     SCOPED_TRACE(c.listing);
     Listing l;
     l.rig.folder.make_folder("M.XRF");
-    l.ctx.listing_file = c.listing;
+    l.ctx.run.listing_file = c.listing;
     testing::expect_failure(c.failure, [&] { write_listing(l.ctx); });
-    EXPECT_EQ(l.ctx.CURFILE, c.listing);
+    EXPECT_EQ(l.ctx.run.CURFILE, c.listing);
     EXPECT_EQ(files_in(l.rig.folder.path()),
               (std::set<std::string>{"TOLK.LIB", "M.XRF"}));
   }

@@ -6,6 +6,7 @@
 
 #include "platform/failure.h"
 #include "library/record_store.h"
+#include "statements/placed_object.h"
 #include "test_support.h"
 
 namespace tolk {
@@ -15,27 +16,28 @@ namespace {
 struct Mission {
   explicit Mission(const std::string& library = testing::small_library())
       : rig(library) {
-    ctx.mission_file = "M.INI";
+    ctx.run.mission_file = "M.INI";
     prepare_record_store(ctx);
     open_record_store(ctx);
   }
   void file(long s, const std::string& line) { store_line(ctx, s, line); }
   std::string written() {
-    file_final_lines(ctx);
+    file_final_lines(ctx, objects);
     write_mission_file(ctx);
     place_mission_file(ctx, true);
     return rig.folder.read("M.INI");
   }
   testing::Rig rig;
   Context& ctx = rig.ctx;
+  ObjectGroup objects;  // the base list as the second pass left it
 };
 
 TEST(MissionFile, AnEmptyStoreWritesAnEmptyFile) {
   Mission m;
-  file_final_lines(m.ctx);
+  file_final_lines(m.ctx, m.objects);
   write_mission_file(m.ctx);
-  EXPECT_EQ(m.ctx.CURFILE, "TMP1.$");
-  EXPECT_FALSE(m.ctx.records);
+  EXPECT_EQ(m.ctx.run.CURFILE, "TMP1.$");
+  EXPECT_FALSE(m.ctx.store.records);
   place_mission_file(m.ctx, true);
   EXPECT_EQ(m.rig.folder.read("M.INI"), "");
 }
@@ -60,28 +62,28 @@ TEST(MissionFile, SectionsComeInTheirOrderWithTrailingBlanksRemoved) {
 
 TEST(MissionFile, WaypointLinesInAscendingNumberFromAnEmptyValueList) {
   Mission m;
-  m.ctx.WP[3] = 520;
-  m.ctx.WP[0] = 7;
-  m.ctx.WP[30] = 16383;
-  m.ctx.OUTV[2] = "left over";
+  m.ctx.names.WP[3] = 520;
+  m.ctx.names.WP[0] = 7;
+  m.ctx.names.WP[30] = 16383;
+  m.ctx.store.OUTV[2] = "left over";
   EXPECT_EQ(m.written(), "\n[Waypoints]\n0=7\n3=520\n30=16383\n");
 }
 
 TEST(MissionFile, TheCountLineLandsOnThePlaceholderOfTheBaseList) {
   Mission m;
   m.file(33, "Player=Greece");
-  m.ctx.base_count_record = reserve_record(m.ctx, 33);
+  m.objects.base_count_record = reserve_record(m.ctx, 33);
   std::string entries;
   for (int i = 0; i < 12; i++) {
     std::string entry = (i < 10 ? "00" : "0") + std::to_string(i) + "=x";
     m.file(33, entry);
     entries += entry + "\n";
   }
-  m.ctx.BASENO = 11;
-  long spos = m.ctx.SPOS[33];
-  m.ctx.OUTV[1] = "left over";
+  m.objects.BASENO = 11;
+  long spos = m.ctx.store.SPOS[33];
+  m.ctx.store.OUTV[1] = "left over";
   EXPECT_EQ(m.written(), "\n[Base]\nPlayer=Greece\nCount=012\n" + entries);
-  EXPECT_EQ(m.ctx.SPOS[33], spos);
+  EXPECT_EQ(m.ctx.store.SPOS[33], spos);
 }
 
 TEST(MissionFile, ASectionOfMoreRecordsThanOneReadComesOutWhole) {
@@ -99,16 +101,16 @@ TEST(MissionFile, ASectionOfMoreRecordsThanOneReadComesOutWhole) {
   // read and the first of the second.
   file(std::string(79, 'a') + "tail");
   for (long n = 514; n <= 1100; n++) file("k" + std::to_string(n) + "=2");
-  EXPECT_EQ(m.ctx.SPOS[0], 1100);
+  EXPECT_EQ(m.ctx.store.SPOS[0], 1100);
   m.file(1, "Name=after");
   EXPECT_EQ(m.written(), expected + "\n[Basic]\nName=after\n");
 }
 
 TEST(MissionFile, AnEmptyBaseListGetsNoCountLine) {
   Mission m;
-  m.ctx.BASENO = 4;
+  m.objects.BASENO = 4;
   EXPECT_EQ(m.written(), "");
-  EXPECT_EQ(m.ctx.SPOS[33], m.ctx.SBEG[33] - 1);
+  EXPECT_EQ(m.ctx.store.SPOS[33], m.ctx.lib->SBEG[33] - 1);
 }
 
 TEST(MissionFile, ItIsWrittenBesideItsPlaceAndPutThereOnlyWhenKept) {
@@ -128,14 +130,14 @@ TEST(MissionFile, ItIsWrittenBesideItsPlaceAndPutThereOnlyWhenKept) {
   place_mission_file(m.ctx, false);
   EXPECT_EQ(testing::files_in(m.rig.folder.path()),
             (std::set<std::string>{"TMP1.$", "TOLK.LIB"}));
-  EXPECT_EQ(m.ctx.CURFILE, "M.INI");
+  EXPECT_EQ(m.ctx.run.CURFILE, "M.INI");
 }
 
 TEST(MissionFile, AMissionFileThatCannotBeCreatedIsNamed) {
   Mission m;
-  m.ctx.mission_file = "no-such-folder/M.INI";
+  m.ctx.run.mission_file = "no-such-folder/M.INI";
   testing::expect_failure(kPathNotFound, [&] { write_mission_file(m.ctx); });
-  EXPECT_EQ(m.ctx.CURFILE, "no-such-folder/M.INI");
+  EXPECT_EQ(m.ctx.run.CURFILE, "no-such-folder/M.INI");
 }
 
 }  // namespace

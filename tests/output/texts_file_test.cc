@@ -32,12 +32,12 @@ std::string read_file(const std::string& path) {
 
 // A rig whose mission folder is its own folder, holding TUTORIAL.INI.
 struct Texts {
-  Texts() { ctx.tutorial_file = "TUTORIAL.INI"; }
+  Texts() { ctx.run.tutorial_file = "TUTORIAL.INI"; }
   // TXT from `texts`, MAXTXT their highest number.
   void set_texts(const std::map<long, std::string>& texts) {
     for (const auto& text : texts) {
-      ctx.TXT[text.first] = text.second;
-      if (text.first > ctx.MAXTXT) ctx.MAXTXT = text.first;
+      ctx.reader.TXT[text.first] = text.second;
+      if (text.first > ctx.reader.MAXTXT) ctx.reader.MAXTXT = text.first;
     }
   }
   std::string merged(const std::string& file,
@@ -151,10 +151,10 @@ TEST(TextsFile, KeepsTheLineEndingOfItsFirstLine) {
 TEST(TextsFile, AMissingFileIsPassedOverWithoutAWorkFile) {
   Texts t;
   t.set_texts({{1, "One"}});
-  t.ctx.CURFILE = "M.INI";
+  t.ctx.run.CURFILE = "M.INI";
   update_texts_file(t.ctx);
   EXPECT_TRUE(files_in(t.rig.folder.path()).empty());
-  EXPECT_EQ(t.ctx.CURFILE, "M.INI");
+  EXPECT_EQ(t.ctx.run.CURFILE, "M.INI");
 
   // A folder of that name cannot be opened either.
   t.rig.folder.make_folder("TUTORIAL.INI");
@@ -168,7 +168,7 @@ TEST(TextsFile, AWorkFileThatCannotBeCreatedIsFatalAndKeepsTheFile) {
   t.rig.folder.make_folder("TMP3.$");
   t.set_texts({{1, "One"}});
   testing::expect_failure(kPathFileAccessError, [&] { update_texts_file(t.ctx); });
-  EXPECT_EQ(t.ctx.CURFILE, "TMP3.$");
+  EXPECT_EQ(t.ctx.run.CURFILE, "TMP3.$");
   EXPECT_EQ(t.rig.folder.read("TUTORIAL.INI"), "1=a\n");
 }
 
@@ -176,11 +176,11 @@ TEST(TextsFile, AFileOnAnotherFileSystemIsReplacedByACopy) {
   Texts t;
   testing::OtherFileSystemFolder other(t.rig.folder.path());
   if (other.path.empty()) GTEST_SKIP() << "no second file system";
-  t.ctx.tutorial_file = other.path + "/TUTORIAL.INI";
-  write_file(t.ctx.tutorial_file, "[Tutorial]\r\n3=c\r\n");
+  t.ctx.run.tutorial_file = other.path + "/TUTORIAL.INI";
+  write_file(t.ctx.run.tutorial_file, "[Tutorial]\r\n3=c\r\n");
   t.set_texts({{1, "One"}, {3, "Three"}});
   update_texts_file(t.ctx);
-  EXPECT_EQ(read_file(t.ctx.tutorial_file),
+  EXPECT_EQ(read_file(t.ctx.run.tutorial_file),
             "[Tutorial]\r\n1=One\r\n3=Three\r\n");
   EXPECT_EQ(files_in(other.path), std::set<std::string>{"TUTORIAL.INI"});
   EXPECT_TRUE(files_in(t.rig.folder.path()).empty());

@@ -29,10 +29,10 @@ std::string groups(const CompiledMission& m) {
 std::string failure_without_last_line(long section) {
   CompiledMission m;
   m.compile(groups(m));
-  EXPECT_EQ(m.ctx.NERR, 0);
-  EXPECT_EQ(m.ctx.NTRIG, 2);
-  EXPECT_EQ(m.ctx.NTT, 1);
-  if (section >= 0) overwrite_record(m.ctx, section, m.ctx.SPOS[section], "");
+  EXPECT_EQ(m.ctx.diag.NERR, 0);
+  EXPECT_EQ(m.ctx.names.NTRIG, 2);
+  EXPECT_EQ(m.ctx.names.NTT, 1);
+  if (section >= 0) overwrite_record(m.ctx, section, m.ctx.store.SPOS[section], "");
   try {
     check_groups_filed(m.ctx);
   } catch (const FatalError& failure) {
@@ -51,8 +51,8 @@ TEST(FiledGroups, ACompileThatFilesOneLineLessEndsInTheFatalReport) {
 TEST(FiledGroups, ARunWithErrorsIsNotChecked) {
   CompiledMission m;
   m.compile(groups(m));
-  overwrite_record(m.ctx, kTriggerSection, m.ctx.SPOS[kTriggerSection], "");
-  m.ctx.NERR = 1;
+  overwrite_record(m.ctx, kTriggerSection, m.ctx.store.SPOS[kTriggerSection], "");
+  m.ctx.diag.NERR = 1;
   EXPECT_NO_THROW(check_groups_filed(m.ctx));
 }
 

@@ -1,6 +1,8 @@
 // The names that the first pass collects and the cell resolution.
 #include "source/first_pass.h"
 
+#include "driver/stages.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -17,8 +19,8 @@ class FirstPass : public ::testing::Test {
  protected:
   explicit FirstPass(const std::string& library = testing::small_library())
       : rig(library) {
-    ctx.source_file = "SCEN.DEF";
-    ctx.MAPX = 10, ctx.MAPY = 20, ctx.MAPW = 50, ctx.MAPH = 40;
+    ctx.run.source_file = "SCEN.DEF";
+    ctx.frame.MAPX = 10, ctx.frame.MAPY = 20, ctx.frame.MAPW = 50, ctx.frame.MAPH = 40;
   }
 
   // A statement line with `fields` in columns 1, 2, ...
@@ -28,16 +30,17 @@ class FirstPass : public ::testing::Test {
 
   void run(const std::string& source) {
     rig.folder.write("SCEN.DEF", source);
-    prepare_record_store(ctx);
-    ctx.PASS = 1;
-    first_pass(ctx);
-    close_all_files(ctx);
+    StagePlan plan;
+    plan.last = Stage::kFirstPass;
+    plan.prepare_store = true;
+    plan.import_map = false;
+    run_stages(ctx, plan);
   }
 
   // The cell of `name` defined `nth` (from 1).
   long cell(const std::string& name, int nth = 1) {
-    for (long i = 1; i <= ctx.NCELL; i++)
-      if (ctx.CNAM[i] == name && --nth == 0) return i;
+    for (long i = 1; i <= ctx.names.NCELL; i++)
+      if (ctx.names.CNAM[i] == name && --nth == 0) return i;
     ADD_FAILURE() << "no cell " << name;
     return 0;
   }
@@ -83,14 +86,12 @@ TEST_F(FirstPass, CellsResolveAlongChainsAndCarets) {
   };
   for (const auto& c : cases) {
     long i = cell(c.name, c.nth);
-    EXPECT_EQ(ctx.CPOS[i], c.cpos) << c.name;
-    EXPECT_EQ(ctx.CRES[i], c.cres) << c.name;
-    EXPECT_EQ(ctx.CWP[i], c.cwp) << c.name;
+    EXPECT_EQ(ctx.names.CPOS[i], c.cpos) << c.name;
+    EXPECT_EQ(ctx.names.CRES[i], c.cres) << c.name;
+    EXPECT_EQ(ctx.names.CWP[i], c.cwp) << c.name;
   }
-  EXPECT_EQ(ctx.CPRO[cell("A1")], 7);
-  EXPECT_EQ(ctx.CPRO[cell("A2")], -1);
-  EXPECT_EQ(ctx.CNS[cell("B3")], 0);
-  EXPECT_EQ(ctx.CWE[cell("B3")], 2);
+  EXPECT_EQ(ctx.names.CNS[cell("B3")], 0);
+  EXPECT_EQ(ctx.names.CWE[cell("B3")], 2);
 }
 
 TEST_F(FirstPass, OnlyStatementsWithAPlaceDefineCells) {
@@ -102,10 +103,10 @@ TEST_F(FirstPass, OnlyStatementsWithAPlaceDefineCells) {
       st({"GOOD", "EVENT", "TIME", "NOTEVENT"}) +
       st({"GOOD", "CELL", "", "CELL9"}) +
       st({"GOOD", "ITEM", "", "", "100"}));
-  ASSERT_EQ(ctx.NCELL, 3);
-  EXPECT_EQ(ctx.CNAM[1], "ACT");
-  EXPECT_EQ(ctx.CNAM[2], "TEAMPOS");
-  EXPECT_EQ(ctx.CNAM[3], "CELL9");
+  ASSERT_EQ(ctx.names.NCELL, 3);
+  EXPECT_EQ(ctx.names.CNAM[1], "ACT");
+  EXPECT_EQ(ctx.names.CNAM[2], "TEAMPOS");
+  EXPECT_EQ(ctx.names.CNAM[3], "CELL9");
 }
 
 TEST_F(FirstPass, TriggersAndTeamTypesAreNumbered) {
@@ -118,15 +119,15 @@ TEST_F(FirstPass, TriggersAndTeamTypesAreNumbered) {
       st({"", "ACTION", "WIN"}) + st({"", "ACTION", "WIN"}) +
       st({"", "ACTION", "WIN"}) + st({"", "TEAM", "T1"}) +
       st({"", "STEP", "MOVE"}) + st({"", "TEAM", "T2"}));
-  ASSERT_EQ(ctx.NTRIG, 3);
-  EXPECT_EQ(ctx.TNAM[0], "ALARM");
-  EXPECT_EQ(ctx.TNAM[1], "FOUR");
-  EXPECT_EQ(ctx.TNAM[2], "");
-  EXPECT_EQ(ctx.TNAM[3], "");
-  ASSERT_EQ(ctx.NTT, 1);
-  EXPECT_EQ(ctx.TTNAM[0], "T1");
-  EXPECT_EQ(ctx.TTNAM[1], "T2");
-  EXPECT_TRUE(ctx.refused.empty());
+  ASSERT_EQ(ctx.names.NTRIG, 3);
+  EXPECT_EQ(ctx.names.TNAM[0], "ALARM");
+  EXPECT_EQ(ctx.names.TNAM[1], "FOUR");
+  EXPECT_EQ(ctx.names.TNAM[2], "");
+  EXPECT_EQ(ctx.names.TNAM[3], "");
+  ASSERT_EQ(ctx.names.NTT, 1);
+  EXPECT_EQ(ctx.names.TTNAM[0], "T1");
+  EXPECT_EQ(ctx.names.TTNAM[1], "T2");
+  EXPECT_TRUE(ctx.names.refused.empty());
 }
 
 TEST_F(FirstPass, GlobalsAreRecordedWhenFirstMet) {
@@ -135,15 +136,9 @@ TEST_F(FirstPass, GlobalsAreRecordedWhenFirstMet) {
       st({"", "EVENT", "GSET", "G2"}) + st({"", "STEP", "SETGLOBAL", "G3"}) +
       st({"", "ACTION", "GCLEAR", "G4"}) +
       st({"", "EVENT", "TIME", "G5"}));  // not a global event
-  ASSERT_EQ(ctx.NGLOB, 4);
-  static const struct {
-    const char* name;
-    int gpro;
-  } globals[] = {{"G1", 0}, {"G2", 1}, {"G3", 1}, {"G4", 1}};
-  for (long i = 1; i <= 4; i++) {
-    EXPECT_EQ(ctx.GNAM[i], globals[i - 1].name);
-    EXPECT_EQ(ctx.GPRO[i], globals[i - 1].gpro) << i;
-  }
+  ASSERT_EQ(ctx.names.NGLOB, 4);
+  const char* globals[] = {"G1", "G2", "G3", "G4"};
+  for (long i = 1; i <= 4; i++) EXPECT_EQ(ctx.names.GNAM[i], globals[i - 1]) << i;
 }
 
 TEST_F(FirstPass, FullTablesRefuseFurtherDefinitions) {
@@ -153,7 +148,7 @@ TEST_F(FirstPass, FullTablesRefuseFurtherDefinitions) {
   for (int i = 1; i <= 62; i++)
     source += st({"GOOD", "EVENT", "GSET", "G" + std::to_string(i)});
   source += st({"GOOD", "EVENT", "GSET", "G61"});  // still not stored
-  long triggers = ctx.TNAM.upper() + 2, teams = ctx.TTNAM.upper() + 2;
+  long triggers = ctx.names.TNAM.upper() + 2, teams = ctx.names.TTNAM.upper() + 2;
   for (long i = 0; i < triggers; i++)
     source += st({"GOOD", "TRIG", "T" + std::to_string(i)}) +
               st({"GOOD", "ACTION", "WIN"});
@@ -161,17 +156,17 @@ TEST_F(FirstPass, FullTablesRefuseFurtherDefinitions) {
     source += st({"GOOD", "TEAM", "X" + std::to_string(i)});
   run(source);
 
-  EXPECT_EQ(ctx.NCELL, 500);
-  EXPECT_EQ(ctx.CNAM[500], "C500");
-  EXPECT_EQ(ctx.NGLOB, 63);  // counted, never stored beyond 60
-  EXPECT_EQ(ctx.GNAM[60], "G60");
+  EXPECT_EQ(ctx.names.NCELL, 500);
+  EXPECT_EQ(ctx.names.CNAM[500], "C500");
+  EXPECT_EQ(ctx.names.NGLOB, 63);  // counted, never stored beyond 60
+  EXPECT_EQ(ctx.names.GNAM[60], "G60");
   // The 20 records of "[Trigs]" hold the empty line, the header and 18
   // trigger lines: numbers 0 to 17, while TNAM has room for 0 to 20.
-  EXPECT_EQ(ctx.NTRIG, 17);
-  EXPECT_EQ(ctx.TNAM[17], "T17");
-  EXPECT_EQ(ctx.NTT, ctx.TTNAM.upper());
+  EXPECT_EQ(ctx.names.NTRIG, 17);
+  EXPECT_EQ(ctx.names.TNAM[17], "T17");
+  EXPECT_EQ(ctx.names.NTT, ctx.names.TTNAM.upper());
   std::vector<long> columns;
-  for (const auto& refusal : ctx.refused) columns.push_back(refusal.second);
+  for (const auto& refusal : ctx.names.refused) columns.push_back(refusal.second);
   // The 501st cell, globals 61, 62 and 61 again, the last four trigger
   // headers (T18 to T21) and the last team type.
   EXPECT_EQ(columns, (std::vector<long>{4, 4, 4, 4, 3, 3, 3, 3, 3}));
@@ -193,11 +188,11 @@ TEST_F(ManyTriggers, NumbersStopWhereTheSymbolHasNoFourthDigit) {
     source += st({"GOOD", "TRIG", "T" + std::to_string(i)}) +
               st({"GOOD", "ACTION", "WIN"});
   run(source);
-  EXPECT_EQ(ctx.NTRIG, 999);
-  EXPECT_EQ(ctx.TNAM[999], "T999");
-  EXPECT_EQ(ctx.TNAM[1000], "");
-  ASSERT_EQ(ctx.refused.size(), 1u);
-  EXPECT_EQ(ctx.refused.begin()->second, 3);  // at the header of T1000
+  EXPECT_EQ(ctx.names.NTRIG, 999);
+  EXPECT_EQ(ctx.names.TNAM[999], "T999");
+  EXPECT_EQ(ctx.names.TNAM[1000], "");
+  ASSERT_EQ(ctx.names.refused.size(), 1u);
+  EXPECT_EQ(ctx.names.refused.begin()->second, 3);  // at the header of T1000
 }
 
 }  // namespace

@@ -9,12 +9,12 @@ namespace {
 
 class ObjectLine : public ::testing::Test {
  protected:
-  void SetUp() override { ctx.DNAM[16] = "N16"; }  // tells entry 16 from 0
+  void SetUp() override { testing::library_to_change(ctx).DNAM[16] = "N16"; }  // tells entry 16 from 0
   // FLD(1..11) joined by "|".
   std::string fields(const std::string& line) {
     convert_object_line(ctx, line);
     std::string joined;
-    for (long k = 1; k <= 11; k++) joined += (k > 1 ? "|" : "") + ctx.FLD[k];
+    for (long k = 1; k <= 11; k++) joined += (k > 1 ? "|" : "") + ctx.statement.FLD[k];
     return joined;
   }
   testing::Rig rig;
@@ -61,7 +61,7 @@ TEST_F(ObjectLine, Strength) {
                {"x", "0"},    {"", "0"}};
   for (const auto& c : cases) {
     convert_object_line(ctx, std::string("0=Spain,1TNK,") + c.value + ",1");
-    EXPECT_EQ(ctx.FLD[8], c.percent) << c.value;
+    EXPECT_EQ(ctx.statement.FLD[8], c.percent) << c.value;
   }
 }
 
@@ -73,11 +73,11 @@ TEST_F(ObjectLine, Directions) {
                {"64", 4}, {"247", 15}, {"248", 16}, {"255", 16}};
   for (const auto& c : cases) {
     convert_object_line(ctx, std::string("0=Spain,1TNK,0,1,") + c.value);
-    EXPECT_EQ(ctx.FLD[9], ctx.DNAM[c.entry]) << c.value;
+    EXPECT_EQ(ctx.statement.FLD[9], ctx.lib->DNAM[c.entry]) << c.value;
   }
   // A value beyond the compass table is no direction.
   convert_object_line(ctx, "0=Spain,1TNK,0,1,99999");
-  EXPECT_EQ(ctx.FLD[9], "?");
+  EXPECT_EQ(ctx.statement.FLD[9], "?");
 }
 
 TEST_F(ObjectLine, ColumnForm) {
@@ -97,10 +97,10 @@ TEST_F(ObjectLine, ColumnForm) {
 }
 
 TEST_F(ObjectLine, TheConversionLeavesHitAsItWas) {
-  ctx.HIT = 7;
+  ctx.statement.HIT = 7;
   convert_object_line(ctx, "0=Spain,1TNK,256,1234,64,Guard");
-  EXPECT_EQ(ctx.FLD[3], "LIGHTTANK");
-  EXPECT_EQ(ctx.HIT, 7);
+  EXPECT_EQ(ctx.statement.FLD[3], "LIGHTTANK");
+  EXPECT_EQ(ctx.statement.HIT, 7);
 }
 
 TEST_F(ObjectLine, TheRewrittenSourceKeepsALineWhoseColumnFormReadsOtherwise) {
@@ -117,14 +117,14 @@ TEST_F(ObjectLine, TheRewrittenSourceKeepsALineWhoseColumnFormReadsOtherwise) {
       {"0=Greece,1TNK,256,1234,64,Guard", false},  // "GR=CE ITEM ..."
   };
   // An owner whose name holds "=" would make the form a pasted line again.
-  ctx.HNAM[1] = "GR=CE";
+  testing::library_to_change(ctx).HNAM[1] = "GR=CE";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     std::string physical = c.line;
     std::string form = column_form(ctx, c.line);
     EXPECT_EQ(rewritten_object_line(ctx, c.line, physical),
               c.converted ? form : physical);
-    EXPECT_EQ(ctx.FLD[2], "ITEM");  // the conversion stays in FLD
+    EXPECT_EQ(ctx.statement.FLD[2], "ITEM");  // the conversion stays in FLD
   }
 }
 

@@ -11,6 +11,7 @@
 #include "common/diagnostics.h"
 #include "source/dispatcher.h"
 #include "core/messages.h"
+#include "driver/stages.h"
 #include "source/first_pass.h"
 #include "test_support.h"
 
@@ -23,7 +24,7 @@ class SecondPass : public ::testing::Test {
   explicit SecondPass(const std::string& library =
                           testing::small_library())
       : rig(library) {
-    ctx.source_file = "SCEN.DEF";
+    ctx.run.source_file = "SCEN.DEF";
   }
 
   // A statement line with `fields` in columns 1, 2, ...
@@ -31,19 +32,17 @@ class SecondPass : public ::testing::Test {
     return testing::statement_line(ctx, fields) + "\n";
   }
   std::string note(long column, long message) {
-    return annotation_line(ctx, column, ctx.MSG[message]) + "\n";
+    return annotation_line(ctx, column, ctx.lib->MSG[message]) + "\n";
   }
 
   // Both passes over `source`; the new source they wrote.
   std::string compile(const std::string& source) {
     rig.folder.write("SCEN.DEF", source);
-    prepare_record_store(ctx);
-    ctx.PASS = 1;
-    first_pass(ctx);
-    close_all_files(ctx);
-    ctx.PASS = 2;
-    second_pass(ctx);
-    close_all_files(ctx);
+    StagePlan plan;
+    plan.last = Stage::kSecondPass;
+    plan.prepare_store = true;
+    plan.import_map = false;
+    run_stages(ctx, plan);
     return rig.folder.read("TMP2.$");
   }
 
@@ -66,7 +65,7 @@ TEST_F(SecondPass, RefusedDefinitionsAreReportedWhereTheyStand) {
   std::string rewritten = compile(head + middle + tail);
   EXPECT_EQ(rewritten, head + note(4, kMsgTableFull) + middle +
                            note(4, kMsgTableFull) + tail);
-  EXPECT_EQ(ctx.NERR, 2);
+  EXPECT_EQ(ctx.diag.NERR, 2);
 }
 
 TEST_F(SecondPass, PassedThroughLinesTheStoreCutsAreReported) {
@@ -82,7 +81,7 @@ TEST_F(SecondPass, PassedThroughLinesTheStoreCutsAreReported) {
       compile("[Basic]\n" + kept + cut + remark + header + cut + made + "[TOLK]\n");
   EXPECT_EQ(rewritten, "[Basic]\n" + kept + cut + line_cut + remark + header +
                            line_cut + cut + line_cut + made + "[TOLK]\n");
-  EXPECT_EQ(ctx.NERR, 3);
+  EXPECT_EQ(ctx.diag.NERR, 3);
 }
 
 TEST_F(SecondPass, ObjectStatementsFindTheirType) {
@@ -92,12 +91,12 @@ TEST_F(SecondPass, ObjectStatementsFindTheirType) {
   std::string rewritten = compile("[TOLK]\n" + tank + heli + junk + tank);
   EXPECT_EQ(rewritten, "[TOLK]\n" + tank + heli + note(3, 17) + junk +
                            note(3, 16) + tank);
-  EXPECT_EQ(ctx.TYPEIDX, 3);
+  EXPECT_EQ(ctx.statement.object_type_row, 3);
 }
 
 TEST_F(SecondPass, AnEmptySourceGivesAnEmptyCopy) {
   EXPECT_EQ(compile(""), "");
-  EXPECT_EQ(ctx.NERR, 0);
+  EXPECT_EQ(ctx.diag.NERR, 0);
 }
 
 // Table 4 of the small library with row 1 replaced: rows 0 and 1 for
@@ -109,19 +108,19 @@ class ColumnDefaults : public SecondPass {
 };
 
 TEST_F(ColumnDefaults, FillOnlyEmptyColumnsOfTheirKeyword) {
-  ctx.FLD[2] = "ITEM";
-  ctx.FLD[8] = "", ctx.FLD[9] = "E", ctx.FLD[10] = "";
+  ctx.statement.FLD[2] = "ITEM";
+  ctx.statement.FLD[8] = "", ctx.statement.FLD[9] = "E", ctx.statement.FLD[10] = "";
   apply_column_defaults(ctx);
-  EXPECT_EQ(ctx.FLD[8], "100");
-  EXPECT_EQ(ctx.FLD[9], "E");
-  EXPECT_EQ(ctx.FLD[10], "");
+  EXPECT_EQ(ctx.statement.FLD[8], "100");
+  EXPECT_EQ(ctx.statement.FLD[9], "E");
+  EXPECT_EQ(ctx.statement.FLD[10], "");
 
   for (const char* keyword : {"CELL", "BOGUS"}) {
-    ctx.FLD[2] = keyword;
-    ctx.FLD[8] = "", ctx.FLD[9] = "";
+    ctx.statement.FLD[2] = keyword;
+    ctx.statement.FLD[8] = "", ctx.statement.FLD[9] = "";
     apply_column_defaults(ctx);
-    EXPECT_EQ(ctx.FLD[8], "") << keyword;
-    EXPECT_EQ(ctx.FLD[9], "") << keyword;
+    EXPECT_EQ(ctx.statement.FLD[8], "") << keyword;
+    EXPECT_EQ(ctx.statement.FLD[9], "") << keyword;
   }
 }
 

@@ -13,7 +13,7 @@ namespace {
 // Columns start at 1, 7, 13, 23, 33, 43, 47, 51, 55, 61, 65 (small library).
 class Reader : public ::testing::Test {
  protected:
-  void SetUp() override { ctx.source_file = "TEST.DEF"; }
+  void SetUp() override { ctx.run.source_file = "TEST.DEF"; }
 
   struct Handled {
     std::string pending, trigger;
@@ -22,7 +22,7 @@ class Reader : public ::testing::Test {
   // One pass over `source`; the handlers record what they receive.
   std::vector<Handled> pass(int number, const std::string& source) {
     rig.folder.write("TEST.DEF", source);
-    ctx.PASS = number;
+    ctx.reader.PASS = number;
     std::vector<Handled> handled;
     read_source(
         ctx,
@@ -67,11 +67,11 @@ TEST_F(Reader, OneLineDelayAndBlockComments) {
   // Every physical line goes to the copy step, in the second pass only.
   EXPECT_EQ(copied.size(), 9u);
   EXPECT_EQ(copied[4], "B");
-  EXPECT_EQ(ctx.NLINES, 0);
+  EXPECT_EQ(ctx.reader.NLINES, 0);
   copied.clear();
   pass(1, "A\nB\n");
   EXPECT_TRUE(copied.empty());
-  EXPECT_EQ(ctx.NLINES, 2);
+  EXPECT_EQ(ctx.reader.NLINES, 2);
 }
 
 // Columns start at 1, 7, 13, 23, ... in the small library: a tab of a
@@ -98,15 +98,15 @@ TEST_F(Reader, EmptySource) {
   std::vector<Handled> handled = pass(1, "");
   EXPECT_EQ(pendings(handled), (Lines{" "}));
   EXPECT_TRUE(handled[0].at_end);
-  EXPECT_EQ(ctx.NLINES, 0);
+  EXPECT_EQ(ctx.reader.NLINES, 0);
 }
 
 TEST_F(Reader, MissingSourceIsFatal) {
-  ctx.source_file = "MISSING.DEF";
+  ctx.run.source_file = "MISSING.DEF";
   testing::expect_failure(kFileNotFound, [&] {
     read_source(ctx, [](const std::string&, std::string_view, bool) {}, nullptr);
   });
-  EXPECT_EQ(ctx.CURFILE, "MISSING.DEF");
+  EXPECT_EQ(ctx.run.CURFILE, "MISSING.DEF");
 }
 
 TEST_F(Reader, CapturesBackquotedTexts) {
@@ -118,87 +118,85 @@ TEST_F(Reader, CapturesBackquotedTexts) {
               col4 + "2.5 `half to even`\n" +
               col4 + "201 `no place`\n" + col4 + "-1  `no place`\n" +
               col4 + "x   `number zero`\n" + col4 + "7   ``\n");
-  EXPECT_EQ(ctx.TXT[7], "");  // the later capture replaces
-  EXPECT_EQ(ctx.TXT[3], "in a comment");
-  EXPECT_EQ(ctx.TXT[12], "in a block");
-  EXPECT_EQ(ctx.TXT[5], "");
-  EXPECT_EQ(ctx.TXT[2], "half to even");
-  EXPECT_EQ(ctx.TXT[0], "number zero");
-  EXPECT_EQ(ctx.MAXTXT, 12);
+  EXPECT_EQ(ctx.reader.TXT[7], "");  // the later capture replaces
+  EXPECT_EQ(ctx.reader.TXT[3], "in a comment");
+  EXPECT_EQ(ctx.reader.TXT[12], "in a block");
+  EXPECT_EQ(ctx.reader.TXT[5], "");
+  EXPECT_EQ(ctx.reader.TXT[2], "half to even");
+  EXPECT_EQ(ctx.reader.TXT[0], "number zero");
+  EXPECT_EQ(ctx.reader.MAXTXT, 12);
   capture_text(ctx, col4 + "9   `a;b`");
-  EXPECT_EQ(ctx.TXT[9], "a;b");
-  EXPECT_EQ(ctx.MAXTXT, 12);
+  EXPECT_EQ(ctx.reader.TXT[9], "a;b");
+  EXPECT_EQ(ctx.reader.MAXTXT, 12);
   capture_text(ctx, col4 + "200 `last`");
-  EXPECT_EQ(ctx.TXT[200], "last");
-  EXPECT_EQ(ctx.MAXTXT, 200);
+  EXPECT_EQ(ctx.reader.TXT[200], "last");
+  EXPECT_EQ(ctx.reader.MAXTXT, 200);
 }
 
 TEST_F(Reader, CutsColumns) {
   const std::string line = "spain trig  name      x";
   cut_columns(ctx, line);
-  EXPECT_EQ(ctx.FLD[1], "SPAIN");
-  EXPECT_EQ(ctx.FLD[2], "TRIG");
-  EXPECT_EQ(ctx.FLD[3], "NAME");
-  EXPECT_EQ(ctx.FLD[4], "X");
-  for (long k = 5; k <= 11; k++) EXPECT_EQ(ctx.FLD[k], "") << k;
-  EXPECT_EQ(ctx.C1NAME, "Spain");
-  EXPECT_EQ(ctx.C1IDX, "0");
-  EXPECT_EQ(ctx.statement_line, "spain trig  name      x");
+  EXPECT_EQ(ctx.statement.FLD[1], "SPAIN");
+  EXPECT_EQ(ctx.statement.FLD[2], "TRIG");
+  EXPECT_EQ(ctx.statement.FLD[3], "NAME");
+  EXPECT_EQ(ctx.statement.FLD[4], "X");
+  for (long k = 5; k <= 11; k++) EXPECT_EQ(ctx.statement.FLD[k], "") << k;
+  EXPECT_EQ(ctx.statement.C1NAME, "Spain");
+  EXPECT_EQ(ctx.statement.C1IDX, "0");
+  EXPECT_EQ(ctx.statement.line, "spain trig  name      x");
 
   // Blank or "^" columns 1 and 2 continue the line before.
   cut_columns(ctx, "             other");
-  EXPECT_EQ(ctx.FLD[1], "SPAIN");
-  EXPECT_EQ(ctx.FLD[2], "TRIG");
-  EXPECT_EQ(ctx.FLD[3], "OTHER");
+  EXPECT_EQ(ctx.statement.FLD[1], "SPAIN");
+  EXPECT_EQ(ctx.statement.FLD[2], "TRIG");
+  EXPECT_EQ(ctx.statement.FLD[3], "OTHER");
   cut_columns(ctx, "good  ^");
-  EXPECT_EQ(ctx.FLD[1], "GOOD");
-  EXPECT_EQ(ctx.FLD[2], "TRIG");
-  EXPECT_EQ(ctx.C1NAME, "GoodGuy");
-  EXPECT_EQ(ctx.C1IDX, "4");
+  EXPECT_EQ(ctx.statement.FLD[1], "GOOD");
+  EXPECT_EQ(ctx.statement.FLD[2], "TRIG");
+  EXPECT_EQ(ctx.statement.C1NAME, "GoodGuy");
+  EXPECT_EQ(ctx.statement.C1IDX, "4");
   cut_columns(ctx, "^     EVENT");
-  EXPECT_EQ(ctx.FLD[1], "GOOD");
-  EXPECT_EQ(ctx.memory_col2, "EVENT");
+  EXPECT_EQ(ctx.statement.FLD[1], "GOOD");
+  EXPECT_EQ(ctx.reader.memory_col2, "EVENT");
 }
 
 TEST_F(Reader, UnknownOwnerReportedOnlyWhereWritten) {
-  ctx.PASS = 2;
+  ctx.reader.PASS = 2;
   cut_columns(ctx, "nobody TRIG");
-  EXPECT_EQ(ctx.C1NAME, "NOBODY");
-  EXPECT_EQ(ctx.NERR, 1);
-  EXPECT_EQ(ctx.COLNO, 1);
-  EXPECT_EQ(ctx.MSGNO, 1);
+  EXPECT_EQ(ctx.statement.C1NAME, "NOBODY");
+  EXPECT_EQ(ctx.diag.NERR, 1);
   cut_columns(ctx, "      EVENT");  // column 1 from the line before
-  EXPECT_EQ(ctx.FLD[1], "NOBODY");
-  EXPECT_EQ(ctx.NERR, 1);
+  EXPECT_EQ(ctx.statement.FLD[1], "NOBODY");
+  EXPECT_EQ(ctx.diag.NERR, 1);
 }
 
 TEST_F(Reader, CutsObjectLines) {
   cut_columns(ctx, "0=Spain,1TNK,256, 1234,64,Guard");
-  EXPECT_EQ(ctx.FLD[1], "SPAIN");
-  EXPECT_EQ(ctx.FLD[2], "ITEM");
-  EXPECT_EQ(ctx.FLD[3], "LIGHTTANK");
-  EXPECT_EQ(ctx.FLD[5], "1234");  // trimmed after the conversion
-  EXPECT_EQ(ctx.C1NAME, "Spain");
+  EXPECT_EQ(ctx.statement.FLD[1], "SPAIN");
+  EXPECT_EQ(ctx.statement.FLD[2], "ITEM");
+  EXPECT_EQ(ctx.statement.FLD[3], "LIGHTTANK");
+  EXPECT_EQ(ctx.statement.FLD[5], "1234");  // trimmed after the conversion
+  EXPECT_EQ(ctx.statement.C1NAME, "Spain");
   cut_columns(ctx, "0=Spain,FACT,256,1,64,x,x,0,guard");
-  EXPECT_EQ(ctx.FLD[11], "GUARD");  // upper-cased after the conversion
+  EXPECT_EQ(ctx.statement.FLD[11], "GUARD");  // upper-cased after the conversion
 }
 
 TEST_F(Reader, EachPassStartsWithoutColumnMemoryOrLookUp) {
   // The last statement of the first pass does not lend its columns, nor the
   // row its owner was found at, to the first one of the second.
   cut_columns(ctx, "GOOD  TRIG");
-  ASSERT_NE(ctx.HIT, 0);
+  ASSERT_NE(ctx.statement.HIT, 0);
   std::vector<std::string> seen;
   rig.folder.write("TEST.DEF", "             other\n");
-  ctx.PASS = 2;
+  ctx.reader.PASS = 2;
   read_source(
       ctx,
       [&](const std::string& pending, std::string_view, bool) {
         if (seen.empty()) {
-          EXPECT_EQ(ctx.HIT, 0);
+          EXPECT_EQ(ctx.statement.HIT, 0);
         }
         cut_columns(ctx, pending);
-        seen.push_back(ctx.FLD[1] + "|" + ctx.FLD[2] + "|" + ctx.FLD[3]);
+        seen.push_back(ctx.statement.FLD[1] + "|" + ctx.statement.FLD[2] + "|" + ctx.statement.FLD[3]);
       },
       nullptr);
   EXPECT_EQ(seen, (Lines{"||", "||OTHER"}));
@@ -220,20 +218,20 @@ TEST_F(Reader, LookAhead) {
   };
   for (const auto& c : cases) {
     compute_nextkw(ctx, c.trigger, c.at_end);
-    EXPECT_EQ(ctx.NEXTKW, c.nextkw) << c.trigger;
+    EXPECT_EQ(ctx.statement.NEXTKW, c.nextkw) << c.trigger;
   }
 }
 
 TEST_F(Reader, EachStatementSeesTheNextKeyword) {
   rig.folder.write("TEST.DEF", "SPAIN TRIG\n      EVENT\n\n      ACTION\n");
-  ctx.PASS = 1;
+  ctx.reader.PASS = 1;
   std::vector<std::string> seen;
   read_source(
       ctx,
       [&](const std::string& pending, std::string_view trigger, bool end) {
         cut_columns(ctx, pending);
         compute_nextkw(ctx, trigger, end);
-        seen.push_back(ctx.FLD[2] + ">" + ctx.NEXTKW);
+        seen.push_back(ctx.statement.FLD[2] + ">" + ctx.statement.NEXTKW);
       },
       nullptr);
   EXPECT_EQ(seen, (Lines{">TRIG", "TRIG>EVENT", "EVENT>ACTION", "ACTION>"}));
@@ -242,7 +240,7 @@ TEST_F(Reader, EachStatementSeesTheNextKeyword) {
 // Lines of any length and content: the reader, the cut and the conversion
 // stay inside their buffers (the sanitizer build checks it).
 TEST_F(Reader, AnyLine) {
-  ctx.PASS = 2;
+  ctx.reader.PASS = 2;
   const std::string lines[] = {
       std::string(100000, 'x'),
       std::string("SP\0IN\tTRIG\0\0 `a\0b` ;\0", 22),

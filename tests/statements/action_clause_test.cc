@@ -183,8 +183,8 @@ TEST(Actions, RefusedTriggersAreCheckedAndNotFiled) {
       "g000=0,4,0,0,0,-1,-1,0,-1,-1,9,-1,-1,1,0,-1,-1,-1",
       "g001=0,4,0,1,0,-1,-1,0,-1,-1,9,-1,-1,2,9,-1,-1,3",
   }));
-  EXPECT_EQ(t.ctx.TRIGNO, 1);
-  EXPECT_EQ(t.ctx.TRIGSYM, "");
+  EXPECT_EQ(t.groups.trigger.TRIGNO, 1);
+  EXPECT_EQ(t.groups.trigger.current.number(), kNoTrigger);
 }
 
 // Errors in every column of a trigger group (annotated as the end-to-end
@@ -198,7 +198,7 @@ TEST(Actions, ErrorsInEveryColumnStillFileWholeLines) {
             t.st({"", "ACTION", "BOGUS"}) + t.st({"", "ACTION", "FORCE", "NOSUCH"}) +
             t.st({"", "ACTION", "FLARE", "", "NOWHERE", "200", "-200"}) +
             t.st({"", "ACTION", "DROP", "", "", "", "", "NO", "TE", "AM"}));
-  EXPECT_EQ(t.ctx.NERR, 20);
+  EXPECT_EQ(t.ctx.diag.NERR, 20);
   EXPECT_EQ(t.filed(), (std::vector<std::string>{
       "g000=0,4,0,0,0,-1,-1,0,-1,-1,20,-1,-1,-1,0,-1,-1,-1",
       "g001=0,4,2,1,7,-1,0,4,-1,0,4,-1,-1,0,22,-1,2,-1",

@@ -27,13 +27,13 @@ Lines area(const std::vector<long>& cells) {
 TEST(CellStatement, TheBorderOrTheWholeOfAThreeByThreeArea) {
   CompiledMission m;
   std::string border = m.st({"GOOD", "CELL", "", "", "1000", "", "", "3", "3"});
-  EXPECT_EQ(m.compile(border, "g004"), border);
+  EXPECT_EQ(m.compile(border, 4), border);
   EXPECT_EQ(m.section(kCellTriggers),
             area({1000, 1001, 1002, 1128, 1130, 1256, 1257, 1258}));
 
   CompiledMission f;
   std::string full = f.st({"GOOD", "CELL", "", "", "1000", "", "", "3", "3", "", "F"});
-  f.compile(full, "g004");
+  f.compile(full, 4);
   EXPECT_EQ(f.section(kCellTriggers),
             area({1000, 1001, 1002, 1128, 1129, 1130, 1256, 1257, 1258}));
 }
@@ -63,8 +63,8 @@ TEST(CellStatement, AreasOfEachShape) {
     CompiledMission m;
     std::vector<std::string> fields = {"GOOD", "CELL", "", ""};
     fields.insert(fields.end(), c.fields.begin(), c.fields.end());
-    m.compile(m.st(fields), "g004");
-    EXPECT_EQ(m.ctx.NERR, 0);
+    m.compile(m.st(fields), 4);
+    EXPECT_EQ(m.ctx.diag.NERR, 0);
     EXPECT_EQ(m.section(kCellTriggers), area(c.cells));
   }
 }
@@ -72,7 +72,7 @@ TEST(CellStatement, AreasOfEachShape) {
 TEST(CellStatement, ColumnsAreCheckedAndTheAreaFiledAsComputed) {
   CompiledMission m;
   std::string cell = m.st({"GOOD", "CELL", "", "", "1000", "", "", "-200", "Y", "", "FX"});
-  EXPECT_EQ(m.compile(cell, "g004"),
+  EXPECT_EQ(m.compile(cell, 4),
             cell + m.note(8, kMsgOutOfRange, " [-127,127]") +
                 m.note(9, kMsgNotANumber) + m.note(11, kMsgBadCharacter, " [ F]"));
   EXPECT_EQ(m.section(kCellTriggers), area({1000}));
@@ -83,13 +83,13 @@ TEST(CellStatement, ColumnsAreCheckedAndTheAreaFiledAsComputed) {
 TEST(CellStatement, NoAreaWithoutATriggerOrAPlaceOnTheMap) {
   static const struct {
     const char* name;
-    const char* trigger;
+    long trigger;
     std::vector<std::string> fields;  // columns 3 to 9
     float waypoint5;
   } cases[] = {
-      {"no trigger", "", {"5", "", "1000", "", "", "3", "3"}, 1000},
-      {"no location", "g004", {"5", "", "", "", "", "3", "3"}, -1},
-      {"below cell 0", "g004", {"5", "", "0", "", "-3", "3", "3"}, -1},
+      {"no trigger", kNoTrigger, {"5", "", "1000", "", "", "3", "3"}, 1000},
+      {"no location", 4, {"5", "", "", "", "", "3", "3"}, -1},
+      {"below cell 0", 4, {"5", "", "0", "", "-3", "3", "3"}, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,9 +97,9 @@ TEST(CellStatement, NoAreaWithoutATriggerOrAPlaceOnTheMap) {
     std::vector<std::string> fields = {"GOOD", "CELL"};
     fields.insert(fields.end(), c.fields.begin(), c.fields.end());
     m.compile(m.st(fields), c.trigger);
-    EXPECT_EQ(m.ctx.NERR, 0);
+    EXPECT_EQ(m.ctx.diag.NERR, 0);
     EXPECT_EQ(m.section(kCellTriggers), Lines{});
-    EXPECT_EQ(m.ctx.WP[5], c.waypoint5);
+    EXPECT_EQ(m.ctx.names.WP[5], c.waypoint5);
   }
 }
 
@@ -117,16 +117,16 @@ TEST(CellStatement, AWaypointGivenTwiceKeepsItsFirstPlace) {
 // with the fatal report that names the section; nothing is written past it.
 TEST(CellStatement, AnAreaBeyondTheShareOfItsSectionEndsTheRun) {
   CompiledMission m;
-  long records = m.ctx.SCNT[26];
+  long records = m.ctx.lib->SCNT[26];
   try {
-    m.compile(m.st({"GOOD", "CELL", "", "", "1000", "", "", "7", "7", "", "F"}), "g004");
+    m.compile(m.st({"GOOD", "CELL", "", "", "1000", "", "", "7", "7", "", "F"}), 4);
     FAIL() << "the area fits its share";
   } catch (const FatalError& e) {
     EXPECT_EQ(e.number, kSubscriptOutOfRange);
     EXPECT_EQ(e.detail, "Section [CellTriggers] is full: raise its count " +
                             std::to_string(records) + " in TOLK.LIB");
   }
-  EXPECT_EQ(m.ctx.SPOS[26], m.ctx.SBEG[26] + records - 1);
+  EXPECT_EQ(m.ctx.store.SPOS[26], m.ctx.lib->SBEG[26] + records - 1);
 }
 
 }  // namespace

@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "common/diagnostics.h"
-#include "library/record_store.h"
+#include "driver/stages.h"
 #include "output/mission_file.h"
-#include "source/filed_groups.h"
-#include "source/first_pass.h"
-#include "source/second_pass.h"
 #include "test_support.h"
 
 namespace tolk {
@@ -32,8 +29,8 @@ class CompiledMission {
  public:
   explicit CompiledMission(const std::string& library = group_library())
       : rig(library) {
-    ctx.source_file = "SCEN.DEF";
-    ctx.mission_file = "SCEN.INI";
+    ctx.run.source_file = "SCEN.DEF";
+    ctx.run.mission_file = "SCEN.INI";
   }
 
   // A statement line with `fields` in columns 1, 2, ... and its line end.
@@ -43,29 +40,22 @@ class CompiledMission {
   // The annotation line of `message` at `column`, with its line end; the
   // range or letters that a check appends to the message in `suffix`.
   std::string note(long column, long message, const std::string& suffix = "") const {
-    return annotation_line(ctx, column, ctx.MSG[message] + suffix) + "\n";
+    return annotation_line(ctx, column, ctx.lib->MSG[message] + suffix) + "\n";
   }
 
-  // Compiles the source `head` + "[TOLK]" + `statements` as a run does. The
-  // trigger statements keep the current trigger in TRIGSYM; here `trigger`
-  // stands for it through the whole second pass. Gives the rewritten source
-  // after its first line.
-  std::string compile(const std::string& statements,
-                      const std::string& trigger = "") {
+  // Compiles the source `head` + "[TOLK]" + `statements` as a run does, up
+  // to the mission file (kept also after errors). The trigger statements
+  // keep the current trigger in their group; here `trigger` stands for it
+  // from the start of the second pass. Gives the rewritten source after its
+  // first line.
+  std::string compile(const std::string& statements, long trigger = kNoTrigger) {
     rig.folder.write("SCEN.DEF", head + "[TOLK]\n" + statements);
-    prepare_record_store(ctx);
-    ctx.PASS = 1;
-    first_pass(ctx);
-    close_all_files(ctx);
-    ctx.PASS = 2;
-    ctx.OBJNO = {{-1, -1, -1, -1}};
-    ctx.TTNO = ctx.TRIGNO = ctx.BASENO = -1;
-    ctx.TRIGSYM = trigger;
-    second_pass(ctx);
-    close_all_files(ctx);
-    check_groups_filed(ctx);
-    file_final_lines(ctx);
-    write_mission_file(ctx);
+    StagePlan plan;
+    plan.prepare_store = true;
+    plan.import_map = false;
+    plan.texts_and_listing = false;
+    plan.groups.trigger.current.set(trigger);
+    run_stages(ctx, plan);
     place_mission_file(ctx, true);
     mission = rig.folder.read("SCEN.INI");
     std::string copy = rig.folder.read("TMP2.$");

@@ -20,7 +20,7 @@ TEST(PlacedObject, AUnitWithEveryColumn) {
   CompiledMission m;
   std::string tank =
       m.st({"GOOD", "ITEM", "LIGHTTANK", "", "2345", "", "", "50", "E", "", "ATTACK"});
-  EXPECT_EQ(m.compile(tank, "g003"), tank);
+  EXPECT_EQ(m.compile(tank, 3), tank);
   EXPECT_EQ(m.section("[UNITS]"), Lines{"0=GoodGuy,1TNK,128,2345,64,Attack,g003"});
 }
 
@@ -62,7 +62,7 @@ TEST(PlacedObject, EachCategoryHasItsLayout) {
                     std::string(type) == "FACTORY" ? "R" : "ATTACK"});
   for (const char* type : {"FACTORY", "RIFLE", "LIGHTTANK", "SUB"})
     source += m.st({"GOOD", "ITEM", type});
-  EXPECT_EQ(m.compile(source, "g001"), source);
+  EXPECT_EQ(m.compile(source, 1), source);
   EXPECT_EQ(m.section("[STRUCTURES]"),
             (Lines{"0=GoodGuy,FACT,128,1000,64,g001,3,1",
                    "1=GoodGuy,FACT,256,-1,0,g001"}));  // ends at empty column 10
@@ -163,7 +163,7 @@ TEST(PlacedObject, PastedStructureLines) {
   CompiledMission m;
   std::string rewritten = m.compile(
       "0=GoodGuy,FACT,256,1000,0,None,1,1\n1=GoodGuy,POWR,128,1001,64,None,0,0,+\n",
-      "g005");
+      5);
   EXPECT_EQ(rewritten,
             m.st({"GOOD", "ITEM", "FACTORY", "", "1000", "", "", "100", "N", "1", "R"}) +
                 m.st({"GOOD", "ITEM", "POWER", "", "1001", "", "", "50", "E", "0", "+"}));

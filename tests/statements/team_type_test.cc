@@ -40,15 +40,15 @@ TEST(TeamType, ALoopingTeamTypeWithItsOriginAndTrigger) {
       m.st({"", "MEMBER", "RIFLE", "3"}) + m.st({"", "MEMBER", "LIGHTTANK"}) +
       m.st({"", "STEP", "MOVE", "", "600"}) + m.st({"", "STEP", "LOOP"}) +
       m.st({"", "STEP", "WAIT", "1.5"});
-  EXPECT_EQ(m.compile(source, "g012"), source);
-  EXPECT_EQ(m.ctx.NERR, 0);
+  EXPECT_EQ(m.compile(source, 12), source);
+  EXPECT_EQ(m.ctx.diag.NERR, 0);
   EXPECT_EQ(m.section(kTeamTypes),
             (std::vector<std::string>{
                 "t000=4,0,0,0,0,-1,12,1,E1:1,1,5:10",
                 "t001=4,0,0,0,0,-1,12,1,SS:4,1,5:20",
                 "t002=4,20,5,2,0,7,12,2,E1:3,1TNK:1,3,3:9,5:15,6:1"}));
-  EXPECT_EQ(m.ctx.WP[7], 500);
-  EXPECT_EQ(m.ctx.WP[9], 600);
+  EXPECT_EQ(m.ctx.names.WP[7], 500);
+  EXPECT_EQ(m.ctx.names.WP[9], 600);
 }
 
 // Every header has one step WAIT 1 and no member: the member count is 0, so
@@ -153,7 +153,7 @@ TEST(TeamType, LoopMarkersCloseTheListWithAJump) {
       source += std::string(s) == "LOOP" ? m.st({"", "STEP", "LOOP"})
                                          : m.st({"", "STEP", "WAIT", s});
     m.compile(source);
-    EXPECT_EQ(m.ctx.NERR, 0);
+    EXPECT_EQ(m.ctx.diag.NERR, 0);
     EXPECT_EQ(m.section(kTeamTypes),
               std::vector<std::string>{"t000=4,0,0,0,0,-1,-1,1,E1:1," +
                                        std::string(c.tail)});
@@ -218,7 +218,7 @@ TEST(TeamType, StepsWithoutAKindPutNothing) {
                        m.st({"GOOD", "TEAM", "B"}) + m.st({"", "MEMBER", "RIFLE"}) +
                        m.st({"", "STEP", "WAIT", "1"});
   m.compile(source);
-  EXPECT_EQ(m.ctx.NERR, 2);
+  EXPECT_EQ(m.ctx.diag.NERR, 2);
   EXPECT_EQ(m.section(kTeamTypes),
             (std::vector<std::string>{"t000=4,0,0,0,0,-1,-1,1,E2:1,1",
                                       "t001=4,0,0,0,0,-1,-1,1,E1:1,1,5:10"}));
@@ -226,7 +226,7 @@ TEST(TeamType, StepsWithoutAKindPutNothing) {
   CompiledMission odd(all_kinds_library());
   odd.compile(odd.st({"GOOD", "TEAM", "A"}) + odd.st({"", "MEMBER", "RIFLE"}) +
               odd.st({"", "STEP", "ODD"}) + odd.st({"", "STEP", "WAIT", "1"}));
-  EXPECT_EQ(odd.ctx.NERR, 0);
+  EXPECT_EQ(odd.ctx.diag.NERR, 0);
   EXPECT_EQ(odd.section(kTeamTypes),
             std::vector<std::string>{"t000=4,0,0,0,0,-1,-1,1,E1:1,2"});
 }

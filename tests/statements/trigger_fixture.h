@@ -12,8 +12,7 @@
 #include "core/sections.h"
 #include "library/record_store.h"
 #include "library/text_helpers.h"
-#include "source/first_pass.h"
-#include "source/second_pass.h"
+#include "driver/stages.h"
 #include "test_support.h"
 
 namespace tolk {
@@ -48,11 +47,11 @@ class TriggerRig {
  public:
   explicit TriggerRig(const std::string& library = trigger_library())
       : rig(library) {
-    ctx.source_file = "SCEN.DEF";
+    ctx.run.source_file = "SCEN.DEF";
     // Two team types, as if the first pass had collected them.
-    ctx.TTNAM[0] = "T0";
-    ctx.TTNAM[1] = "T1";
-    ctx.NTT = 1;
+    ctx.names.TTNAM[0] = "T0";
+    ctx.names.TTNAM[1] = "T1";
+    ctx.names.NTT = 1;
   }
 
   // A statement line with `fields` in columns 1, 2, ...
@@ -62,7 +61,7 @@ class TriggerRig {
   // The annotation line of `message` at `column`; `suffix` lengthens the
   // message as the checks do.
   std::string note(long column, long message, const std::string& suffix = "") {
-    return annotation_line(ctx, column, ctx.MSG[message] + suffix) + "\n";
+    return annotation_line(ctx, column, ctx.lib->MSG[message] + suffix) + "\n";
   }
 
   // Both passes over "[TOLK]" and `statements`, with the order check off
@@ -70,14 +69,12 @@ class TriggerRig {
   // without its first line.
   std::string compile(const std::string& statements) {
     rig.folder.write("SCEN.DEF", "[TOLK]\n" + statements);
-    ctx.ORD = 0;
-    prepare_record_store(ctx);
-    ctx.PASS = 1;
-    first_pass(ctx);
-    close_all_files(ctx);
-    ctx.PASS = 2;
-    second_pass(ctx);
-    close_all_files(ctx);
+    ctx.reader.ORD = 0;
+    StagePlan plan;
+    plan.last = Stage::kSecondPass;
+    plan.prepare_store = true;
+    plan.import_map = false;
+    groups = run_stages(ctx, plan);
     std::string copy = rig.folder.read("TMP2.$");
     return copy.substr(copy.find('\n') + 1);
   }
@@ -86,7 +83,7 @@ class TriggerRig {
   std::vector<std::string> filed(long s = kTriggerSection) {
     std::vector<std::string> lines;
     std::string line;
-    for (long r = ctx.SBEG[s] + kSectionHeadRecords; r <= ctx.SPOS[s]; r++) {
+    for (long r = ctx.lib->SBEG[s] + kSectionHeadRecords; r <= ctx.store.SPOS[s]; r++) {
       StoredRecord record = read_record(ctx, r);
       line += record.text;
       if (record.flag != ' ') continue;
@@ -99,6 +96,7 @@ class TriggerRig {
 
   Rig rig;
   Context& ctx = rig.ctx;
+  StatementGroups groups;  // as the last compile's second pass left them
 };
 
 }  // namespace testing

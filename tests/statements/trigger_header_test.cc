@@ -90,8 +90,8 @@ TEST(TriggerHeader, AHeaderWithoutEventOrActionOpensNoTrigger) {
   EXPECT_EQ(t.filed(), (std::vector<std::string>{
                            "g000=0,4,0,0,7,-1,1,0,-1,-1,20,-1,-1,-1,0,-1,-1,-1",
                            "g001=0,4,0,0,0,-1,-1,0,-1,-1,12,-1,1,-1,0,-1,-1,-1"}));
-  EXPECT_EQ(t.ctx.TRIGNO, 1);
-  EXPECT_EQ(t.ctx.TRIGSYM, "");
+  EXPECT_EQ(t.groups.trigger.TRIGNO, 1);
+  EXPECT_EQ(t.groups.trigger.current.number(), kNoTrigger);
 }
 
 TEST(TriggerHeader, TheSymbolNamesTheOpenTrigger) {
@@ -101,8 +101,8 @@ TEST(TriggerHeader, TheSymbolNamesTheOpenTrigger) {
             t.st({"", "ACTION", "WIN"}) + t.st({"", "ACTION", "WIN"}) +
             t.st({"", "ACTION", "WIN"}));
   // The chain moved the number on; the symbol stays the header's.
-  EXPECT_EQ(t.ctx.TRIGNO, 2);
-  EXPECT_EQ(t.ctx.TRIGSYM, "g001");
+  EXPECT_EQ(t.groups.trigger.TRIGNO, 2);
+  EXPECT_EQ(t.groups.trigger.current.number(), 1);
 }
 
 }  // namespace

@@ -97,24 +97,24 @@ struct Mission {
 
 struct Names {
   explicit Names(const Context& c) {
-    for (long i = 0; i <= 19; i++) owners.push_back(c.HNAM[i]), houses.push_back(c.HTXT[i]);
+    for (long i = 0; i <= 19; i++) owners.push_back(c.lib->HNAM[i]), houses.push_back(c.lib->HTXT[i]);
     for (long i = 0; i <= 139; i++) {
-      long category = static_cast<long>(c.TYCAT[i]) / 100;
-      if (category < 1 || category > 5 || c.TYNAM2[i].empty()) continue;
-      types[category].push_back(c.TYNAM2[i]);
-      game[category].push_back(c.TYNAM[i]);
-      if (category == 1 && (i % 100 < 37 || i % 100 > 42)) buildings.push_back(c.TYNAM2[i]);
-      if (category == 1 && i % 100 <= 31) first.push_back(c.TYNAM2[i]);
-      if (category == 1 && i % 100 >= 37 && i % 100 <= 42) walls.push_back(c.TYNAM2[i]);
-      if (category == 1 && c.TYNAM[i] == "FACT") fact = c.TYNAM2[i];
+      long category = static_cast<long>(c.lib->TYCAT[i]) / 100;
+      if (category < 1 || category > 5 || c.lib->TYNAM2[i].empty()) continue;
+      types[category].push_back(c.lib->TYNAM2[i]);
+      game[category].push_back(c.lib->TYNAM[i]);
+      if (category == 1 && (i % 100 < 37 || i % 100 > 42)) buildings.push_back(c.lib->TYNAM2[i]);
+      if (category == 1 && i % 100 <= 31) first.push_back(c.lib->TYNAM2[i]);
+      if (category == 1 && i % 100 >= 37 && i % 100 <= 42) walls.push_back(c.lib->TYNAM2[i]);
+      if (category == 1 && c.lib->TYNAM[i] == "FACT") fact = c.lib->TYNAM2[i];
     }
     for (long i = 0; i <= 22; i++)
-      if (!c.MNAM[i].empty()) orders.push_back(c.MNAM[i]), order_texts.push_back(c.MTXT[i]);
-    for (long i = 0; i <= 15; i++) directions.push_back(c.DNAM[i]);
-    for (long i = 17; i <= c.DNAM.upper() && !c.DNAM[i].empty(); i++) positions.push_back(c.DNAM[i]);
-    for (long i = 0; i <= 7; i++) weapons.push_back(c.L8NAM[i]);
-    for (long i = 1; i <= 11; i++) targets.push_back(c.L10NAM[i]);
-    for (long i = 0; i <= 8; i++) formations.push_back(c.L11NAM[i]);
+      if (!c.lib->MNAM[i].empty()) orders.push_back(c.lib->MNAM[i]), order_texts.push_back(c.lib->MTXT[i]);
+    for (long i = 0; i <= 15; i++) directions.push_back(c.lib->DNAM[i]);
+    for (long i = 17; i <= c.lib->DNAM.upper() && !c.lib->DNAM[i].empty(); i++) positions.push_back(c.lib->DNAM[i]);
+    for (long i = 0; i <= 7; i++) weapons.push_back(c.lib->L8NAM[i]);
+    for (long i = 1; i <= 11; i++) targets.push_back(c.lib->L10NAM[i]);
+    for (long i = 0; i <= 8; i++) formations.push_back(c.lib->L11NAM[i]);
   }
   std::vector<std::string> owners, houses, orders, order_texts, directions, positions, weapons,
       targets, formations, buildings, first, walls;
@@ -144,7 +144,7 @@ class Designer {
  private:
   bool is(const char* name) const { return kind_ >= 0 && std::string(kKinds[kind_]) == name; }
   std::string st(const std::vector<std::string>& f) { return statement_line(c_, f) + "\n"; }
-  std::string kw(long k) const { return c_.KW[k]; }
+  std::string kw(long k) const { return c_.lib->KW[k]; }
 
   // ---- the map, its frame and TUTORIAL.INI
   void frame() {
@@ -391,7 +391,7 @@ class Designer {
 
   // An argument of event `row`.
   std::string event_argument(long row) {
-    switch (c_.EKND[row]) {
+    switch (c_.lib->EKND[row]) {
       case 1: return owner();
       case 2:
         if (row == 20) return num(r_.in(0, 21));
@@ -425,9 +425,9 @@ class Designer {
   }
 
   std::string action(long row) {
-    std::vector<std::string> f = {"", kw(kKwAction), c_.ANAM[row]};
+    std::vector<std::string> f = {"", kw(kKwAction), c_.lib->ANAM[row]};
     std::string remark;
-    switch (c_.AKND[row]) {
+    switch (c_.lib->AKND[row]) {
       case 1: f.push_back(owner()); break;
       case 2: f.push_back(r_.pick(teams_)); break;
       case 3: {
@@ -469,17 +469,17 @@ class Designer {
     bool attached = true;
     for (long e = 0; e < events; e++) {
       long row = r_.in(0, 32);
-      if (c_.EKND[row] == 9 && teams_.empty()) row = 13;
+      if (c_.lib->EKND[row] == 9 && teams_.empty()) row = 13;
       bool only_here = false;
       for (long a : kEventAttached) only_here |= a == row;
       attached &= only_here;
       std::string keyword = e == 0 ? kw(kKwEvent) : r_.pick(std::vector<std::string>{kw(kKwAnd), kw(kKwOr), kw(kKwEvent)});
-      text += st({"", keyword, c_.ENAM[row], event_argument(row)});
+      text += st({"", keyword, c_.lib->ENAM[row], event_argument(row)});
     }
     long actions = r_.in(1, 4);
     for (long a = 0; a < actions; a++) {
       long row = r_.in(0, 36);
-      if (c_.AKND[row] == 2 && teams_.empty()) row = 16;
+      if (c_.lib->AKND[row] == 2 && teams_.empty()) row = 16;
       // TEXT now and then, so that most missions show a text.
       if (a == 0 && r_.one_in(3)) row = 11;
       text += action(row);
@@ -547,8 +547,8 @@ class Designer {
   std::string step() {
     long row = r_.in(0, 16);
     if (row == 6) row = 8;  // a loop marker alone makes no step
-    std::vector<std::string> f = {"", kw(kKwStep), c_.TMNAM[row]};
-    switch (c_.TMKND[row]) {
+    std::vector<std::string> f = {"", kw(kKwStep), c_.lib->TMNAM[row]};
+    switch (c_.lib->TMKND[row]) {
       case 2:
       case 4: {
         std::vector<std::string> at = place("");
