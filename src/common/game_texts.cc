@@ -31,7 +31,10 @@ bool plain_number_key(const std::string& key) {
 void read_tutorial_texts(Context& ctx) {
   ctx.run.CURFILE = ctx.run.tutorial_file;
   std::unique_ptr<TextReader> file = ctx.files.try_open_read(ctx.run.tutorial_file);
-  if (!file) return;
+  if (!file) {
+    ctx.game.tutorial_unreadable = ctx.files.unreadable_reason(ctx.run.tutorial_file);
+    return;
+  }
   bool in_section = false;
   long number = 0;
   while (file->has_line()) {

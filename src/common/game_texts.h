@@ -11,8 +11,9 @@ struct Context;
 // Reads the numbers of the texts of "[Tutorial]" in the folder's
 // TUTORIAL.INI as the game reads them (keys in plain decimal without
 // leading zeros, a text after the "="), and which of their lines are longer
-// than row kGameLineLength; nothing when the file cannot be opened. CURFILE
-// names the file while it is read.
+// than row kGameLineLength; nothing when the file cannot be opened (a file
+// that is there but cannot be read leaves the reason in
+// ctx.game.tutorial_unreadable). CURFILE names the file while it is read.
 void read_tutorial_texts(Context& ctx);
 
 // Text `n` as TUTORIAL.INI gives it (the source giving none to take its

@@ -75,6 +75,11 @@ struct GameCheckState {
   bool tutorial_section = false;  // the file holds [Tutorial]
   std::set<long> tutorial_texts;  // the numbers of its texts
   std::map<long, long> tutorial_long_lines;  // a text's number: its line too long
+  // Why TUTORIAL.INI, which is there, cannot be read (the system's reason
+  // and its full path); empty when it was read or is not there. Its texts
+  // are then unknown: the first action that shows one reports it, once.
+  std::string tutorial_unreadable;
+  bool tutorial_unreadable_reported = false;
 
   // The entry line read last by the checks of passed lines and map lines,
   // kept so that reading one allocates nothing.

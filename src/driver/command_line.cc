@@ -8,6 +8,7 @@
 #include "driver/batch_run.h"
 #include "driver/compiler_run.h"
 #include "driver/format_command.h"
+#include "driver/import_trial.h"
 #include "driver/library_search.h"
 #include "driver/map_command.h"
 #include "driver/new_command.h"
@@ -91,6 +92,7 @@ int import(const Options& options, const ProgramPlace& place, std::ostream& out,
     settings.force = options.force;
     settings.listing = options.listing;
     settings.texts = options.texts;
+    settings.trial = compile_trial(ctx.files, ctx.run.library_file);
     return run_import(ctx, settings, err);
   });
 }
@@ -143,6 +145,7 @@ int run_command_line(const std::vector<std::string>& args,
       MapExtras extras;
       extras.png = options.png;
       extras.scale = options.scale;
+      extras.libraries = library_places(options.library, place.installed_library);
 #ifdef TOLK_PNG_PROGRAM
       // The PNG writer stands beside the program (in the build folder, and
       // where it is installed).

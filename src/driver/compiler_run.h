@@ -11,7 +11,14 @@ struct FatalError;
 struct Library;
 
 // Exit status of a run.
-enum RunStatus { kNoErrors = 0, kCompilationFailed = 1, kRunAborted = 2 };
+// kRunPartlyPlaced: a failure while the files were put in place, after the
+// source was rewritten (the report says so).
+enum RunStatus {
+  kNoErrors = 0,
+  kCompilationFailed = 1,
+  kRunAborted = 2,
+  kRunPartlyPlaced = 3,
+};
 
 // How a run meets its user. The interactive run draws the screen, asks for
 // the mission and remembers the answers in LAST.DAT; a batch run is given

@@ -1,5 +1,7 @@
 #include "driver/diagnostic_lines.h"
 
+#include <algorithm>
+
 #include "core/context.h"
 #include "library/text_helpers.h"
 
@@ -23,8 +25,10 @@ void DiagnosticList::add(const Diagnostic& diagnostic) {
 
 std::string DiagnosticList::text(const std::string& file, bool rewritten) const {
   std::string text;
+  // A diagnostic of the whole source (no [Basic] section, the map's
+  // findings), reported before its first statement, names line 1.
   for (const DiagnosticLine& d : lines_)
-    text += diagnostic_text(file, rewritten ? d.new_source_line : d.source_line,
+    text += diagnostic_text(file, std::max(1L, rewritten ? d.new_source_line : d.source_line),
                             d.position, d.message, d.severity) +
             "\n";
   return text;

@@ -78,8 +78,21 @@ struct Merge {
 void update_texts_file(Context& ctx) {
   close_all_files(ctx);
   std::unique_ptr<TextReader> in = ctx.files.try_open_read(ctx.run.tutorial_file);
-  if (!in) return;  // the guarded opening: no file, no update
   const std::string merged = work_file(ctx, kNewTextsFile);
+  if (!in) {
+    // What a killed run left there must not take the file's place at the
+    // end (place_texts_file puts TMP3.$ in place when it is there).
+    ctx.files.remove_quietly(merged);
+    // The guarded opening: no file, no update. A file that is there but
+    // cannot be read would lose the source's texts without a word: unless a
+    // diagnostic already said so, the run ends with the system's reason.
+    bool told = ctx.game.tutorial_unreadable_reported;
+    if (ctx.reader.MAXTXT > 0 && !told && !ctx.files.unreadable_reason(ctx.run.tutorial_file).empty()) {
+      ctx.run.CURFILE = ctx.run.tutorial_file;
+      ctx.files.open_read(ctx.run.tutorial_file);
+    }
+    return;
+  }
   ctx.run.CURFILE = merged;
   bool has_first = in->has_line();
   std::string first = has_first ? in->next_line() : std::string();
@@ -90,8 +103,13 @@ void update_texts_file(Context& ctx) {
   while (in->has_line()) merge.take(in->next_line());
   merge.insert_texts(merge.last + 1, ctx.reader.MAXTXT);
   out->close();
-  in.reset();
+}
+
+void place_texts_file(Context& ctx) {
+  const std::string merged = work_file(ctx, kNewTextsFile);
+  if (!ctx.files.exists(merged)) return;
   // The old file stays whole until the merged one stands complete.
+  ctx.run.CURFILE = merged;
   ctx.files.replace(merged, ctx.run.tutorial_file);
 }
 

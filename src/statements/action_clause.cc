@@ -109,8 +109,18 @@ void check_text(Context& ctx, long row, const SlotValues& values) {
   if (!game_row(ctx, kGameTextActions) || statement_has_error(ctx) ||
       !in_game_range(ctx, kGameTextActions, static_cast<double>(row)))
     return;
+  GameCheckState& game = ctx.game;
   for (const SlotValue& value : values) {
     if (value.offset != kActionData) continue;
+    // A TUTORIAL.INI that cannot be read is told once, with the reason,
+    // rather than each text as missing.
+    if (!game.tutorial_unreadable.empty()) {
+      if (game.tutorial_unreadable_reported) continue;
+      game.tutorial_unreadable_reported = true;
+      report_at(ctx, 4, kMsgGameNoText,
+                        ": " + ctx.run.tutorial_file + " cannot be read: " + game.tutorial_unreadable);
+      continue;
+    }
     long n = round_whole(text_value(value.text));
     if (!game_has_text(ctx, n))
       report_at(ctx, 4, kMsgGameNoText);

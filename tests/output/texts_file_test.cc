@@ -45,6 +45,7 @@ struct Texts {
     rig.folder.write("TUTORIAL.INI", file);
     set_texts(texts);
     update_texts_file(ctx);
+    place_texts_file(ctx);
     return rig.folder.read("TUTORIAL.INI");
   }
   testing::Rig rig{""};
@@ -156,10 +157,26 @@ TEST(TextsFile, AMissingFileIsPassedOverWithoutAWorkFile) {
   EXPECT_TRUE(files_in(t.rig.folder.path()).empty());
   EXPECT_EQ(t.ctx.run.CURFILE, "M.INI");
 
-  // A folder of that name cannot be opened either.
+  // A folder of that name is there but cannot be read: the source's texts
+  // would be lost without a word, so the run ends with the reason.
   t.rig.folder.make_folder("TUTORIAL.INI");
-  update_texts_file(t.ctx);
+  testing::expect_failure(kPathFileAccessError, [&] { update_texts_file(t.ctx); });
+  EXPECT_EQ(t.ctx.run.CURFILE, "TUTORIAL.INI");
   EXPECT_EQ(files_in(t.rig.folder.path()), std::set<std::string>{"TUTORIAL.INI"});
+  // A source without texts needs nothing of it.
+  t.ctx.reader.MAXTXT = 0;
+  update_texts_file(t.ctx);
+}
+
+// A TMP3.$ left by a killed run never takes the place of a TUTORIAL.INI
+// that is not there.
+TEST(TextsFile, AStaleWorkFileIsNotPutInPlace) {
+  Texts t;
+  t.rig.folder.write("TMP3.$", "[Tutorial]\n1=of a killed run\n");
+  t.set_texts({{1, "One"}});
+  update_texts_file(t.ctx);
+  place_texts_file(t.ctx);
+  EXPECT_TRUE(files_in(t.rig.folder.path()).empty());
 }
 
 TEST(TextsFile, AWorkFileThatCannotBeCreatedIsFatalAndKeepsTheFile) {
@@ -180,6 +197,7 @@ TEST(TextsFile, AFileOnAnotherFileSystemIsReplacedByACopy) {
   write_file(t.ctx.run.tutorial_file, "[Tutorial]\r\n3=c\r\n");
   t.set_texts({{1, "One"}, {3, "Three"}});
   update_texts_file(t.ctx);
+  place_texts_file(t.ctx);
   EXPECT_EQ(read_file(t.ctx.run.tutorial_file),
             "[Tutorial]\r\n1=One\r\n3=Three\r\n");
   EXPECT_EQ(files_in(other.path), std::set<std::string>{"TUTORIAL.INI"});
