@@ -16,17 +16,20 @@ namespace {
 constexpr long kBeforeFirstText = -1;
 
 // A key line, after its trailing blanks are gone: not empty, not a ";"
-// comment, holding "=", and no section header as the game reads one. (A
-// header with "=" behind it, in a remark say, would otherwise be key 0 and
-// give way to text 0: the game would then find none of the file's texts.)
+// comment, holding "=", no section header as the game reads one, and a key
+// that begins with a number. (A header with "=" behind it, in a remark say,
+// or a line "Title=..." would otherwise be key 0 and give way to text 0: the
+// game would then find none of the file's texts, and the line would be
+// lost.)
 bool is_key_line(const std::string& line) {
   std::string section;
   return !line.empty() && line[0] != ';' && line.find('=') != std::string::npos &&
-         !game_section_name(line, section);
+         !game_section_name(line, section) &&
+         begins_with_number(line.substr(0, line.find('=')));
 }
 
 // The number of a key line: the value of the text before its first "=",
-// rounded to a whole number; 0 when that text begins with no number.
+// rounded to a whole number.
 long key_number(const std::string& line) {
   return round_whole(text_value(line.substr(0, line.find('='))));
 }
