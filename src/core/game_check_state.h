@@ -74,6 +74,7 @@ struct GameCheckState {
   // ---- TUTORIAL.INI, read at the start of the second pass ----
   bool tutorial_section = false;  // the file holds [Tutorial]
   std::set<long> tutorial_texts;  // the numbers of its texts
+  std::map<long, long> tutorial_long_lines;  // a text's number: its line too long
   // Why TUTORIAL.INI, which is there, cannot be read (the system's reason
   // and its full path); empty when it was read or is not there. Its texts
   // are then unknown: the first action that shows one reports it, once.

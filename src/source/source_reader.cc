@@ -184,9 +184,12 @@ bool backquoted_text(const Context& ctx, std::string_view physical,
   const void* close = std::memchr(data + first, '`', physical.size() - first);
   if (!close) return false;
   size_t end = static_cast<size_t>(static_cast<const char*>(close) - data);
-  size_t from = 0, length = 0;
-  column_span(physical, ctx.lib->COLS[4], ctx.lib->COLW[4], from, length);
-  number = round_whole(to_single(text_value(std::string(physical.substr(from, length)))));
+  // Backquotes on a line whose column 4 gives no number (a remark that
+  // quotes a name) give no text: as text 0 they would replace the game's
+  // own text 0 of TUTORIAL.INI.
+  std::string column = cut(std::string(physical), ctx.lib->COLS[4], ctx.lib->COLW[4]);
+  if (!begins_with_number(column)) return false;
+  number = round_whole(to_single(text_value(column)));
   text = physical.substr(first, end - first);
   return true;
 }

@@ -121,9 +121,31 @@ void check_text(Context& ctx, long row, const SlotValues& values) {
                         ": " + ctx.run.tutorial_file + " cannot be read: " + game.tutorial_unreadable);
       continue;
     }
-    if (!game_has_text(ctx, round_whole(text_value(value.text))))
+    long n = round_whole(text_value(value.text));
+    if (!game_has_text(ctx, n))
       report_at(ctx, 4, kMsgGameNoText);
+    else
+      check_tutorial_line(ctx, n, 4);
   }
+}
+
+// An action of row kGameWinBlock (ALLOWWIN) in the second slot of a line
+// whose second action runs: the game counts the trigger as a block on its
+// house's win, and lifts the block only for the first action, so the house
+// never wins. An action that follows moves it on to the first slot of the
+// next line; one in the first slot lifts the block.
+void check_win_block(const Library& lib, Context& ctx, const TriggerGroup& trigger, long row) {
+  auto blocks = [&](long action) {
+    return in_game_range(ctx, kGameWinBlock, static_cast<double>(action));
+  };
+  const ValueList& OUTV = ctx.store.OUTV;
+  if (!game_row(ctx, kGameWinBlock) || statement_has_error(ctx) || !blocks(row) ||
+      trigger.action_slot != kSecondActionSlot ||
+      OUTV[kActionLinkValue] == kActionsFirstOnly ||
+      blocks(round_whole(text_value(OUTV[kFirstActionSlot]))) ||
+      same_text(ctx.statement.NEXTKW, lib.KW[kKwAction]))
+    return;
+  report_at(ctx, 3, kMsgGameWinBlocked);
 }
 
 // Both action slots of the open line are taken: the line ends with the
@@ -195,6 +217,7 @@ void compile_action_clause(const Library& lib, Context& ctx, TriggerGroup& trigg
   if (kept) {
     ctx.store.OUTV[trigger.action_slot] = numtxt_single(row);
     put_slot_values(ctx, trigger.action_slot, values);
+    check_win_block(lib, ctx, trigger, row);
   }
   file_when_complete(lib, ctx, trigger);
 }

@@ -220,7 +220,10 @@ TEST(CompilerRun, ASourceAndTextsThatAreLinksAreReplacedWhereTheyPoint) {
   MissionFolder mission;
   TempFolder& top = mission.folder;
   top.make_folder("real");
-  top.write("real/SCEN.DEF", "[Basic]\n; ?? an old annotation\nName=x ; `Hello`\n");
+  // Text 2 in a remark whose column 4 (from position 23) gives its number.
+  const std::string source =
+      "[Basic]\n; ?? an old annotation\nName=x\n;" + std::string(21, ' ') + "2 `Hello`\n";
+  top.write("real/SCEN.DEF", source);
   top.write("real/TUTORIAL.INI", "[Tutorial]\n1=One\n");
   ASSERT_EQ(::chmod(top.file("real/SCEN.DEF").c_str(), 0640), 0);
   ASSERT_EQ(::chmod(top.file("real/TUTORIAL.INI").c_str(), 0604), 0);
@@ -237,8 +240,9 @@ TEST(CompilerRun, ASourceAndTextsThatAreLinksAreReplacedWhereTheyPoint) {
     ASSERT_EQ(::lstat(top.file(name).c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode)) << name;
   }
-  EXPECT_EQ(top.read("real/SCEN.DEF"), "[Basic]\nName=x ; `Hello`\n");
-  EXPECT_EQ(top.read("real/TUTORIAL.INI"), "[Tutorial]\n1=One\n");
+  EXPECT_EQ(top.read("real/SCEN.DEF"),
+            "[Basic]\nName=x\n;" + std::string(21, ' ') + "2 `Hello`\n");
+  EXPECT_EQ(top.read("real/TUTORIAL.INI"), "[Tutorial]\n1=One\n2=Hello\n");
   ASSERT_EQ(::stat(top.file("real/SCEN.DEF").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
   ASSERT_EQ(::stat(top.file("real/TUTORIAL.INI").c_str(), &info), 0);
