@@ -88,6 +88,38 @@ void check_base_name(Context& ctx, const std::string& base, double value) {
   report_at(ctx, 5, kMsgUnknownCell);
 }
 
+// A cell as the key of the waypoints' index: 0 and -0 are one cell, as
+// they compare equal in WP.
+float waypoint_key(float cell) { return cell == 0 ? 0.0f : cell; }
+
+// The index of WP (each cell's lowest waypoint, the lowest free waypoint),
+// made from the table at its first use in a compile; take_waypoint keeps it.
+void index_waypoints(NameTables& names) {
+  if (names.waypoints_indexed) return;
+  names.waypoint_rows.clear();
+  long free = -1;
+  for (long i = 0; i <= names.WP.upper(); i++) {
+    float cell = names.WP[i];
+    if (cell < 0) {
+      if (free < 0) free = i;
+    } else {
+      names.waypoint_rows.emplace(waypoint_key(cell), i);  // the lowest stays
+    }
+  }
+  names.first_free_waypoint = free < 0 ? names.WP.upper() + 1 : free;
+  names.waypoints_indexed = true;
+}
+
+// Waypoint `i` stands for `cell` (0 or above) from now on.
+void take_waypoint(NameTables& names, long i, float cell) {
+  index_waypoints(names);
+  names.WP[i] = cell;
+  auto [row, added] = names.waypoint_rows.emplace(waypoint_key(cell), i);
+  if (!added && i < row->second) row->second = i;
+  long& free = names.first_free_waypoint;
+  while (free <= names.WP.upper() && !(names.WP[free] < 0)) free++;
+}
+
 // The explicit waypoint of a statement of keyword 9 (column 3) takes the
 // statement's cell. A number outside the waypoint table is refused.
 void take_explicit_waypoint(Context& ctx) {
@@ -108,7 +140,7 @@ void take_explicit_waypoint(Context& ctx) {
   if (cell < 0) return;
   long map_cell = check_map_cell(ctx, ctx.statement.CELL, 5);
   if (map_cell >= 0) check_in_frame(ctx, map_cell);
-  ctx.names.WP[i] = to_single(cell);
+  take_waypoint(ctx.names, i, to_single(cell));
 }
 
 // A waypoint that the statement takes for its place (not given in a CELL
@@ -188,19 +220,19 @@ void waypoint_for_cell(Context& ctx) {
     return;
   }
   float cell = to_single(value);
-  for (long i = 0; i <= ctx.names.WP.upper(); i++) {
-    if (ctx.names.WP[i] == cell) {
-      ctx.statement.WPNO = whole_text(i);
-      return;
-    }
+  NameTables& names = ctx.names;
+  index_waypoints(names);
+  auto taken = names.waypoint_rows.find(waypoint_key(cell));
+  if (taken != names.waypoint_rows.end()) {
+    ctx.statement.WPNO = whole_text(taken->second);
+    return;
   }
-  for (long i = 0; i <= ctx.names.WP.upper(); i++) {
-    if (ctx.names.WP[i] < 0) {
-      ctx.names.WP[i] = cell;
-      ctx.statement.WPNO = whole_text(i);
-      check_taken_waypoint(ctx, i);
-      return;
-    }
+  if (names.first_free_waypoint <= names.WP.upper()) {
+    long i = names.first_free_waypoint;
+    take_waypoint(names, i, cell);
+    ctx.statement.WPNO = whole_text(i);
+    check_taken_waypoint(ctx, i);
+    return;
   }
   ctx.statement.WPNO = "-1";
   report_at(ctx, 5, kMsgNoFreeWaypoint);

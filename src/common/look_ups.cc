@@ -86,14 +86,51 @@ long find_direction(Context& ctx, const std::string& name, long column) {
                  kMsgUnknownDirection);
 }
 
+namespace {
+
+// The first entry of `name` in `names` from 0 to `last` (never beyond the
+// table), -1 when none: the index of those entries, made again when `last`
+// is not the count it was made for.
+long first_named(const Table<std::string>& names, long last,
+                 std::unordered_map<std::string, long>& rows, long& rows_count,
+                 const std::string& name) {
+  if (rows_count != last) {
+    rows.clear();
+    long end = std::min(last, names.upper());
+    // The first entry of a name stays: a later one is not put in.
+    for (long i = 0; i <= end; i++) rows.emplace(names[i], i);
+    rows_count = last;
+  }
+  auto found = rows.find(name);
+  return found == rows.end() ? -1 : found->second;
+}
+
+// HIT := `row` (-1: none), reported at `column` when there is none.
+long found_or_told(Context& ctx, long row, long column, long message) {
+  ctx.statement.HIT = row;
+  if (row < 0) report_at(ctx, column, message);
+  return ctx.statement.HIT;
+}
+
+}  // namespace
+
+long first_trigger_named(Context& ctx, const std::string& name) {
+  NameTables& names = ctx.names;
+  return first_named(names.TNAM, names.NTRIG, names.trigger_rows, names.trigger_rows_count, name);
+}
+
+long first_team_type_named(Context& ctx, const std::string& name) {
+  NameTables& names = ctx.names;
+  return first_named(names.TTNAM, names.NTT, names.team_type_rows, names.team_type_rows_count,
+                     name);
+}
+
 long find_trigger(Context& ctx, const std::string& name, long column) {
-  ctx.statement.HIT = -1;
-  return look_up(ctx, ctx.names.TNAM, name, column, 0, ctx.names.NTRIG, kMsgUnknownTrigger);
+  return found_or_told(ctx, first_trigger_named(ctx, name), column, kMsgUnknownTrigger);
 }
 
 long find_team_type(Context& ctx, const std::string& name, long column) {
-  ctx.statement.HIT = -1;
-  return look_up(ctx, ctx.names.TTNAM, name, column, 0, ctx.names.NTT, kMsgUnknownTeamType);
+  return found_or_told(ctx, first_team_type_named(ctx, name), column, kMsgUnknownTeamType);
 }
 
 Translation find_order(Context& ctx, const std::string& name, long column) {

@@ -81,6 +81,12 @@ long find_event(Context& ctx, const std::string& name, long column);
 long find_action(Context& ctx, const std::string& name, long column);
 // FIND_T14: the team mission of table 14 (0 to 16); message 7.
 long find_team_mission(Context& ctx, const std::string& name, long column);
+// The first trigger number of TNAM (0 to NTRIG) named `name`, and the
+// first team type number of TTNAM (0 to NTT): the first in source order;
+// -1 when none. They never report. (Each table's names are indexed once
+// for the count that the first pass left.)
+long first_trigger_named(Context& ctx, const std::string& name);
+long first_team_type_named(Context& ctx, const std::string& name);
 // FIND_TRIGGER: the trigger number of TNAM (0 to NTRIG); -1 when absent;
 // message 10.
 long find_trigger(Context& ctx, const std::string& name, long column);

@@ -238,9 +238,20 @@ struct NameTables {
   // name, sized from their shares of the record store; NACT the actions.
   Table<std::string> TNAM, TTNAM;
   long NTRIG = -1, NTT = -1, NACT = 0;
+  // The first entry of each name in TNAM (0 to NTRIG) and in TTNAM (0 to
+  // NTT), as the look-ups build them for the count they were built for (the
+  // tables grow only in the first pass).
+  std::unordered_map<std::string, long> trigger_rows, team_type_rows;
+  long trigger_rows_count = -2, team_type_rows_count = -2;
   // WP: the cell of each waypoint (-1: free), sized from the share of
   // [Waypoints].
   Table<float> WP;
+  // The lowest waypoint of each cell in WP and the lowest free one, made
+  // from WP at the first waypoint taken or looked up, then kept by the
+  // cell references, which take every waypoint (take_waypoint).
+  std::unordered_map<float, long> waypoint_rows;
+  long first_free_waypoint = 0;
+  bool waypoints_indexed = false;
   // Definitions that the tables above could not hold: statement number and
   // the column that the second pass reports them at.
   std::multimap<long, long> refused;

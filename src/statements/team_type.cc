@@ -66,13 +66,9 @@ std::string trigger_number(long trigger) {
 void check_duplicate_name(Context& ctx, const TeamGroup& team) {
   const std::string& name = ctx.statement.FLD[3];
   if (name.empty()) return;
-  long last = std::min(team.TTNO, ctx.names.NTT);
-  for (long i = 0; i <= last; i++) {
-    if (ctx.names.TTNAM[i] == name) {
-      report_at(ctx, 3, kMsgDuplicateTeamType);
-      return;
-    }
-  }
+  long first = first_team_type_named(ctx, name);
+  if (first >= 0 && first <= std::min(team.TTNO, ctx.names.NTT))
+    report_at(ctx, 3, kMsgDuplicateTeamType);
 }
 
 // The position of the slot of the current step: after the member count,

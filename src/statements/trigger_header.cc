@@ -3,6 +3,7 @@
 #include "common/diagnostics.h"
 #include "common/field_checks.h"
 #include "common/game_rules.h"
+#include "common/look_ups.h"
 #include "library/game_table.h"
 #include "core/context.h"
 #include "core/library_rows.h"
@@ -36,12 +37,8 @@ bool opens_trigger(const Library& lib, const Context& ctx) {
 void test_duplicate(Context& ctx, const TriggerGroup& trigger) {
   const std::string& name = ctx.statement.FLD[3];
   if (name.empty()) return;
-  for (long i = 0; i <= trigger.TRIGNO; i++) {
-    if (ctx.names.TNAM[i] == name) {
-      report_at(ctx, 3, kMsgDuplicateTrigger);
-      return;
-    }
-  }
+  long first = first_trigger_named(ctx, name);
+  if (first >= 0 && first <= trigger.TRIGNO) report_at(ctx, 3, kMsgDuplicateTrigger);
 }
 
 // Checks the letters of columns 4 to 11 (message 14 per column) and gives

@@ -157,6 +157,12 @@ TEST_F(CellReferences, KeywordNineSetsItsOwnWaypoint) {
   waypoint_for_cell(ctx);
   EXPECT_EQ(ctx.names.WP[0], 800);
   EXPECT_EQ(ctx.names.WP[1], 900);
+  // The explicit waypoint's cell shares it; the next free ones pass over it.
+  for (const auto& [cell, waypoint] : {std::pair{"300", "3"}, {"1000", "2"}, {"1100", "4"}}) {
+    at(cell);
+    waypoint_for_cell(ctx);
+    EXPECT_EQ(ctx.statement.WPNO, waypoint) << cell;
+  }
   EXPECT_EQ(annotations(), expected(3, 23) +
                                expected(3, kMsgWaypointOutside) +
                                expected(3, kMsgWaypointOutside));

@@ -184,6 +184,17 @@ TEST_F(LookUp, MissionNames) {
   ctx.names.TTNAM[0] = "TEAM";
   EXPECT_EQ(run(find_team_type, "TEAM"), 0);
   EXPECT_EQ(ctx.statement.HIT, 0);
+  // A name given twice finds its first entry; a count that grew is searched
+  // to its end.
+  ctx.names.NTRIG = 2;
+  ctx.names.TNAM[2] = "T0";
+  EXPECT_EQ(run(find_trigger, "T0"), 0);
+  EXPECT_EQ(ctx.statement.HIT, 0);
+  ctx.names.NTT = 1;
+  ctx.names.TTNAM[1] = "TEAM";
+  EXPECT_EQ(run(find_team_type, "TEAM"), 0);
+  EXPECT_EQ(ctx.statement.HIT, 0);
+  EXPECT_EQ(first_team_type_named(ctx, "NONE"), -1);
 }
 
 TEST_F(LookUp, GlobalsNeverReport) {
