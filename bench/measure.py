@@ -30,7 +30,8 @@ time (user + system) of both; the instructions of one compile (valgrind
 --tool=callgrind, when valgrind is present) in all and for each source
 line; the system calls of one compile and of one floor (strace -f -c, when
 strace is present); the peak memory of the compile and what it may take at
-most (the source and the outputs plus 8 MiB).
+most (the source and the outputs plus 8 MiB). Then the instructions per
+line of the largest size against those of scale 2, in percent.
 """
 
 import os
@@ -203,10 +204,13 @@ def main(argv):
                         for m in missions]):
                 return 1
             print("transcripts and outputs equal byte for byte to those of %s" % other)
+        per_line = {}  # instructions per source line, by scale
         for mission in missions:
             r = measure(stopwatch, floor, tolk, runs, mission, scratch)
             scale = re.sub(r"\D", "", os.path.basename(os.path.normpath(mission))) or "?"
             counted = r["instructions"]
+            if counted:
+                per_line[scale] = counted / r["lines"]
             print(form % (
                 scale, r["lines"], r["in"] // 1024, r["out"] // 1024,
                 "%.1f" % (r["wall"] * 1000), "%.1f" % (r["floor"] * 1000),
@@ -217,6 +221,12 @@ def main(argv):
                 shown(r["calls"], "%d"), shown(r["floor_calls"], "%d"),
                 "%.1f" % (r["peak"] / 1024), "%.1f" % (r["bound"] / 1024)))
             sys.stdout.flush()
+    # How linear the growth is: the largest scale's instructions per line
+    # against those of scale 2 (scale 1 compiles with the game's checks).
+    largest = max(per_line, key=int, default=None) if all(k.isdigit() for k in per_line) else None
+    if "2" in per_line and largest and largest != "2":
+        print("instructions per line, scale %s against scale 2: %+.1f %%" %
+              (largest, (per_line[largest] / per_line["2"] - 1) * 100))
     if not shutil.which("strace"):
         print("strace is not installed: no count of system calls")
     if not shutil.which("valgrind"):

@@ -24,11 +24,11 @@ std::string to_upper(const std::string& text) {
   return upper;
 }
 
-std::string cut(const std::string& text, long start, long width) {
+std::string cut(std::string_view text, long start, long width) {
   if (start < 1 || width < 1) return std::string();
   size_t from = static_cast<size_t>(start - 1);
   if (from >= text.size()) return std::string();
-  return text.substr(from, static_cast<size_t>(width));
+  return std::string(text.substr(from, static_cast<size_t>(width)));
 }
 
 

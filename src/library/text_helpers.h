@@ -40,7 +40,7 @@ std::string to_upper(const std::string& text);
 // The `width` characters of `text` from position `start` (counted from 1),
 // shorter or empty where the text ends earlier; empty for a start below 1 or
 // a width below 1.
-std::string cut(const std::string& text, long start, long width);
+std::string cut(std::string_view text, long start, long width);
 
 // The position of the first character other than a blank from `from` on
 // (`end` when there is none before it), found eight characters at a time

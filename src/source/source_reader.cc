@@ -187,7 +187,7 @@ bool backquoted_text(const Context& ctx, std::string_view physical,
   // Backquotes on a line whose column 4 gives no number (a remark that
   // quotes a name) give no text: as text 0 they would replace the game's
   // own text 0 of TUTORIAL.INI.
-  std::string column = cut(std::string(physical), ctx.lib->COLS[4], ctx.lib->COLW[4]);
+  std::string column = cut(physical, ctx.lib->COLS[4], ctx.lib->COLW[4]);
   if (!begins_with_number(column)) return false;
   number = round_whole(to_single(text_value(column)));
   text = physical.substr(first, end - first);
