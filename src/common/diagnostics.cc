@@ -12,10 +12,9 @@ namespace tolk {
 // The first character then becomes ";". A message too long to stand in front
 // of its column goes behind the "?" run as for the first four columns, so the
 // line never starts before position 1 and keeps its "?" run and its ";".
-std::string annotation_line(const Context& ctx, long column,
-                            const std::string& message) {
-  long start = ctx.lib->COLS[column];
-  long width = ctx.lib->COLW[column];
+std::string annotation_line(const Library& lib, long column, const std::string& message) {
+  long start = lib.COLS[column];
+  long width = lib.COLW[column];
   std::string marks(static_cast<size_t>(width > 0 ? width : 0), '?');
   std::string lead(static_cast<size_t>(start > 1 ? start - 1 : 0), ' ');
   std::string text = trim_trailing(message);
@@ -44,42 +43,80 @@ std::string warning_line(const std::string& annotation) {
   return line;
 }
 
-namespace {
-
-// The report of `message` under the text `text` (the library's text, or
-// that text lengthened for this one report).
-void report_text(Context& ctx, long column, long message, std::string text,
-                 Severity severity) {
-  if (ctx.lib->MSGON[message] == 0 || ctx.reader.PASS < 2) return;
-  Diagnostic diagnostic{ctx.statement.source_line, ctx.statement.new_line, column,
-                        ctx.lib->COLS[column], message, std::move(text), severity};
-  if (severity == Severity::kWarning)
-    ctx.diag.NWARN++;
-  else
-    ctx.diag.NERR++;
-  if (ctx.reader.new_source) write_new_source_line(ctx, annotation_line(ctx, diagnostic));
-  if (ctx.diag.diagnostic_sink) ctx.diag.diagnostic_sink(diagnostic);
+std::string annotation_line(const Context& ctx, long column, const std::string& message) {
+  return annotation_line(*ctx.lib, column, message);
 }
 
-}  // namespace
-
-std::string annotation_line(const Context& ctx, const Diagnostic& diagnostic) {
-  std::string line = annotation_line(ctx, diagnostic.column, diagnostic.text);
+std::string annotation_line(const Library& lib, const Diagnostic& diagnostic) {
+  std::string line = annotation_line(lib, diagnostic.column, diagnostic.text);
   return diagnostic.severity == Severity::kWarning ? warning_line(line) : line;
 }
 
+bool reports(const Library& lib, const Diagnostics& diagnostics, long message) {
+  return diagnostics.active && lib.MSGON[message] != 0;
+}
+
+Diagnostic diagnostic_at(const Library& lib, const SourceStatement& statement, long column,
+                         long message, Severity severity) {
+  Diagnostic diagnostic;
+  diagnostic.source_line = statement.source_line;
+  diagnostic.new_line = statement.new_line;
+  diagnostic.column = column;
+  diagnostic.position = lib.COLS[column];
+  diagnostic.width = lib.COLW[column];
+  diagnostic.message = message;
+  diagnostic.text = lib.MSG[message];
+  diagnostic.severity = severity;
+  size_t from = 0, length = 0;
+  column_span(statement.line, diagnostic.position, diagnostic.width, from, length);
+  diagnostic.quoted = std::string(statement.line.substr(from, length));
+  return diagnostic;
+}
+
+void report(const Library& lib, Diagnostics& diagnostics, Diagnostic diagnostic) {
+  if (!reports(lib, diagnostics, diagnostic.message)) return;
+  if (diagnostic.severity == Severity::kWarning)
+    diagnostics.NWARN++;
+  else
+    diagnostics.NERR++;
+  diagnostics.list.push_back(std::move(diagnostic));
+}
+
+void report_at(const Library& lib, const SourceStatement& statement,
+               Diagnostics& diagnostics, long column, long message, Severity severity) {
+  if (!reports(lib, diagnostics, message)) return;
+  report(lib, diagnostics, diagnostic_at(lib, statement, column, message, severity));
+}
+
+void report_at(const Library& lib, const SourceStatement& statement,
+               Diagnostics& diagnostics, long column, long message,
+               const std::string& detail, Severity severity) {
+  if (!reports(lib, diagnostics, message)) return;
+  Diagnostic diagnostic = diagnostic_at(lib, statement, column, message, severity);
+  diagnostic.text += detail;
+  report(lib, diagnostics, std::move(diagnostic));
+}
+
 void report_at(Context& ctx, long column, long message, Severity severity) {
-  report_text(ctx, column, message, ctx.lib->MSG[message], severity);
+  report_at(*ctx.lib, ctx.statement, ctx.diag, column, message, severity);
+}
+
+void report_at(Context& ctx, long column, long message, const std::string& detail,
+               Severity severity) {
+  report_at(*ctx.lib, ctx.statement, ctx.diag, column, message, detail, severity);
 }
 
 void report_warning_at(Context& ctx, long column, long message) {
   report_at(ctx, column, message, Severity::kWarning);
 }
 
-void report_at(Context& ctx, long column, long message, const std::string& detail,
-               Severity severity) {
-  if (ctx.lib->MSGON[message] == 0 || ctx.reader.PASS < 2) return;
-  report_text(ctx, column, message, ctx.lib->MSG[message] + detail, severity);
+void write_annotations(Context& ctx, long new_line) {
+  Diagnostics& diagnostics = ctx.diag;
+  for (; diagnostics.annotated < diagnostics.list.size(); diagnostics.annotated++) {
+    Diagnostic& diagnostic = diagnostics.list[diagnostics.annotated];
+    diagnostic.new_line = new_line;
+    if (ctx.reader.new_source) write_new_source_line(ctx, annotation_line(*ctx.lib, diagnostic));
+  }
 }
 
 }  // namespace tolk

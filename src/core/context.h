@@ -53,19 +53,28 @@ inline const char kNewTextsFile[] = "TMP3.$";
 struct Context;
 
 // One diagnostic that the report counted, as a value: the annotation
-// writer and the command line's sink read it.
+// writer, the command line's lines (text, JSON, SARIF) and an editor's
+// language server read it as it is.
 struct Diagnostic {
-  long source_line;  // the statement's line in the source as read
-  long new_line;     // its line in the new source (where its annotation follows)
-  long column;       // the column it names, 1 to 11
-  long position;     // the first position of that column
-  long message;      // the row of library table 16
-  std::string text;  // the message as reported: the library's text and a detail
-  Severity severity;
+  long source_line = 0;  // the line it names in the source as read
+  // The line it names in the new source: the line its annotation stands
+  // under (the second pass sets it as it writes the annotation).
+  long new_line = 0;
+  long column = 0;    // the column it names, 1 to 11
+  long position = 0;  // the first position of that column
+  long width = 0;     // the column's width (what the caret line marks)
+  long message = 0;   // the row of library table 16
+  std::string text;   // the message as annotated: the library's text and a detail
+  Severity severity = Severity::kError;
+  // The text read, quoted on the command line ("Unknown object type
+  // 'HEAVYTNAK'"); empty when the diagnostic quotes nothing.
+  std::string quoted;
+  // Lines that explain the cause ("did you mean 'HEAVYTANK'?").
+  std::vector<std::string> notes;
+  // The text that certainly mends the quoted one (one near name alone);
+  // empty when no mend is certain.
+  std::string fix;
 };
-
-// Told of each diagnostic that the report counts.
-using DiagnosticSink = std::function<void(const Diagnostic& diagnostic)>;
 
 // The run's files: what the driver names before the stages begin, and the
 // file a stage opened last.
@@ -205,11 +214,17 @@ struct NameTables {
   std::set<long> cut_lines;
 };
 
-// The diagnostics counted so far, and who else hears of them.
-struct DiagnosticCounts {
+// The diagnostics of a compile: the counts, and every diagnostic counted
+// as a value, in the order of the report.
+struct Diagnostics {
   long NERR = 0;   // errors: a run with errors keeps no mission file
   long NWARN = 0;  // warnings: annotated, never counted in NERR
-  DiagnosticSink diagnostic_sink;  // empty: the report only annotates
+  // Whether the report counts: in the second pass (the first pass reads the
+  // same statements and stays silent). run_stages sets it with PASS.
+  bool active = false;
+  std::vector<Diagnostic> list;
+  // The first diagnostic of `list` whose annotation line is not written yet.
+  size_t annotated = 0;
 };
 
 // One compile: the library it reads and the state of its stages.
@@ -229,7 +244,7 @@ struct Context {
   ReaderState reader;
   SourceStatement statement;
   NameTables names;
-  DiagnosticCounts diag;
+  Diagnostics diag;
   GameCheckState game;
 
   // The fields of the line split last (the key/value splitter's F).

@@ -50,7 +50,7 @@ class BatchRun : public RunMode {
     if (library_.failure) std::rethrow_exception(library_.failure);
     return library_.library;
   }
-  void begin(Context& ctx) override { diagnostics_.install(ctx); }
+  void begin(Context&) override {}
   void library_missing(Context& ctx) override {
     report_missing_library(err_, ctx.files, settings_.library_places);
   }
@@ -63,13 +63,13 @@ class BatchRun : public RunMode {
   bool check_only() const override { return settings_.check; }
   void finish(Context& ctx) override {
     // The source is rewritten unless the run only checks.
-    err_ << diagnostics_.text(ctx.run.source_file, !settings_.check) << std::flush;
+    err_ << diagnostics_text(ctx.diag.list, ctx.run.source_file, !settings_.check) << std::flush;
     final_report(ctx, !settings_.check);
   }
   void abort(Context& ctx, const FatalError& failure) noexcept override {
     try {
       // The source was left as it was: its own lines are named.
-      err_ << diagnostics_.text(ctx.run.source_file, false)
+      err_ << diagnostics_text(ctx.diag.list, ctx.run.source_file, false)
            << fatal_line(ctx.run.CURFILE, failure) << "\n"
            << std::flush;
     } catch (...) {
@@ -82,7 +82,6 @@ class BatchRun : public RunMode {
   const SharedLibrary& library_;
   const std::string& mission_;
   std::ostream& err_;
-  DiagnosticList diagnostics_;
 };
 
 int compile_mission(const BatchSettings& settings, const std::string& library_file,

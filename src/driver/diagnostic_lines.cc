@@ -12,20 +12,12 @@ std::string diagnostic_text(const std::string& file, long line, long position,
          kind + message;
 }
 
-void DiagnosticList::install(Context& ctx) {
-  ctx.diag.diagnostic_sink = [this](const Diagnostic& diagnostic) { add(diagnostic); };
-}
-
-void DiagnosticList::add(const Diagnostic& diagnostic) {
-  lines_.push_back({diagnostic.source_line, diagnostic.new_line, diagnostic.position,
-                    trim_trailing(diagnostic.text), diagnostic.severity});
-}
-
-std::string DiagnosticList::text(const std::string& file, bool rewritten) const {
+std::string diagnostics_text(const std::vector<Diagnostic>& diagnostics,
+                             const std::string& file, bool rewritten) {
   std::string text;
-  for (const DiagnosticLine& d : lines_)
-    text += diagnostic_text(file, rewritten ? d.new_source_line : d.source_line,
-                            d.position, d.message, d.severity) +
+  for (const Diagnostic& d : diagnostics)
+    text += diagnostic_text(file, rewritten ? d.new_line : d.source_line, d.position,
+                            trim_trailing(d.text), d.severity) +
             "\n";
   return text;
 }

@@ -14,36 +14,16 @@
 
 namespace tolk {
 
-struct Context;
 struct Diagnostic;
-
-// One diagnostic as the report told it.
-struct DiagnosticLine {
-  long source_line;      // the statement's line in the source as read
-  long new_source_line;  // its line in the rewritten source
-  long position;         // first position of the named column
-  std::string message;   // the text as reported, without trailing blanks
-  Severity severity;
-};
 
 // "<file>:<line>:<position>: error: <message>", "warning:" for a warning.
 std::string diagnostic_text(const std::string& file, long line, long position,
                             const std::string& message,
                             Severity severity = Severity::kError);
 
-// Collects the diagnostics of one run; install() makes it the run's sink.
-class DiagnosticList {
- public:
-  // Makes this list the diagnostic sink of `ctx`.
-  void install(Context& ctx);
-  // Adds `diagnostic` as the report told it.
-  void add(const Diagnostic& diagnostic);
-  // Every diagnostic collected, one line each, named after `file`, with the
-  // lines of the rewritten source when `rewritten`, else of the source.
-  std::string text(const std::string& file, bool rewritten) const;
-
- private:
-  std::vector<DiagnosticLine> lines_;
-};
+// Every diagnostic of `diagnostics`, one line each, named after `file`, with
+// the lines of the rewritten source when `rewritten`, else of the source.
+std::string diagnostics_text(const std::vector<Diagnostic>& diagnostics,
+                             const std::string& file, bool rewritten);
 
 }  // namespace tolk

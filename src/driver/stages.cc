@@ -22,6 +22,7 @@ void tell(const StagePlan& plan, const char* text) {
 // file of the stage before closed.
 void begin_pass(Context& ctx, int pass) {
   ctx.reader.PASS = pass;
+  ctx.diag.active = pass >= 2;
   ctx.reader.block_comment = false;
   close_all_files(ctx);
 }

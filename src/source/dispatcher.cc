@@ -55,7 +55,7 @@ void report_refused(Context& ctx) {
 // Keyword 8: the object type of column 3 decides the category and so the
 // compiler; the statement's object_type_row keeps the type for it.
 void compile_object(Context& ctx, StatementGroups& groups) {
-  ctx.statement.object_type_row = find_object_type(ctx, ctx.statement.FLD[3], 3, kPlacedCategories);
+  ctx.statement.object_type_row = find_object_type(*ctx.lib, ctx.statement, ctx.statement.FLD[3], 3, kPlacedCategories, ctx.diag);
   long category = whole_part(ctx.lib->TYCAT[ctx.statement.object_type_row] / 100.0);
   if (category >= 0 && category <= 5 && kObjectCompilers[category])
     kObjectCompilers[category](*ctx.lib, ctx, groups.objects, groups.trigger.current);

@@ -1,6 +1,7 @@
 #include "source/second_pass.h"
 
 #include <string_view>
+#include <vector>
 
 #include "core/context.h"
 #include "core/messages.h"
@@ -58,19 +59,67 @@ bool is_pasted_object_line(const Context& ctx, const std::string& physical) {
          is_object_line(std::string_view(physical.data(), end));
 }
 
-// Every physical line goes to the new source except the annotation lines of
-// an earlier run (";" first and a "?" anywhere); pasted object lines go in
-// column form, converted from the text that the passes compile (the line
-// before its ";" remark).
-void copy_line(Context& ctx, const std::string& physical) {
-  if (!physical.empty() && physical[0] == ';' &&
-      physical.find('?') != std::string::npos)
-    return;
-  if (is_pasted_object_line(ctx, physical))
-    write_new_source_line(ctx, rewritten_object_line(ctx, clean_line(physical), physical));
-  else
-    write_new_source_line(ctx, physical);
+// A line of the new source held back while the statement before it waits
+// to be handled (a blank, a remark, a line of a block comment), with the
+// diagnostics of its own text: the statement's annotations stand directly
+// under the statement, the held lines after them.
+struct HeldLine {
+  std::string line;
+  std::vector<Diagnostic> diagnostics;
+};
+
+// Whether `physical` is the annotation line of an earlier run (";" first
+// and a "?" anywhere): the new source leaves it out wherever it stands.
+bool is_old_annotation(const std::string& physical) {
+  return !physical.empty() && physical[0] == ';' && physical.find('?') != std::string::npos;
+}
+
+// The checks of the text in backquotes of `physical`, reported as the
+// line's own: its line in the source and the line itself quoted from.
+void check_text_of_line(Context& ctx, const std::string& physical) {
+  SourceStatement& statement = ctx.statement;
+  std::string_view line = statement.line;
+  long source_line = statement.source_line;
+  statement.line = physical;
+  statement.source_line = ctx.reader.source_line;
   check_text_line(ctx, physical);
+  statement.line = line;
+  statement.source_line = source_line;
+}
+
+// Every physical line goes to the new source except the annotation lines of
+// an earlier run; pasted object lines go in column form, converted from the
+// text that the passes compile (the line before its ";" remark). A statement
+// line is written at once (its text's diagnostics are annotated with the
+// statement's); any other line is held with its text's diagnostics until the
+// statement before it is handled.
+void copy_line(Context& ctx, std::vector<HeldLine>& held, const std::string& physical,
+               bool statement_line) {
+  if (is_old_annotation(physical)) return;
+  std::string line = is_pasted_object_line(ctx, physical)
+                         ? rewritten_object_line(ctx, clean_line(physical), physical)
+                         : physical;
+  size_t before = ctx.diag.list.size();
+  check_text_of_line(ctx, physical);
+  if (statement_line) {
+    write_new_source_line(ctx, line);
+    return;
+  }
+  std::vector<Diagnostic>& list = ctx.diag.list;
+  held.push_back({std::move(line), std::vector<Diagnostic>(list.begin() + static_cast<long>(before), list.end())});
+  list.resize(before);
+}
+
+// The statement handled: its annotations under it, then the lines held
+// after it, each followed by the annotations of its own text.
+void release_held_lines(Context& ctx, std::vector<HeldLine>& held) {
+  write_annotations(ctx, ctx.statement.new_line);
+  for (HeldLine& h : held) {
+    write_new_source_line(ctx, h.line);
+    for (Diagnostic& d : h.diagnostics) ctx.diag.list.push_back(std::move(d));
+    write_annotations(ctx, ctx.reader.new_source_lines);
+  }
+  held.clear();
 }
 
 // The new source keeps the line ending of the source: CR LF when its first
@@ -98,6 +147,7 @@ void check_end_of_source(Context& ctx) {
   ctx.statement.source_line = ctx.reader.source_line;
   ctx.statement.new_line = ctx.reader.new_source_lines + 1;
   report_at(ctx, 2, kMsgUnfinishedGroup);
+  write_annotations(ctx, ctx.statement.new_line);
 }
 
 }  // namespace
@@ -112,12 +162,16 @@ void second_pass(Context& ctx, StatementGroups& groups) {
   ctx.reader.new_source_lines = 0;
   begin_passed_checks(ctx);
   open_record_store(ctx);  // the store and the reader each name their file
+  std::vector<HeldLine> held;
   read_source(
       ctx,
-      [&ctx, &groups](const std::string& line, std::string_view trigger, bool at_end) {
+      [&ctx, &groups, &held](const std::string& line, std::string_view trigger, bool at_end) {
         handle_statement(ctx, groups, line, trigger, at_end);
+        release_held_lines(ctx, held);
       },
-      [&ctx](const std::string& physical) { copy_line(ctx, physical); });
+      [&ctx, &held](const std::string& physical, bool statement_line) {
+        copy_line(ctx, held, physical, statement_line);
+      });
   check_end_of_source(ctx);
 
   // The new source is complete: write it out now; the record store stays

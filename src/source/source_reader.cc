@@ -100,7 +100,7 @@ void read_source(Context& ctx, const StatementHandler& handle,
       handle(*pending, cleaned, false);
       pending_line = ctx.reader.source_line;
     }
-    if (!first_pass && copy) copy(*physical);
+    if (!first_pass && copy) copy(*physical, becomes_pending);
     if (becomes_pending) {
       // A statement line is always copied: it is the new source's last line.
       pending_new_line = ctx.reader.new_source_lines;
@@ -211,7 +211,7 @@ void cut_columns(Context& ctx, const std::string& line, long last) {
   if (ctx.statement.owner_found && same_text(ctx.statement.FLD[1], ctx.statement.owner_name)) {
     ctx.statement.HIT = ctx.statement.owner_row;
   } else {
-    Translation owner = find_owner(ctx, ctx.statement.FLD[1], 1);
+    Translation owner = find_owner(*ctx.lib, ctx.statement, ctx.statement.FLD[1], 1, ctx.diag);
     ctx.statement.C1NAME = owner.text;
     ctx.statement.C1IDX = whole_text(owner.row);
     ctx.statement.owner_found = owner.found;

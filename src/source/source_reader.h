@@ -21,8 +21,10 @@ size_t cleaned_length(std::string_view physical);
 // whether it is handled at the end of the file (then the trigger is empty).
 using StatementHandler = std::function<void(
     const std::string& pending, std::string_view trigger, bool at_end)>;
-// Called with every physical line in the second pass, after the handling.
-using CopyStep = std::function<void(const std::string& physical)>;
+// Called with every physical line in the second pass, after the handling,
+// and whether the line becomes the pending statement line (a line that does
+// not is a blank, a remark or a line of a block comment).
+using CopyStep = std::function<void(const std::string& physical, bool statement_line)>;
 
 // One pass over the source file (CURFILE names it): pending line a single
 // blank, block-comment flag off, no column memory and HIT 0; per physical

@@ -178,7 +178,7 @@ void compile_action_clause(const Library& lib, Context& ctx, TriggerGroup& trigg
     if (trigger.action_slot > kFirstActionSlot) set_action_link(ctx);
     check_house_column(ctx);
   }
-  long row = find_action(ctx, ctx.statement.FLD[3], 3);
+  long row = find_action(lib, ctx.statement, ctx.statement.FLD[3], 3, ctx.diag);
   SlotValues values = read_argument(ctx, lib.AKND, row, kActionArguments);
   if (check_slot_values(ctx, row, values, action_fields(lib, row)))
     check_text(ctx, row, values);

@@ -170,8 +170,8 @@ void compile_team_type_header(const Library& lib, Context& ctx, TeamGroup& team,
 void compile_team_member(const Library& lib, Context& ctx, TeamGroup& team) {
   Table<std::string>& FLD = ctx.statement.FLD;
   team.MEMBERS++;
-  long type = find_object_type(ctx, FLD[3], 3,
-                               kInfantryBit | kUnitBit | kAircraftBit | kShipBit);
+  long type = find_object_type(lib, ctx.statement, FLD[3], 3,
+                               kInfantryBit | kUnitBit | kAircraftBit | kShipBit, ctx.diag);
   if (FLD[4].empty()) FLD[4] = "1";
   check_number(ctx, 4, kLowestCount, kHighestCount);
   check_game_count(ctx, 3, static_cast<double>(team.MEMBERS), kGameMembers);
@@ -185,7 +185,7 @@ void compile_team_member(const Library& lib, Context& ctx, TeamGroup& team) {
 // Columns: 3 step name, 4 argument, 5-7 location (by kind).
 void compile_team_step(const Library& lib, Context& ctx, TeamGroup& team) {
   team.STEPS++;
-  long name = find_team_mission(ctx, ctx.statement.FLD[3], 3);
+  long name = find_team_mission(lib, ctx.statement, ctx.statement.FLD[3], 3, ctx.diag);
   team.step_prefix = whole_text(name) + ":";
   // A name that is absent keeps the row of an earlier look-up, which may lie
   // outside table 14: it then has no kind and puts nothing.

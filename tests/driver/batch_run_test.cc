@@ -34,8 +34,8 @@ const char kSource[] =
 const char kRewritten[] =
     "[TOLK]\n"
     "GOOD  CELL            SPOT      0         200\n"
-    "\n"
     ";                Out of range [-127,127]  ????\n"
+    "\n"
     "GOOD  TRIG  ALARM\n"
     "; the header ends the source\n"
     ";     ??????  Unfinished\n";

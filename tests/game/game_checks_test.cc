@@ -128,7 +128,7 @@ Check greece(const Lines& l, const std::string& at, const std::string& past,
   std::string tail = "[TOLK]\n" + l.timed("S", l.reveal());
   c.at = std::string(kBasic) + "[Greece]\n" + at + "\n" + tail;
   c.past = std::string(kBasic) + "[Greece]\n" + past + "\n" + tail;
-  c.expected = std::string(kBasic) + "[Greece]\n" + past + "\n" + note + tail;
+  c.expected = std::string(kBasic) + "[Greece]\n" + past + note + "\n" + tail;
   return c;
 }
 
@@ -524,7 +524,7 @@ const struct {
        std::string tail = "\n[TOLK]\n" + l.timed("S", l.reveal());
        c.at = "[Basic]\nNewINIFormat=3\n" + tail;
        c.past = "[Basic]\nNewINIFormat=2\n" + tail;
-       c.expected = "[Basic]\nNewINIFormat=2\n\n" + l.note(1, kMsgGameIniFormat) + tail.substr(1);
+       c.expected = "[Basic]\nNewINIFormat=2\n" + l.note(1, kMsgGameIniFormat) + tail;
        return c;
      }},
     {"the player's house",

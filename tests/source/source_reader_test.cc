@@ -23,13 +23,14 @@ class Reader : public ::testing::Test {
   std::vector<Handled> pass(int number, const std::string& source) {
     rig.folder.write("TEST.DEF", source);
     ctx.reader.PASS = number;
+    ctx.diag.active = ctx.reader.PASS >= 2;
     std::vector<Handled> handled;
     read_source(
         ctx,
         [&](const std::string& p, std::string_view t, bool end) {
           handled.push_back({p, std::string(t), end});
         },
-        [&](const std::string& physical) { copied.push_back(physical); });
+        [&](const std::string& physical, bool) { copied.push_back(physical); });
     return handled;
   }
   std::vector<std::string> pendings(const std::vector<Handled>& handled) {
@@ -162,6 +163,7 @@ TEST_F(Reader, CutsColumns) {
 
 TEST_F(Reader, UnknownOwnerReportedOnlyWhereWritten) {
   ctx.reader.PASS = 2;
+  ctx.diag.active = ctx.reader.PASS >= 2;
   cut_columns(ctx, "nobody TRIG");
   EXPECT_EQ(ctx.statement.C1NAME, "NOBODY");
   EXPECT_EQ(ctx.diag.NERR, 1);
@@ -189,6 +191,7 @@ TEST_F(Reader, EachPassStartsWithoutColumnMemoryOrLookUp) {
   std::vector<std::string> seen;
   rig.folder.write("TEST.DEF", "             other\n");
   ctx.reader.PASS = 2;
+  ctx.diag.active = ctx.reader.PASS >= 2;
   read_source(
       ctx,
       [&](const std::string& pending, std::string_view, bool) {
@@ -225,6 +228,7 @@ TEST_F(Reader, LookAhead) {
 TEST_F(Reader, EachStatementSeesTheNextKeyword) {
   rig.folder.write("TEST.DEF", "SPAIN TRIG\n      EVENT\n\n      ACTION\n");
   ctx.reader.PASS = 1;
+  ctx.diag.active = ctx.reader.PASS >= 2;
   std::vector<std::string> seen;
   read_source(
       ctx,
@@ -241,6 +245,7 @@ TEST_F(Reader, EachStatementSeesTheNextKeyword) {
 // stay inside their buffers (the sanitizer build checks it).
 TEST_F(Reader, AnyLine) {
   ctx.reader.PASS = 2;
+  ctx.diag.active = ctx.reader.PASS >= 2;
   const std::string lines[] = {
       std::string(100000, 'x'),
       std::string("SP\0IN\tTRIG\0\0 `a\0b` ;\0", 22),
