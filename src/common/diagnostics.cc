@@ -70,6 +70,7 @@ Diagnostic diagnostic_at(const Library& lib, const SourceStatement& statement, l
   size_t from = 0, length = 0;
   column_span(statement.line, diagnostic.position, diagnostic.width, from, length);
   diagnostic.quoted = std::string(statement.line.substr(from, length));
+  diagnostic.quoted_position = length > 0 ? static_cast<long>(from) + 1 : diagnostic.position;
   return diagnostic;
 }
 

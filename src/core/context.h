@@ -69,6 +69,7 @@ struct Diagnostic {
   // The text read, quoted on the command line ("Unknown object type
   // 'HEAVYTNAK'"); empty when the diagnostic quotes nothing.
   std::string quoted;
+  long quoted_position = 0;  // the position of the quoted text's first character
   // Lines that explain the cause ("did you mean 'HEAVYTANK'?").
   std::vector<std::string> notes;
   // The text that certainly mends the quoted one (one near name alone);

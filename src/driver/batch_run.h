@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/diagnostic_lines.h"
+
 namespace tolk {
 
 class Files;
@@ -20,6 +22,8 @@ struct BatchSettings {
   bool check = false;                 // --check: compile and report only
   std::vector<std::string> library_places;  // where to look for the library
   std::string work_folder;  // the run's private folder, ending in "/"
+  DiagnosticsFormat format = DiagnosticsFormat::kText;  // --diagnostics-format
+  bool color = false;  // the diagnostics in colour (--color, the terminal)
 };
 
 // Compiles every mission on `files` and gives the highest exit status of

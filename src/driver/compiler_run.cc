@@ -178,9 +178,10 @@ void final_report(Context& ctx, bool mission_written) {
               " error(s) detected.");
   }
   // Warnings leave the mission file in place; the line says how many of
-  // them the source now carries.
+  // them the source now carries (a check leaves the source as it was).
   if (ctx.diag.NWARN > 0)
-    con.print(std::to_string(ctx.diag.NWARN) + " warning(s) annotated in the source.");
+    con.print(std::to_string(ctx.diag.NWARN) +
+              (mission_written ? " warning(s) annotated in the source." : " warning(s)."));
 }
 
 int run_compiler(Context& ctx) {

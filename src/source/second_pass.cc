@@ -155,6 +155,10 @@ void check_end_of_source(Context& ctx) {
 void second_pass(Context& ctx, StatementGroups& groups) {
   ctx.reader.pass_section = -1;
   ctx.statement.number = 0;
+  // The findings told before the first statement (of the map, of [Basic])
+  // stand at the top of the source.
+  ctx.statement.source_line = 0;
+  ctx.statement.new_line = 0;
   ctx.run.CURFILE = ctx.run.source_file;
   bool crlf = source_uses_crlf(ctx);
   ctx.run.CURFILE = work_file(ctx, kNewSourceFile);
