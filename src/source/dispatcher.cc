@@ -5,6 +5,7 @@
 #include "common/field_checks.h"
 #include "common/game_rules.h"
 #include "common/look_ups.h"
+#include "common/near_names.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "core/messages.h"
@@ -76,6 +77,29 @@ void compile(Context& ctx, StatementGroups& groups, const KeywordMatch& kw) {
   if (kw.is(kKwStep)) compile_team_step(lib, ctx, groups.team);
 }
 
+// Message 15 at column 2: with a note that names the keywords when column 2
+// holds none of them (a misspelt keyword), and the nearest of them.
+void report_out_of_order(Context& ctx, const KeywordMatch& kw) {
+  const Library& lib = *ctx.lib;
+  if (!reports(lib, ctx.diag, kMsgOutOfOrder)) return;
+  Diagnostic diagnostic = diagnostic_at(lib, ctx.statement, 2, kMsgOutOfOrder);
+  const std::string& word = ctx.statement.FLD[2];
+  if (kw.first() < 0 && !word.empty()) {
+    std::string keywords;
+    NearNames near(word);
+    for (long k = kFirstKeyword; k <= kLastKeyword; k++) {
+      keywords += (keywords.empty() ? "" : ", ") + lib.KW[k];
+      near.offer(lib.KW[k]);
+    }
+    diagnostic.notes.push_back("'" + word + "' is no keyword (" + keywords + ")");
+    std::vector<std::string> nearest = near.nearest();
+    std::string note = did_you_mean(nearest);
+    if (!note.empty()) diagnostic.notes.push_back(note);
+    if (nearest.size() == 1) diagnostic.fix = nearest.front();
+  }
+  report(lib, ctx.diag, std::move(diagnostic));
+}
+
 // The order check of column 2's keywords `kw`.
 void check_order(Context& ctx, const KeywordMatch& kw) {
   if (ctx.reader.ORD <= 0) return;
@@ -88,7 +112,7 @@ void check_order(Context& ctx, const KeywordMatch& kw) {
     }
   }
   ctx.reader.ORD = 0;
-  report_at(ctx, 2, kMsgOutOfOrder);
+  report_out_of_order(ctx, kw);
 }
 
 // The defaults for column 2's keywords `kw` (its first keyword index);

@@ -141,11 +141,11 @@ bool ends_inside_group(long ord) {
 namespace {
 
 // A source that stops inside a statement group is told so at its end: the
-// report names the source's last line and the line its annotation takes.
+// report names the source's last line, under which its annotation stands.
 void check_end_of_source(Context& ctx) {
   if (!ends_inside_group(ctx.reader.ORD)) return;
   ctx.statement.source_line = ctx.reader.source_line;
-  ctx.statement.new_line = ctx.reader.new_source_lines + 1;
+  ctx.statement.new_line = ctx.reader.new_source_lines;
   report_at(ctx, 2, kMsgUnfinishedGroup);
   write_annotations(ctx, ctx.statement.new_line);
 }

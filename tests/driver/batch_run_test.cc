@@ -40,6 +40,26 @@ const char kRewritten[] =
     "; the header ends the source\n"
     ";     ??????  Unfinished\n";
 
+// The diagnostics of kSource in GCC's layout: the rewritten source's lines
+// (the annotations of the earlier run gone, the new one under its
+// statement), or the source's own after a check or a fatal failure. Column 6
+// starts at position 43 and is 4 wide, column 2 at position 7, 6 wide; the
+// source's end is told at its last line.
+const char kRewrittenDiagnostics[] =
+    "m/SCEN.DEF:2:43: error: Out of range [-127,127] '200' [message 13]\n"
+    "    2 | GOOD  CELL            SPOT      0         200\n"
+    "      |                                           ^~~~\n"
+    "m/SCEN.DEF:6:7: error: Unfinished [message 25]\n"
+    "    6 | ; the header ends the source\n"
+    "      |       ^~~~~~\n";
+const char kSourceDiagnostics[] =
+    "m/SCEN.DEF:3:43: error: Out of range [-127,127] '200' [message 13]\n"
+    "    3 | GOOD  CELL            SPOT      0         200\n"
+    "      |                                           ^~~~\n"
+    "m/SCEN.DEF:7:7: error: Unfinished [message 25]\n"
+    "    7 | ; the header ends the source\n"
+    "      |       ^~~~~~\n";
+
 const char kReport[] =
     "   7 lines compiled\n"
     "\n"
@@ -75,9 +95,7 @@ struct Batch {
 TEST(BatchRun, DiagnosticsNameTheStatementInTheRewrittenSource) {
   Batch batch;
   EXPECT_EQ(batch.run({"m/SCEN"}), kCompilationFailed);
-  EXPECT_EQ(batch.err,
-            "m/SCEN.DEF:2:43: error: Out of range [-127,127]\n"
-            "m/SCEN.DEF:7:7: error: Unfinished\n");
+  EXPECT_EQ(batch.err, kRewrittenDiagnostics);
   EXPECT_EQ(batch.out, kReport);
   EXPECT_EQ(batch.files.content("m/SCEN.DEF"), kRewritten);
 }
@@ -88,9 +106,7 @@ TEST(BatchRun, ACheckNamesTheSourceAsItIsAndLeavesEveryFile) {
   std::map<std::string, std::string> before = batch.all_files();
   batch.settings.check = true;
   EXPECT_EQ(batch.run({"m/SCEN.DEF"}), kCompilationFailed);
-  EXPECT_EQ(batch.err,
-            "m/SCEN.DEF:3:43: error: Out of range [-127,127]\n"
-            "m/SCEN.DEF:7:7: error: Unfinished\n");
+  EXPECT_EQ(batch.err, kSourceDiagnostics);
   EXPECT_EQ(batch.out, kReport);
   EXPECT_EQ(batch.all_files(), before);
 
@@ -145,9 +161,8 @@ TEST(BatchRun, AFatalFailureEndsOnlyItsOwnMission) {
   Batch batch;
   EXPECT_EQ(batch.run({"m/NONE", "m/SCEN"}), kRunAborted);
   EXPECT_EQ(batch.err,
-            "tolk: error: m/NONE.MPR: File Not Found (failure 53)\n"
-            "m/SCEN.DEF:2:43: error: Out of range [-127,127]\n"
-            "m/SCEN.DEF:7:7: error: Unfinished\n");
+            "tolk: error: m/NONE.MPR: File Not Found (failure 53)\n" +
+                std::string(kRewrittenDiagnostics));
   EXPECT_EQ(batch.out, kReport);
 }
 
@@ -156,9 +171,8 @@ TEST(BatchRun, AFailureAfterTheSecondPassNamesTheSourceAsItStayed) {
   batch.files.fail_at(FileOperation::kOpen, "m/SCEN.INI.$", 1, kPermissionDenied);
   EXPECT_EQ(batch.run({"m/SCEN"}), kRunAborted);
   EXPECT_EQ(batch.err,
-            "m/SCEN.DEF:3:43: error: Out of range [-127,127]\n"
-            "m/SCEN.DEF:7:7: error: Unfinished\n"
-            "tolk: error: m/SCEN.INI: File Already Open (failure 70)\n");
+            kSourceDiagnostics +
+                std::string("tolk: error: m/SCEN.INI: File Already Open (failure 70)\n"));
   EXPECT_EQ(batch.out, "");
   EXPECT_EQ(batch.files.content("m/SCEN.DEF"), kSource);
   for (const std::string& name : batch.files.names())
