@@ -71,11 +71,20 @@ Diagnostic diagnostic_at(const Library& lib, const SourceStatement& statement, l
   column_span(statement.line, diagnostic.position, diagnostic.width, from, length);
   diagnostic.quoted = std::string(statement.line.substr(from, length));
   diagnostic.quoted_position = length > 0 ? static_cast<long>(from) + 1 : diagnostic.position;
+  if (column == 1) diagnostic.written_by = statement.col1_by;
+  if (column == 2) diagnostic.written_by = statement.col2_by;
+  diagnostic.carried = diagnostic.written_by != 0 && diagnostic.written_by != statement.number;
   return diagnostic;
 }
 
 void report(const Library& lib, Diagnostics& diagnostics, Diagnostic diagnostic) {
   if (!reports(lib, diagnostics, diagnostic.message)) return;
+  if (diagnostic.written_by != 0 &&
+      !diagnostics.causes_told
+           .emplace(diagnostic.message, diagnostic.column, diagnostic.written_by)
+           .second &&
+      diagnostic.carried)
+    return;
   if (diagnostic.severity == Severity::kWarning)
     diagnostics.NWARN++;
   else

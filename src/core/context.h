@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -75,6 +76,13 @@ struct Diagnostic {
   // The text that certainly mends the quoted one (one near name alone);
   // empty when no mend is certain.
   std::string fix;
+  // For columns 1 and 2, which a blank or "^" carries to the lines after
+  // them: the statement that wrote the value (its number; -1 when no
+  // statement did; 0: not known). One cause is told once, however many lines
+  // carry it: a line that carries it (`carried`) tells it only when no line
+  // before did.
+  long written_by = 0;
+  bool carried = false;
 };
 
 // The run's files: what the driver names before the stages begin, and the
@@ -132,6 +140,8 @@ struct ReaderState {
   Table<std::string> TXT{200};
   long MAXTXT = 0;
   std::string memory_col1, memory_col2;  // column memory of the cut
+  // The statements that wrote the column memory (-1: none did).
+  long memory_col1_by = -1, memory_col2_by = -1;
   bool block_comment = false;  // inside a block comment
   long source_line = 0;        // physical lines read so far in this pass
   std::unique_ptr<TextWriter> new_source;  // TMP2.$ while the second pass writes it
@@ -153,6 +163,10 @@ struct SourceStatement {
   // NEXTKW: the keyword of the next statement line (that of a trigger
   // header alone in the first pass).
   std::string NEXTKW;
+  // The statements that wrote columns 1 and 2 (this one, or the one that a
+  // blank or "^" column carries them from; -1 when none did; 0 when not
+  // known: a statement that the cut did not cut).
+  long col1_by = 0, col2_by = 0;
   // The statement line being handled, as read: the reader's line, which
   // stays while the statement is handled (not copied for every statement);
   // a pasted object line as its column form, held in column_form.
@@ -226,6 +240,9 @@ struct Diagnostics {
   std::vector<Diagnostic> list;
   // The first diagnostic of `list` whose annotation line is not written yet.
   size_t annotated = 0;
+  // The causes told at a carried column: message, column, the statement
+  // that wrote it.
+  std::set<std::tuple<long, long, long>> causes_told;
 };
 
 // One compile: the library it reads and the state of its stages.

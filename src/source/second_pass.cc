@@ -34,6 +34,8 @@ void report_cut_line(Context& ctx) {
 void handle_statement(Context& ctx, StatementGroups& groups, const std::string& line,
                       std::string_view trigger, bool at_end) {
   ctx.statement.number++;
+  // Columns 1 and 2 are carried between the statements of "[TOLK]" alone.
+  ctx.statement.col1_by = ctx.statement.col2_by = 0;
   report_cut_line(ctx);
   if (is_section_header(line)) {
     ctx.reader.pass_section = find_section(ctx, line);

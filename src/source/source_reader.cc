@@ -77,6 +77,7 @@ void read_source(Context& ctx, const StatementHandler& handle,
   // the row of its last look-up.
   ctx.reader.memory_col1.clear();
   ctx.reader.memory_col2.clear();
+  ctx.reader.memory_col1_by = ctx.reader.memory_col2_by = -1;
   ctx.statement.HIT = 0;
   ctx.statement.owner_found = false;
 
@@ -153,13 +154,18 @@ bool continues(std::string_view field) {
 // Column 1 or 2 of a statement line, `text` cut from the line: the text, or
 // the column memory when the text continues the line before. Either way
 // the memory holds the field afterwards.
-void cut_remembered(std::string& field, std::string& memory, std::string_view text) {
+// `by` becomes the statement that wrote the field: `number` (this one), or
+// `memory_by` when the field is carried.
+void cut_remembered(std::string& field, std::string& memory, std::string_view text,
+                    long& by, long& memory_by, long number) {
   if (continues(text)) {
     if (!same_text(field, memory)) field = memory;
+    by = memory_by;
     return;
   }
   set_upper(field, text.data(), text.size());
   if (!same_text(memory, field)) memory = field;
+  by = memory_by = number;
 }
 
 // Columns `first` (3 or above) to `last` of a statement line that is no
@@ -191,18 +197,34 @@ void cut_columns(Context& ctx, const std::string& line, long last) {
     ctx.statement.line = ctx.statement.column_form;
     for (long k = 1; k <= kLastColumn; k++) ctx.statement.FLD[k] = to_upper(trim(ctx.statement.FLD[k]));
     // A blank or "^" column 1 or 2 continues the statement line before it.
-    if (continues(ctx.statement.FLD[1])) ctx.statement.FLD[1] = ctx.reader.memory_col1;
-    if (continues(ctx.statement.FLD[2])) ctx.statement.FLD[2] = ctx.reader.memory_col2;
-    ctx.reader.memory_col1 = ctx.statement.FLD[1];
-    ctx.reader.memory_col2 = ctx.statement.FLD[2];
+    SourceStatement& st = ctx.statement;
+    ReaderState& reader = ctx.reader;
+    if (continues(st.FLD[1])) {
+      st.FLD[1] = reader.memory_col1;
+      st.col1_by = reader.memory_col1_by;
+    } else {
+      st.col1_by = reader.memory_col1_by = st.number;
+    }
+    if (continues(st.FLD[2])) {
+      st.FLD[2] = reader.memory_col2;
+      st.col2_by = reader.memory_col2_by;
+    } else {
+      st.col2_by = reader.memory_col2_by = st.number;
+    }
+    reader.memory_col1 = st.FLD[1];
+    reader.memory_col2 = st.FLD[2];
   } else {
     // Columns 1 and 2 keep the column memory as they are cut.
     size_t from = 0, length = 0;
     const Library& lib = *ctx.lib;
     column_span(line, lib.COLS[1], lib.COLW[1], from, length);
-    cut_remembered(ctx.statement.FLD[1], ctx.reader.memory_col1, std::string_view(line.data() + from, length));
+    cut_remembered(ctx.statement.FLD[1], ctx.reader.memory_col1,
+                   std::string_view(line.data() + from, length), ctx.statement.col1_by,
+                   ctx.reader.memory_col1_by, ctx.statement.number);
     column_span(line, lib.COLS[2], lib.COLW[2], from, length);
-    cut_remembered(ctx.statement.FLD[2], ctx.reader.memory_col2, std::string_view(line.data() + from, length));
+    cut_remembered(ctx.statement.FLD[2], ctx.reader.memory_col2,
+                   std::string_view(line.data() + from, length), ctx.statement.col2_by,
+                   ctx.reader.memory_col2_by, ctx.statement.number);
     cut_plain_columns(ctx, line, 3, last);
   }
 

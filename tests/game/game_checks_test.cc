@@ -343,10 +343,10 @@ const struct {
      }},
     {"a house in column 1",
      [](const Lines& l) {
+       // No line names the owner: the cause is told once, at the first line
+       // that carries it, not at every line after it.
        std::string trigger_past = l.st({"", "TRIG", "T"}) + l.note(1, kMsgGameRange, " [0,19]") +
-                                  l.st({"", "EVENT", "TIME", "1"}) +
-                                  l.note(1, kMsgGameRange, " [0,19]") + l.reveal() +
-                                  l.note(1, kMsgGameRange, " [0,19]");
+                                  l.st({"", "EVENT", "TIME", "1"}) + l.reveal();
        Check c;
        c.at = l.mission(l.timed("T", l.reveal()));
        c.past = l.mission(l.st({"", "TRIG", "T"}) + l.st({"", "EVENT", "TIME", "1"}) + l.reveal());
