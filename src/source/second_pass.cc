@@ -36,6 +36,9 @@ void handle_statement(Context& ctx, StatementGroups& groups, const std::string& 
   ctx.statement.number++;
   // Columns 1 and 2 are carried between the statements of "[TOLK]" alone.
   ctx.statement.col1_by = ctx.statement.col2_by = 0;
+  // A line of another section has no columns to quote: its findings name
+  // the whole line. (A statement of "[TOLK]" gets its line from the cut.)
+  ctx.statement.line = std::string_view();
   report_cut_line(ctx);
   if (is_section_header(line)) {
     ctx.reader.pass_section = find_section(ctx, line);

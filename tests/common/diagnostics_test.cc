@@ -146,7 +146,9 @@ TEST_F(Report, ADetailLengthensTheReportAndNotTheLibrarysText) {
 // and the text of the column as the statement line holds it.
 TEST_F(Report, EachDiagnosticIsKeptAsAValue) {
   const std::vector<Diagnostic>& heard = ctx.diag.list;
-  ctx.statement.line = std::string(static_cast<size_t>(ctx.lib->COLS[4] - 1), ' ') + "  x9 ";
+  // The statement's line is a view of the reader's line, which stays.
+  const std::string line = std::string(static_cast<size_t>(ctx.lib->COLS[4] - 1), ' ') + "  x9 ";
+  ctx.statement.line = line;
   ctx.statement.source_line = 12;
   ctx.statement.new_line = 14;
   report_at(ctx, 4, 13, " [1,31]");
