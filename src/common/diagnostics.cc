@@ -56,6 +56,29 @@ bool reports(const Library& lib, const Diagnostics& diagnostics, long message) {
   return diagnostics.active && lib.MSGON[message] != 0;
 }
 
+namespace {
+
+bool blank(char c) { return c == ' '; }
+
+// The note of a text that runs across the start of column `next` (2 to 11)
+// of `line`: the characters on both sides of the column's start are not
+// blank. Empty when none does.
+std::string runs_into(const Library& lib, std::string_view line, long next) {
+  if (next < 2 || next > kLastColumn || next > lib.COLS.upper()) return std::string();
+  long start = lib.COLS[next];  // the position of the next column's first character
+  if (start < 2 || start > static_cast<long>(line.size())) return std::string();
+  size_t at = static_cast<size_t>(start - 1);
+  if (blank(line[at - 1]) || blank(line[at])) return std::string();
+  size_t from = at, to = at;
+  while (from > 0 && !blank(line[from - 1])) from--;
+  while (to < line.size() && !blank(line[to])) to++;
+  return "the text '" + std::string(line.substr(from, to - from)) + "' runs from column " +
+         std::to_string(next - 1) + " into column " + std::to_string(next) + " (column " +
+         std::to_string(next) + " starts at position " + std::to_string(start) + ")";
+}
+
+}  // namespace
+
 Diagnostic diagnostic_at(const Library& lib, const SourceStatement& statement, long column,
                          long message, Severity severity) {
   Diagnostic diagnostic;
@@ -74,6 +97,11 @@ Diagnostic diagnostic_at(const Library& lib, const SourceStatement& statement, l
   if (column == 1) diagnostic.written_by = statement.col1_by;
   if (column == 2) diagnostic.written_by = statement.col2_by;
   diagnostic.carried = diagnostic.written_by != 0 && diagnostic.written_by != statement.number;
+  // A text across either edge of the column is likely the cause.
+  for (long next : {column, column + 1}) {
+    std::string note = runs_into(lib, statement.line, next);
+    if (!note.empty()) diagnostic.notes.push_back(note);
+  }
   return diagnostic;
 }
 

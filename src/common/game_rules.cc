@@ -77,7 +77,7 @@ void check_line_length(Context& ctx, long column, long length) {
 }
 
 void check_global(Context& ctx, long number) {
-  if (!game_checks_on(ctx) || statement_has_error(ctx)) return;
+  if (!game_checks_on(ctx) || statement_has_error(ctx) || ctx.game.unread_statement) return;
   GameCheckState& game = ctx.game;
   if (!game.global_use.holds(number) || game.global_told[number]) return;
   int use = game.global_use[number];

@@ -26,7 +26,10 @@ bool plain_number_key(const std::string& key) {
 void read_tutorial_texts(Context& ctx) {
   ctx.run.CURFILE = ctx.run.tutorial_file;
   std::unique_ptr<TextReader> file = ctx.files.try_open_read(ctx.run.tutorial_file);
-  if (!file) return;
+  if (!file) {
+    ctx.game.tutorial_missing = !ctx.files.exists(ctx.run.tutorial_file);
+    return;
+  }
   bool in_section = false;
   while (file->has_line()) {
     std::string line = file->next_line();

@@ -168,7 +168,10 @@ void collect_names(Context& ctx, const std::string& line,
   if (names_global(ctx, kw)) record_global(ctx);
   // The game's notes are asked for only when the library has its checks
   // (the question costs a call for every line otherwise).
-  if (game_checks_on(ctx)) note_statement(ctx, last_trigger, kw);
+  if (game_checks_on(ctx)) {
+    note_statement(ctx, last_trigger, kw);
+    if (kw.first() < 0 && !FLD[2].empty()) ctx.game.unread_statement = true;
+  }
 }
 
 // A section header sets SECIDX; a section the library does not name goes to

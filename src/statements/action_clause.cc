@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "common/diagnostics.h"
 #include "common/field_checks.h"
 #include "common/game_rules.h"
 #include "common/game_texts.h"
@@ -105,14 +106,30 @@ std::vector<GameField> action_fields(const Library& lib, long row) {
 
 // An action that shows a text (row kGameTextActions) needs its text in the
 // game's TUTORIAL.INI.
-void check_text(Context& ctx, long row, const SlotValues& values) {
+void check_text(const Library& lib, Context& ctx, long row, const SlotValues& values) {
   if (!game_row(ctx, kGameTextActions) || statement_has_error(ctx) ||
       !in_game_range(ctx, kGameTextActions, static_cast<double>(row)))
     return;
   for (const SlotValue& value : values) {
     if (value.offset != kActionData) continue;
-    if (!game_has_text(ctx, round_whole(text_value(value.text))))
-      report_at(ctx, 4, kMsgGameNoText);
+    long n = round_whole(text_value(value.text));
+    if (game_has_text(ctx, n)) continue;
+    // Without TUTORIAL.INI beside the source the source's own texts are all
+    // missing for one cause: told once, at the first of them.
+    bool own_text = ctx.reader.TXT.holds(n) && !ctx.reader.TXT[n].empty();
+    GameCheckState& game = ctx.game;
+    if (own_text && game.tutorial_missing) {
+      if (game.tutorial_missing_told || !reports(lib, ctx.diag, kMsgGameNoText)) continue;
+      game.tutorial_missing_told = true;
+      Diagnostic diagnostic = diagnostic_at(lib, ctx.statement, 4, kMsgGameNoText);
+      std::string folder = ctx.run.FOLDER.empty() ? std::string("the current folder")
+                                                  : ctx.run.FOLDER;
+      diagnostic.notes.push_back("no TUTORIAL.INI in " + folder +
+                                 ": the mission's texts are not merged");
+      report(lib, ctx.diag, std::move(diagnostic));
+      continue;
+    }
+    report_at(ctx, 4, kMsgGameNoText);
   }
 }
 
@@ -181,7 +198,7 @@ void compile_action_clause(const Library& lib, Context& ctx, TriggerGroup& trigg
   long row = find_action(lib, ctx.statement, ctx.statement.FLD[3], 3, ctx.diag);
   SlotValues values = read_argument(ctx, lib.AKND, row, kActionArguments);
   if (check_slot_values(ctx, row, values, action_fields(lib, row)))
-    check_text(ctx, row, values);
+    check_text(lib, ctx, row, values);
   if (kept) {
     ctx.store.OUTV[trigger.action_slot] = numtxt_single(row);
     put_slot_values(ctx, trigger.action_slot, values);

@@ -85,7 +85,7 @@ long step_slot(const TeamGroup& team) {
 // first pass saw them) and that the computer does not form by itself (the
 // autocreate bit of its flags, row kGameAutocreate) is never used.
 void warn_when_unused(const Library& lib, Context& ctx, long flags) {
-  if (!game_checks_on(ctx)) return;
+  if (!game_checks_on(ctx) || ctx.game.unread_statement) return;
   if (ctx.game.team_refs.count(ctx.statement.FLD[3]) > 0) return;
   if (game_row(ctx, kGameAutocreate) &&
       (flags & round_whole(lib.game.GAMELO[kGameAutocreate])) != 0)

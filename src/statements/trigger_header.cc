@@ -59,10 +59,12 @@ std::string flag_code(Context& ctx) {
 
 // A trigger that springs for nothing: it watches no map, house or game
 // state by itself, nothing carries it and no action names it (what the
-// first pass saw).
+// first pass saw); not told when a statement went unread (its keyword
+// unknown), which might have named it.
 void warn_when_unused(Context& ctx, const TriggerGroup& trigger) {
   const GameCheckState& game = ctx.game;
-  if (!game_checks_on(ctx) || game.self_watching.count(trigger.TRIGNO) > 0 ||
+  if (!game_checks_on(ctx) || game.unread_statement ||
+      game.self_watching.count(trigger.TRIGNO) > 0 ||
       game.attached.count(trigger.TRIGNO) > 0)
     return;
   const std::string& name = ctx.statement.FLD[3];
