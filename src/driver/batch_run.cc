@@ -75,7 +75,7 @@ class BatchRun : public RunMode {
   void waiting(Context& ctx) override {
     err_ << "tolk: waiting for another run in " << ctx.run.work_folder << "\n" << std::flush;
   }
-  void choose_mission(Context& ctx) override { name_mission(ctx, mission_); }
+  void choose_mission(Context& ctx) override { find_mission(ctx, mission_); }
   void progress(Context&, const char*) override {}
   bool check_only() const override { return settings_.check; }
   void finish(Context& ctx) override {

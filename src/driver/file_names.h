@@ -37,4 +37,13 @@ RunFiles mission_file_names(const std::string& path);
 // mission_file_names.
 void name_mission(Context& ctx, const std::string& path);
 
+// name_mission for a batch run, with the mission found as on the file
+// systems of the game's designers: when the source does not exist under its
+// exact name and one file alone of its folder matches it regardless of case
+// (name and extension), that file is the source and the other files take its
+// case (its name; the extensions lower case when its extension is, else upper
+// case); the map and TUTORIAL.INI are found the same way. A source that is
+// not there at all ends the run with its own failure before the map is read.
+void find_mission(Context& ctx, const std::string& path);
+
 }  // namespace tolk

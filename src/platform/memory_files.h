@@ -75,6 +75,7 @@ class MemoryFiles : public Files {
   std::unique_ptr<RecordFile> open_records(const std::string& name) override;
   std::unique_ptr<RecordFile> create_records(const std::string& name) override;
   bool exists(const std::string& name) override;
+  std::vector<std::string> find_ignoring_case(const std::string& name) override;
   void remove(const std::string& name) override;
   void remove_quietly(const std::string& name) override;
   void replace(const std::string& from, const std::string& to) override;

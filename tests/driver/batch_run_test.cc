@@ -161,7 +161,7 @@ TEST(BatchRun, AFatalFailureEndsOnlyItsOwnMission) {
   Batch batch;
   EXPECT_EQ(batch.run({"m/NONE", "m/SCEN"}), kRunAborted);
   EXPECT_EQ(batch.err,
-            "tolk: error: m/NONE.MPR: File Not Found (failure 53)\n" +
+            "tolk: error: m/NONE.DEF: File Not Found (failure 53)\n" +
                 std::string(kRewrittenDiagnostics));
   EXPECT_EQ(batch.out, kReport);
 }
@@ -233,6 +233,54 @@ TEST(BatchRun, TheFatalLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(fatal_line(c.curfile, FatalError{c.number, c.detail}), c.line);
+  }
+}
+
+}  // namespace
+}  // namespace tolk
+
+namespace tolk {
+namespace {
+
+// A mission is found regardless of case when its exact name is missing and
+// one file alone matches; the outputs take the found file's case. Two
+// matches find nothing, and the source is named before the map.
+TEST(BatchRun, AMissionIsFoundRegardlessOfCase) {
+  const std::string clean = "[TOLK]\nGOOD  TRIG  ALARM\nGOOD  EVENT TIME      30\nGOOD  ACTIONWIN\n";
+  const std::string map = testing::source_tree_file("tests/e2e/order/SCEN.MPR");
+  static const struct {
+    std::vector<std::string> files;  // besides TOLK.LIB
+    std::string asked;
+    int status;
+    std::vector<std::string> written;  // the files the run leaves in q/
+  } cases[] = {
+      {{"q/quarry.def", "q/quarry.mpr"}, "q/quarry", kNoErrors,
+       {"q/quarry.def", "q/quarry.ini", "q/quarry.mpr", "q/quarry.xrf"}},
+      {{"q/X.def", "q/x.MPR"}, "q/x", kNoErrors, {"q/X.def", "q/X.ini", "q/X.xrf", "q/x.MPR"}},
+      {{"q/Quarry.DEF", "q/QUARRY.MPR"}, "q/quarry.def", kNoErrors,
+       {"q/QUARRY.MPR", "q/Quarry.DEF", "q/Quarry.INI", "q/Quarry.XRF"}},
+      {{"q/b.def", "q/B.DEF", "q/b.MPR"}, "q/b", kRunAborted,
+       {"q/B.DEF", "q/b.MPR", "q/b.def"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    Batch batch;
+    batch.files.remove("m/SCEN.DEF");
+    batch.files.remove("m/SCEN.MPR");
+    batch.files.remove("m/TUTORIAL.INI");
+    for (const std::string& name : c.files)
+      batch.files.put(name, name.find(".MPR") != std::string::npos ||
+                                    name.find(".mpr") != std::string::npos
+                                ? map
+                                : clean);
+    EXPECT_EQ(batch.run({c.asked}), c.status) << batch.err;
+    std::vector<std::string> left;
+    for (const std::string& name : batch.files.names())
+      if (name.rfind("q/", 0) == 0) left.push_back(name);
+    EXPECT_EQ(left, c.written);
+    if (c.status == kRunAborted) {
+      EXPECT_EQ(batch.err, "tolk: error: q/b.DEF: File Not Found (failure 53)\n");
+    }
   }
 }
 

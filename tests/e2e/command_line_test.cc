@@ -139,8 +139,8 @@ TEST(CommandLine, SeveralMissionsGiveTheHighestStatus) {
       {{"c/SCEN", "a/SCEN.DEF"}, 2,
        "  26 lines compiled\n\nNo errors.  Mission file a/SCEN.INI created.\n",
        // The system's reason with the full path, "TOP" the top folder.
-       "tolk: error: c/SCEN.MPR: File Not Found (failure 53): "
-       "TOP/c/SCEN.MPR: No such file or directory\n"},
+       "tolk: error: c/SCEN.DEF: File Not Found (failure 53): "
+       "TOP/c/SCEN.DEF: No such file or directory\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.missions.size());
