@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "core/context.h"
+#include "driver/batch_run.h"
 #include "driver/compiler_run.h"
+#include "driver/import_trial.h"
+#include "driver/map_command.h"
 #include "format/source_format.h"
+#include "import/mission_import.h"
 #include "library/library_file.h"
 #include "library/line_splitter.h"
 #include "library/number_text.h"
@@ -130,8 +134,11 @@ void copy_files(const MemoryFiles& files, MemoryFiles& into) {
 
 }  // namespace
 
-CompileInput split_compile_input(const std::string& input) {
-  // The separator counts only as a line of its own.
+namespace {
+
+// The parts of `input` between lines "--8<--" (the separator counts only as
+// a line of its own).
+std::vector<std::string> split_parts(const std::string& input) {
   const std::string separator = kPartSeparator;
   std::vector<std::string> parts;
   size_t start = 0;
@@ -142,6 +149,13 @@ CompileInput split_compile_input(const std::string& input) {
     start = at + separator.size();
   }
   parts.push_back(input.substr(start));
+  return parts;
+}
+
+}  // namespace
+
+CompileInput split_compile_input(const std::string& input) {
+  std::vector<std::string> parts = split_parts(input);
   CompileInput c;
   c.has_tutorial = parts.size() > 3;
   c.has_last = parts.size() > 4;
@@ -153,6 +167,18 @@ CompileInput split_compile_input(const std::string& input) {
   c.last = parts[4];
   c.answers = parts[5];
   return c;
+}
+
+MapInput split_map_input(const std::string& input) {
+  std::vector<std::string> parts = split_parts(input);
+  MapInput m;
+  m.has_map = parts.size() > 1;
+  m.has_listing = parts.size() > 2;
+  parts.resize(3);
+  m.mission = parts[0];
+  m.map = parts[1];
+  m.listing = parts[2];
+  return m;
 }
 
 std::string check_compile(const std::string& input) {
@@ -196,6 +222,98 @@ std::string check_compile(const std::string& input) {
     return "the second run (status " + std::to_string(second) +
            ") changed the rewritten source: " +
            first_difference(rewritten, again.content(kSource));
+  return std::string();
+}
+
+namespace {
+
+const char kImported[] = "orig/GEN.INI";
+const char kImportedSource[] = "GEN.DEF";
+const char kImportedMap[] = "GEN.MPR";
+
+// The import of `mission` as orig/GEN.INI into the current folder of
+// `files`, which holds the shipped library; "" when what must hold held.
+std::string import_into(MemoryFiles& files, const std::string& mission, int& status) {
+  files.put(kLibraryFile, shipped_library());
+  files.put(kImported, mission);
+  std::ostringstream out, err;
+  std::istringstream in;
+  std::unique_ptr<Console> console = make_console(out, in, false);
+  Context ctx(*console, files);
+  if (!load_library(ctx)) return "the shipped library did not load";
+  ImportSettings settings;
+  settings.mission = kImported;
+  settings.trial = compile_trial(files, kLibraryFile);
+  try {
+    status = run_import(ctx, settings, err);
+  } catch (const FatalError& failure) {
+    // A failure of the files ends the command with its fatal line.
+    status = 2;
+  }
+  if (status < 0 || status > 2) return "import exit status " + std::to_string(status);
+  if (files.content(kImported) != mission) return "the import changed the mission file";
+  std::string left = left_work_file(files);
+  if (!left.empty()) return "the import left " + left;
+  bool source = files.exists(kImportedSource), map = files.exists(kImportedMap);
+  if (status == 2 && (source || map)) return "a file written by an import that failed";
+  if (status != 2 && !(source && map))
+    return "import status " + std::to_string(status) + " without its source and map";
+  return std::string();
+}
+
+}  // namespace
+
+std::string check_import(const std::string& input) {
+  MemoryFiles files;
+  files.stop_log();
+  int status = -1;
+  return import_into(files, input, status);
+}
+
+std::string check_import_compile(const std::string& input) {
+  MemoryFiles files;
+  files.stop_log();
+  int imported = -1;
+  std::string failed = import_into(files, input, imported);
+  if (!failed.empty() || imported == 2) return failed;
+  BatchSettings batch;
+  batch.missions = {"GEN"};
+  batch.library_places = {kLibraryFile};
+  batch.work_folder = "work/";
+  std::ostringstream out, err;
+  int status = run_batch(batch, files, out, err);
+  if (status < 0 || status > 2) return "compile exit status " + std::to_string(status);
+  std::string left = left_work_file(files);
+  if (!left.empty()) return "the compile left " + left;
+  if (files.content(kImported) != input) return "the compile changed the imported mission file";
+  if (imported == 0 && status == 2)
+    return "a mission imported without a warning was refused by its compile: " + err.str();
+  return std::string();
+}
+
+std::string check_map(const std::string& input) {
+  MapInput m = split_map_input(input);
+  const char kPictureMission[] = "m/SCEN.INI";
+  const char kPictureMap[] = "m/SCEN.MPR";
+  const char kPictureListing[] = "m/SCEN.XRF";
+  const char kPicture[] = "m/SCEN.svg";
+  MemoryFiles files;
+  files.stop_log();
+  files.put(kPictureMission, m.mission);
+  if (m.has_map) files.put(kPictureMap, m.map);
+  if (m.has_listing) files.put(kPictureListing, m.listing);
+  std::ostringstream out, err;
+  int status = run_map(kPictureMission, std::string(), files, out, err);
+  if (status != 0 && status != 2) return "map exit status " + std::to_string(status);
+  if (files.content(kPictureMission) != m.mission || files.content(kPictureMap) != m.map ||
+      files.content(kPictureListing) != m.listing)
+    return "the picture changed a file it read";
+  std::string left = left_work_file(files);
+  if (!left.empty()) return "the picture left " + left;
+  if (status == 2 && files.exists(kPicture)) return "a picture after status 2";
+  if (status == 0 && files.content(kPicture).rfind("<?xml", 0) != 0 &&
+      files.content(kPicture).rfind("<svg", 0) != 0)
+    return "status 0 without an SVG picture";
   return std::string();
 }
 

@@ -33,6 +33,33 @@ CompileInput split_compile_input(const std::string& input);
 // the rewritten source as it was. Gives "" when it held, else what failed.
 std::string check_compile(const std::string& input);
 
+// The import of a mission file of the game (the whole input: orig/GEN.INI)
+// with the shipped library, on the in-memory file system. Holds when the
+// exit status is 0, 1 or 2, the mission file is unchanged, nothing is left
+// beside its place, and the source and the map are both written (status 0
+// or 1) or neither is (status 2).
+std::string check_import(const std::string& input);
+
+// The same import, then a batch compile of the source it made. Holds when
+// the import holds as above, the compile leaves no work file, the mission
+// file read by the import is unchanged, and a mission that the import took
+// without a warning (status 0) is not refused by the compile (status 2).
+std::string check_import_compile(const std::string& input);
+
+// The parts of a picture input, separated by lines "--8<--": the mission
+// file m/SCEN.INI, the map m/SCEN.MPR and the listing m/SCEN.XRF (a part
+// that the input does not reach is a file that does not exist).
+struct MapInput {
+  std::string mission, map, listing;
+  bool has_map = false, has_listing = false;
+};
+MapInput split_map_input(const std::string& input);
+
+// tolk map on a picture input. Holds when the status is 0 or 2, the three
+// files read are unchanged, nothing is left beside its place, and the
+// picture exists after status 0 (an SVG document) and not after status 2.
+std::string check_map(const std::string& input);
+
 // The key/value splitter on one line: the fields stay within F.
 std::string check_splitter(const std::string& input);
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 out="$1"
-mkdir -p "$out"/{compile,splitter,numbers,cut,object_line,format}
+mkdir -p "$out"/{compile,import,import_compile,map,splitter,numbers,cut,object_line,format}
 cut_line='--8<--'
 
 # compile: library, source, map, TUTORIAL.INI, LAST.DAT and the answers.
@@ -32,6 +32,23 @@ for case in "$top"/tests/e2e/*/; do
 done
 compile_seed example "" "$top/examples/DEMO.DEF" "$top/examples/DEMO.MPR" \
   "$top/examples/TUTORIAL.INI"
+
+# import and import_compile: the mission files that the end-to-end cases and
+# the example compile to; map: the same with the map and the listing.
+for mission in "$top"/tests/e2e/*/expect/*.INI "$top"/examples/expected/DEMO.INI; do
+  tag="$(basename "$(dirname "$(dirname "$mission")")")-$(basename "$mission" .INI)"
+  cp "$mission" "$out/import/$tag"
+  cp "$mission" "$out/import_compile/$tag"
+  case_folder="$(dirname "$(dirname "$mission")")"
+  map=$(ls "$case_folder"/*.MPR 2>/dev/null | head -1) || true
+  listing="$(dirname "$mission")/$(basename "$mission" .INI).XRF"
+  {
+    cat "$mission"
+    echo "$cut_line"; [ -n "$map" ] && cat "$map"
+    if [ -f "$listing" ]; then echo "$cut_line"; cat "$listing"; fi
+  } > "$out/map/$tag"
+  cp "$mission" "$out/map/$tag-alone"
+done
 
 # splitter and object lines: key lines of the library, maps and sources.
 for file in "$top"/lib/TOLK.LIB "$top"/tests/e2e/*/*.MPR "$top"/tests/e2e/*/*.DEF \

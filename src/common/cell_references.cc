@@ -171,6 +171,11 @@ void resolve_location(Context& ctx) {
   }
   if (!same_text(ctx.statement.PREVCELL, ctx.statement.CELL)) ctx.statement.PREVCELL = ctx.statement.CELL;
   take_explicit_waypoint(ctx);
+  // A name defined twice has drawn message 20.
+  if (game_checks_on(ctx) && !ctx.statement.FLD[4].empty())
+    if (const std::vector<long>* cells = cells_named(ctx, ctx.statement.FLD[4]);
+        cells && cells->size() == 1)
+      check_named_place(ctx, cells->front());
 }
 
 // A waypoint already standing for CELL is shared; else the first free one is

@@ -63,23 +63,26 @@ void check_in_frame(Context& ctx, long cell) {
     report_warning_at(ctx, 5, kMsgWarnOutsideFrame);
 }
 
-void check_area_cell(Context& ctx, const std::string& text,
+bool check_area_cell(Context& ctx, const std::string& text,
                      const std::string& trigger, AreaFindings& told) {
-  if (told.no_cell) return;
+  if (told.no_cell) return true;
   long cell = check_map_cell(ctx, text, 5);
   if (cell < 0) {
     told.no_cell = statement_has_error(ctx);
-    return;
+    return true;
   }
   if (!told.outside && frame_known(ctx) && !in_frame(ctx, cell)) {
     told.outside = true;
     report_warning_at(ctx, 5, kMsgWarnOutsideFrame);
   }
-  const std::string& holder = ctx.game.cell_triggers.claim(cell, trigger);
-  if (!told.taken && !same_text(holder, trigger)) {
+  bool fresh = false;
+  const std::string& holder = ctx.game.cell_triggers.claim(cell, trigger, &fresh);
+  bool same = same_text(holder, trigger);
+  if (!told.taken && !same) {
     told.taken = true;
     report_at(ctx, 5, kMsgGameCellTaken);
   }
+  return fresh || !same;
 }
 
 namespace {
@@ -135,6 +138,19 @@ void check_passed_object(Context& ctx, const std::string& value, long column) {
   if (cell < 0 || !in_frame(ctx, cell))
     report_at(ctx, column, kMsgWarnOutsideFrame,
                       ": " + fields[1] + " at " + whole_text(cell), Severity::kWarning);
+}
+
+void check_named_place(Context& ctx, long entry) {
+  const NameTables& names = ctx.names;
+  if (!game_checks_on(ctx) || statement_has_error(ctx) || !names.CRES.holds(entry)) return;
+  double here = text_value(ctx.statement.CELL);
+  double named = names.CRES[entry];
+  // A cell of the table that no base resolves is at no cell (-1).
+  if (here < 0 || (named >= 0 && round_whole(named) == round_whole(here))) return;
+  std::string name_cell = named < 0 ? "no cell" : whole_text(round_whole(named));
+  report_at(ctx, 4, kMsgGameNamedCellElsewhere,
+            " " + ctx.statement.FLD[4] + " at " + name_cell + ", the statement at " +
+                whole_text(round_whole(here)));
 }
 
 void check_object_place(Context& ctx, bool placed, long sub_cell, bool structure) {

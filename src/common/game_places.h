@@ -36,6 +36,13 @@ void check_object_place(Context& ctx, bool placed, long sub_cell,
 // object and its cell) when its cell lies outside the frame.
 void check_passed_object(Context& ctx, const std::string& value, long column);
 
+// The statement names its place in column 4, and `entry` of the cell table
+// holds that name (once): message 58 at column 4, naming both cells, when
+// the first pass gave the name another cell than the statement's place
+// CELL (a base "^" continues the last place of the second pass, but the
+// last named cell of the first).
+void check_named_place(Context& ctx, long entry);
+
 // The findings that a cell trigger area has had: each is told once per
 // statement.
 struct AreaFindings {
@@ -47,8 +54,11 @@ struct AreaFindings {
 // The cell `cell` (as filed, `text`) of a cell trigger area carrying
 // `trigger`: a map cell (message 38 at column 5), inside the frame (warning
 // 54), and not a cell that an earlier statement gave another trigger
-// (message 46 at column 5; the game keeps one trigger per cell).
-void check_area_cell(Context& ctx, const std::string& text,
+// (message 46 at column 5; the game keeps one trigger per cell). Gives
+// whether the cell is to be filed: not when an area of `trigger` (this one
+// or an earlier one) has filed it already, so that "[CellTriggers]" holds
+// each key once.
+bool check_area_cell(Context& ctx, const std::string& text,
                      const std::string& trigger, AreaFindings& told);
 
 }  // namespace tolk

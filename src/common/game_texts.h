@@ -10,9 +10,16 @@ struct Context;
 
 // Reads the numbers of the texts of "[Tutorial]" in the folder's
 // TUTORIAL.INI as the game reads them (keys in plain decimal without
-// leading zeros, a text after the "="); nothing when the file cannot be
-// opened. CURFILE names the file while it is read.
+// leading zeros, a text after the "="), and which of their lines are longer
+// than row kGameLineLength; nothing when the file cannot be opened (a file
+// that is there but cannot be read leaves the reason in
+// ctx.game.tutorial_unreadable). CURFILE names the file while it is read.
 void read_tutorial_texts(Context& ctx);
+
+// Text `n` as TUTORIAL.INI gives it (the source giving none to take its
+// place): message 29 at `column`, with the file's name and line, when its
+// line is longer than the game reads.
+void check_tutorial_line(Context& ctx, long n, long column);
 
 // Whether the game finds text `n`: TUTORIAL.INI holds "[Tutorial]" and
 // either the section or the source gives text n.

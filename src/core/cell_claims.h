@@ -14,9 +14,10 @@ namespace tolk {
 class CellClaims {
  public:
   // The name of the trigger that holds `cell` (0 or above): `trigger` when
-  // the cell held none, which it then holds.
-  const std::string& claim(long cell, const std::string& trigger) {
+  // the cell held none, which it then holds (and `fresh` is set).
+  const std::string& claim(long cell, const std::string& trigger, bool* fresh = nullptr) {
     int& holder = cell < kDenseCells ? dense_slot(cell) : sparse_[cell];
+    if (fresh) *fresh = holder == 0;
     if (holder == 0) holder = name_id(trigger) + 1;
     return names_[static_cast<size_t>(holder - 1)];
   }

@@ -78,6 +78,12 @@ struct GameCheckState {
   // ---- TUTORIAL.INI, read at the start of the second pass ----
   bool tutorial_section = false;  // the file holds [Tutorial]
   std::set<long> tutorial_texts;  // the numbers of its texts
+  std::map<long, long> tutorial_long_lines;  // a text's number: its line too long
+  // Why TUTORIAL.INI, which is there, cannot be read (the system's reason
+  // and its full path); empty when it was read or is not there. Its texts
+  // are then unknown: the first action that shows one reports it, once.
+  std::string tutorial_unreadable;
+  bool tutorial_unreadable_reported = false;
   bool tutorial_missing = false;  // no TUTORIAL.INI beside the source
   bool tutorial_missing_told = false;  // told at the first text of the source
 

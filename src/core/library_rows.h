@@ -68,6 +68,7 @@ enum GameRow : long {
   kGameTeamInitial = 23,      // initial number of a team type
   kGameSellable = 24,         // the sellable value of a structure
   kGameAutocreate = 25,       // the team flag bit of autocreate teams
+  kGameWinBlock = 26,         // actions whose block on the win only action 1 lifts
 };
 
 // Rows by the game's number n of an event, action or team mission: the

@@ -98,7 +98,7 @@ const MessageGuide kGuide[] = {
     {35, "No [Basic] section in the mission", "(at the top of the source)",
      "a source without its [Basic] section", "write a [Basic] section"},
     {36, "[Basic] needs NewINIFormat=3",
-     "at a `NewINIFormat` line of another value (a `[Basic]` without the line gets "
+     "at a `NewINIFormat` line below 3 (4 and more read as 3; a `[Basic]` without the line gets "
      "`NewINIFormat=3` in the mission file)",
      "an older layout copied", "write NewINIFormat=3"},
     {37, "Player is no house of the game", "the `Player=` line of `[Basic]`",
@@ -111,8 +111,10 @@ const MessageGuide kGuide[] = {
      "a fraction where the game reads whole numbers", "write a whole number"},
     {40, "Walls belong in the overlay data", "a wall placed with `ITEM`",
      "walls placed as structures", "draw walls in the map's overlay"},
-    {41, "Key not as the game spells it", "a key of the map's `[Map]` in the wrong case",
-     "a map edited by hand", "spell the key as the game does"},
+    {41, "Key not as the game spells it",
+     "a key of the map's `[Map]`, of `[Basic]` or of a house section in the wrong case "
+     "(`player=` for `Player=`)",
+     "a map or a section edited by hand", "spell the key as the game does"},
     {42, "Not in the game's range [lo,hi]", "a value outside the range the game reads for it",
      "a value too large for the game, or an owner that column 1 of an earlier line gave",
      "write a value within the range; a blank column 1 repeats the owner above it"},
@@ -153,6 +155,18 @@ const MessageGuide kGuide[] = {
     {57, "Object on a footprint:",
      "warning, with the object and the structure (`2TNK at 9006 on FACT at 9388`)",
      "an object placed on a structure", "move the object off the structure"},
+    {58, "Named cell lies elsewhere:",
+     "the name in column 4 stands for another cell than the statement's place, with both "
+     "(`FRONT at 2571, the statement at 3871`)",
+     "a cell name given again at another place", "use the name where it stands, or give a new one"},
+    {59, "Second action: the house never wins", "`ALLOWWIN` as the second action of a trigger line",
+     "`ALLOWWIN` written after another action", "write `ALLOWWIN` as the first action of its line"},
+    {60, "Theater the game does not know",
+     "`Theater=` of the map's `[Map]` (at the top of the source)", "a misspelt theater",
+     "write a theater of the game"},
+    {61, "Movie the game does not know",
+     "`Intro=`, `Brief=`, `Win=` (`Win2` to `Win4`), `Lose=` or `Action=` of `[Basic]`",
+     "a misspelt movie name", "write a movie of the game"},
     {90, "Line longer than 158 characters: cut",
      "a line of a passed-through section (or the header of an unknown section) longer than the "
      "mission file keeps",

@@ -48,7 +48,7 @@ enum Message : long {
   kMsgGameNoMapCell = 38,       // a place that is no cell of the map
   kMsgGameFraction = 39,        // a number the game reads otherwise
   kMsgGameWall = 40,            // a wall placed as a structure
-  kMsgGameMapKey = 41,          // a key of the map that the game does not read
+  kMsgGameKeySpelling = 41,     // a key that the game spells in another case
   kMsgGameRange = 42,           // a value outside the game's range
   kMsgGameTooMany = 43,         // more of a kind than the game holds
   kMsgGameNoText = 44,          // a text number without its text
@@ -66,6 +66,11 @@ enum Message : long {
   kMsgWarnSharedCell = 55,      // a second object on one cell
   kMsgWarnFootprints = 56,      // two structures' footprints overlap
   kMsgWarnOnFootprint = 57,     // an object on a structure's footprint
+  // The game's checks, second round: errors.
+  kMsgGameNamedCellElsewhere = 58,  // a statement's name stands for another cell
+  kMsgGameWinBlocked = 59,      // an action that blocks its house's win for good
+  kMsgGameTheater = 60,         // a theater of [Map] that the game does not know
+  kMsgGameMovie = 61,           // a movie of [Basic] that the game does not know
   // Findings of the passes beyond the statements:
   kMsgLineCut = 90,             // a passed-through line longer than the store keeps
 };

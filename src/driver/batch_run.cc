@@ -76,6 +76,7 @@ class BatchRun : public RunMode {
     err_ << "tolk: waiting for another run in " << ctx.run.work_folder << "\n" << std::flush;
   }
   void choose_mission(Context& ctx) override { find_mission(ctx, mission_); }
+  bool needs_source_first() const override { return true; }
   void progress(Context&, const char*) override {}
   bool check_only() const override { return settings_.check; }
   void finish(Context& ctx) override {

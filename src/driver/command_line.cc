@@ -9,6 +9,7 @@
 #include "driver/batch_run.h"
 #include "driver/compiler_run.h"
 #include "driver/format_command.h"
+#include "driver/import_trial.h"
 #include "driver/library_search.h"
 #include "driver/map_command.h"
 #include "driver/new_command.h"
@@ -99,6 +100,7 @@ int import(const Options& options, const ProgramPlace& place, std::ostream& out,
     settings.force = options.force;
     settings.listing = options.listing;
     settings.texts = options.texts;
+    settings.trial = compile_trial(ctx.files, ctx.run.library_file);
     return run_import(ctx, settings, err);
   });
 }
@@ -135,7 +137,7 @@ int explain(const std::string& number, std::ostream& out, std::ostream& err) {
   if (digits) n = std::stol(number);
   const MessageGuide* entry = digits ? message_guide(n) : nullptr;
   if (!entry) {
-    err << "tolk: explain: no message '" << number << "' (the messages are 1 to 57 and 90)\n";
+    err << "tolk: explain: no message '" << number << "' (the messages are 1 to 61 and 90)\n";
     return kRunAborted;
   }
   out << explain_text(*entry);
@@ -169,6 +171,7 @@ int run_command_line(const std::vector<std::string>& args,
       MapExtras extras;
       extras.png = options.png;
       extras.scale = options.scale;
+      extras.libraries = library_places(options.library, place.installed_library);
 #ifdef TOLK_PNG_PROGRAM
       // The PNG writer stands beside the program (in the build folder, and
       // where it is installed).

@@ -11,7 +11,9 @@
 #include "library/library_file.h"
 #include "driver/stages.h"
 #include "library/record_store.h"
+#include "output/listing.h"
 #include "output/mission_file.h"
+#include "output/texts_file.h"
 
 namespace tolk {
 
@@ -60,12 +62,20 @@ void show_progress(Console& con, const char* text) {
   con.show(text);
 }
 
+// A LAST.DAT that does not hold the last run's answers is no obstacle when
+// both questions are answered; an empty answer needs its value, and the run
+// ends with failure 62 and what to do.
 void ask_for_mission(Context& ctx) {
-  LastValues last = read_last_dat(ctx);
+  LastAnswers answers = read_last_dat(ctx);
+  const LastValues& last = answers.values;
   show_prompt(ctx.console, 6, "Path/Folder            ", last[0]);
   show_prompt(ctx.console, 7, "Filename               ", last[1]);
   std::string folder = ask(ctx.console, 6);
   std::string name = ask(ctx.console, 7);
+  if (answers.unreadable && (folder.empty() || name.empty())) {
+    ctx.run.CURFILE = kLastFile;
+    fail(kInputPastEnd, kLastFileUnreadable);
+  }
   ctx.run.FOLDER = folder.empty() ? last[0] : folder;
   ctx.run.MNAME = name.empty() ? last[1] : name;
   for (size_t k = 0; k < 3; k++) ctx.run.last_extra[k] = last[k + 2];
@@ -106,6 +116,38 @@ class InteractiveRun : public RunMode {
   }
 };
 
+// What the report of a failure after the source was replaced adds: the
+// run's files are partly new.
+const char kPartlyPlaced[] =
+    "the source was rewritten, but this file and those after it (the texts, the "
+    "listing, the mission file) may be those of the earlier run: compile again";
+
+// Puts the complete files of the run in their places: first the source (a
+// copy when the work folder lies on another file system, so the one that
+// is likeliest to fail: then nothing has changed yet), then TUTORIAL.INI,
+// the listing and, last, the mission file (a mission with errors keeps
+// none), so that a tool that compares the times of the source and the
+// mission file never sees a new mission file beside files that are not.
+// A failure after the source is replaced ends the run with status 3 and a
+// report that says so. Gives 0, or the status of the run that failed.
+int place_outputs(Context& ctx, RunMode& mode, const std::string& new_source) {
+  if (ctx.files.exists(new_source)) {
+    ctx.run.CURFILE = ctx.run.source_file;
+    ctx.files.replace(new_source, ctx.run.source_file);
+  }
+  try {
+    place_texts_file(ctx);
+    place_listing(ctx);
+    place_mission_file(ctx, ctx.diag.NERR == 0);
+  } catch (const FatalError& failure) {
+    FatalError partly = failure;
+    partly.detail += (partly.detail.empty() ? "" : "; ") + std::string(kPartlyPlaced);
+    mode.abort(ctx, partly);
+    return kRunPartlyPlaced;
+  }
+  return kNoErrors;
+}
+
 int compile(Context& ctx, RunMode& mode) {
   mode.begin(ctx);
 
@@ -124,6 +166,11 @@ int compile(Context& ctx, RunMode& mode) {
   prepare_record_store(ctx);
 
   mode.choose_mission(ctx);
+  refuse_unsafe_mission(ctx, mode.check_only());
+  if (mode.needs_source_first() && !ctx.files.exists(ctx.run.source_file)) {
+    ctx.run.CURFILE = ctx.run.source_file;
+    ctx.files.open_read(ctx.run.source_file);
+  }
   // A source that may not be written would be replaced all the same by the
   // rename at the end: it is refused before any file of the mission is made.
   if (!mode.check_only()) {
@@ -139,20 +186,19 @@ int compile(Context& ctx, RunMode& mode) {
 
   ctx.run.CURFILE = work_file(ctx, kRecordFile);
   ctx.files.remove(ctx.run.CURFILE);
-  // The complete mission file takes its place only now, so that every
-  // failure before leaves the one of an earlier run as it was; a mission
-  // with errors keeps none (a check leaves the one of an earlier run).
-  if (!check_only) place_mission_file(ctx, ctx.diag.NERR == 0);
 
-  // The source is replaced by its annotated copy only now, at the very end,
-  // so that every failure before leaves it as it was; a check drops the copy.
   std::string new_source = work_file(ctx, kNewSourceFile);
-  if (ctx.files.exists(new_source) && check_only) {
-    ctx.run.CURFILE = new_source;
-    ctx.files.remove(new_source);
-  } else if (ctx.files.exists(new_source)) {
-    ctx.run.CURFILE = ctx.run.source_file;
-    ctx.files.replace(new_source, ctx.run.source_file);
+  if (check_only) {
+    // A check drops the annotated copy and leaves every file as it was.
+    if (ctx.files.exists(new_source)) {
+      ctx.run.CURFILE = new_source;
+      ctx.files.remove(new_source);
+    }
+  } else {
+    // Every file of the mission takes its place only now, at the very
+    // end, so that every failure before leaves them all as they were.
+    int status = place_outputs(ctx, mode, new_source);
+    if (status != kNoErrors) return status;
   }
 
   mode.finish(ctx);

@@ -11,7 +11,14 @@ struct FatalError;
 struct Library;
 
 // Exit status of a run.
-enum RunStatus { kNoErrors = 0, kCompilationFailed = 1, kRunAborted = 2 };
+// kRunPartlyPlaced: a failure while the files were put in place, after the
+// source was rewritten (the report says so).
+enum RunStatus {
+  kNoErrors = 0,
+  kCompilationFailed = 1,
+  kRunAborted = 2,
+  kRunPartlyPlaced = 3,
+};
 
 // How a run meets its user. The interactive run draws the screen, asks for
 // the mission and remembers the answers in LAST.DAT; a batch run is given
@@ -33,6 +40,9 @@ class RunMode {
   // After the record store is prepared: sets FOLDER, MNAME and the names of
   // the run's files.
   virtual void choose_mission(Context& ctx) = 0;
+  // Whether a source that is not there ends the run as soon as the mission
+  // is chosen, before its map is read (a batch run names the missing source).
+  virtual bool needs_source_first() const { return false; }
   // A stage begins; `text` is its progress text.
   virtual void progress(Context& ctx, const char* text) = 0;
   // A check-only run writes no mission file, texts or listing, deletes no

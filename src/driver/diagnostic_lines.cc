@@ -1,5 +1,6 @@
 #include "driver/diagnostic_lines.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/context.h"

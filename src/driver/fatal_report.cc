@@ -56,6 +56,7 @@ void remove_work_files(Context& ctx) noexcept {
     ctx.files.remove_quietly(work_file(ctx, kNewTextsFile));
     // The mission file written beside its place; the old one stays.
     if (!ctx.run.mission_file.empty()) ctx.files.remove_quietly(beside(ctx.run.mission_file));
+    if (!ctx.run.listing_file.empty()) ctx.files.remove_quietly(beside(ctx.run.listing_file));
   } catch (...) {
   }
 }

@@ -1,6 +1,9 @@
 #include "driver/file_names.h"
 
 #include "core/context.h"
+#include "core/mission_names.h"
+#include "output/file_guard.h"
+#include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -14,7 +17,7 @@ namespace {
 RunFiles names_in(const std::string& dir, const std::string& name) {
   std::string base = dir + name.substr(0, name.find('.'));
   return {base + ".INI", base + ".MPR", base + ".DEF", base + ".XRF",
-          dir + "TUTORIAL.INI"};
+          dir + kTextsFileMission + ".INI"};
 }
 
 void set_file_names(Context& ctx, const RunFiles& names) {
@@ -45,6 +48,32 @@ void name_mission(Context& ctx, const std::string& path) {
   ctx.run.FOLDER = path.substr(0, start);
   ctx.run.MNAME = path.substr(start);
   set_file_names(ctx, mission_file_names(path));
+}
+
+void refuse_unsafe_mission(Context& ctx, bool check_only) {
+  std::string name = mission_name(ctx.run.MNAME);
+  if (is_texts_file_mission(name)) {
+    ctx.run.CURFILE = ctx.run.mission_file;
+    fail(kBadFileName, "the mission " + name + " would replace the texts file " +
+                           ctx.run.tutorial_file + ": give the mission another name");
+  }
+  if (check_only) return;
+  // The files replaced at the end of the run, and every file it reads.
+  const std::string* written[] = {&ctx.run.mission_file, &ctx.run.listing_file, &ctx.run.source_file,
+                                  &ctx.run.tutorial_file};
+  std::vector<std::string> all = {ctx.run.mission_file, ctx.run.listing_file, ctx.run.source_file,
+                                  ctx.run.tutorial_file, ctx.run.map_file, ctx.run.library_file};
+  for (const std::string* file : written) {
+    ctx.run.CURFILE = *file;
+    // The mission file and the listing are made anew: a folder in their
+    // place would stop the run only once the source is rewritten.
+    bool made_anew = file == &ctx.run.mission_file || file == &ctx.run.listing_file;
+    refuse_special_file(ctx.files, *file, made_anew);
+    std::vector<std::string> others;
+    for (const std::string& other : all)
+      if (other != *file) others.push_back(other);
+    refuse_same_file(ctx.files, *file, others);
+  }
 }
 
 namespace {
@@ -82,11 +111,6 @@ void find_mission(Context& ctx, const std::string& path) {
   }
   ctx.run.map_file = found_ignoring_case(ctx.files, ctx.run.map_file);
   ctx.run.tutorial_file = found_ignoring_case(ctx.files, ctx.run.tutorial_file);
-  // The source is named before the map: a run without its source fails on it.
-  if (!ctx.files.exists(ctx.run.source_file)) {
-    ctx.run.CURFILE = ctx.run.source_file;
-    ctx.files.open_read(ctx.run.source_file);
-  }
 }
 
 }  // namespace tolk

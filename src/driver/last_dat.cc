@@ -65,17 +65,27 @@ std::string format_last_dat(const LastValues& values) {
   return line;
 }
 
-LastValues read_last_dat(Context& ctx) {
+const char kLastFileUnreadable[] =
+    "LAST.DAT of the current folder does not hold the five answers of the last run: "
+    "delete LAST.DAT or answer both questions";
+
+LastAnswers read_last_dat(Context& ctx) {
   ctx.run.CURFILE = kLastFile;
-  std::unique_ptr<TextReader> file = ctx.files.try_open_read(kLastFile);
-  if (!file) return LastValues{};
+  LastAnswers last;
   std::string content;
-  while (file->has_line()) content += file->next_line() + "\n";
-  return parse_last_dat(content);
+  if (!ctx.files.read_head(kLastFile, kLastFileHead, content)) return last;
+  try {
+    last.values = parse_last_dat(content);
+  } catch (const FatalError& failure) {
+    if (failure.number != kInputPastEnd) throw;
+    last.unreadable = true;
+  }
+  return last;
 }
 
 void write_last_dat(Context& ctx) {
   ctx.run.CURFILE = kLastFile;
+  if (ctx.files.identify(kLastFile).kind == FileIdentity::kSpecial) return;
   std::unique_ptr<TextWriter> file = ctx.files.create(kLastFile);
   file->write_line(format_last_dat({ctx.run.FOLDER, ctx.run.MNAME, ctx.run.last_extra[0],
                                     ctx.run.last_extra[1], ctx.run.last_extra[2]}));

@@ -2,8 +2,10 @@
 
 #include <ostream>
 
+#include "core/mission_names.h"
 #include "driver/batch_run.h"
 #include "library/game_ini.h"
+#include "output/file_guard.h"
 #include "output/listing_names.h"
 #include "picture/mission_content.h"
 #include "picture/mission_picture.h"
@@ -31,21 +33,25 @@ bool read_optional(Files& files, const std::string& name, std::string& text) {
   return true;
 }
 
+// The picture's file is made beside its place and renamed into it when
+// complete; a device or a FIFO (named by -o, or reached through a link) is
+// written straight into, never replaced.
 void write_picture(Files& files, const std::string& name, const std::string& svg) {
+  bool straight = files.identify(name).kind == FileIdentity::kSpecial;
   std::string beside = name + kBesideSuffix;
   bool created = false;
   try {
-    std::unique_ptr<TextWriter> file = files.create(beside);
-    created = true;
+    std::unique_ptr<TextWriter> file = files.create(straight ? name : beside);
+    created = !straight;
     size_t start = 0;
     while (start < svg.size()) {
       size_t end = svg.find('\n', start);
       if (end == std::string::npos) end = svg.size();
-      file->write_line(svg.substr(start, end - start));
+      file->write_line(std::string_view(svg).substr(start, end - start));
       start = end + 1;
     }
     file->close();
-    files.replace(beside, name);
+    if (!straight) files.replace(beside, name);
   } catch (...) {
     if (created) files.remove_quietly(beside);
     throw;
@@ -59,12 +65,15 @@ std::string counted(size_t count, const char* what) {
 }  // namespace
 
 MapFiles map_file_names(const std::string& path, const std::string& output) {
-  size_t dot = path.find('.', name_start(path));
-  std::string base = path.substr(0, dot);
+  size_t name_at = name_start(path);
+  bool has_dot = path.find('.', name_at) != std::string::npos;
+  std::string base = path.substr(0, name_at) + mission_name(path);
   MapFiles names;
-  names.mission = dot == std::string::npos ? path + ".INI" : path;
+  names.mission = has_dot ? path : path + ".INI";
   names.map = base + ".MPR";
   names.listing = base + ".XRF";
+  names.source = base + ".DEF";
+  names.tutorial = path.substr(0, name_at) + kTextsFileMission + ".INI";
   names.picture = output.empty() ? base + ".svg" : output;
   return names;
 }
@@ -79,10 +88,20 @@ int run_map(const std::string& path, const std::string& output, const MapExtras&
   bool png = !extras.png.empty();
   MapFiles names = map_file_names(path, png && output.empty() ? kToStandardOutput : output);
   bool svg_wanted = !png || !output.empty();
-  for (const std::string& own : {names.mission, names.map, names.listing}) {
+  std::string problem = mission_file_name_problem(names.mission);
+  if (!problem.empty()) {
+    err << "tolk: error: " << names.mission << ": " << problem << "\n";
+    return kMapFailed;
+  }
+  std::vector<std::string> kept = {names.mission, names.map,      names.listing,
+                                   names.source,  names.tutorial};
+  kept.insert(kept.end(), extras.libraries.begin(), extras.libraries.end());
+  for (const std::string& own : kept) {
     for (const std::string& picture : {svg_wanted ? names.picture : std::string(), extras.png}) {
-      if (picture.empty() || picture == kToStandardOutput || !same_path(picture, own)) continue;
-      err << "tolk: error: " << picture << ": the picture would replace a file of the mission\n";
+      if (picture.empty() || picture == kToStandardOutput || !same_file(files, picture, own))
+        continue;
+      err << "tolk: error: " << picture << ": the picture would replace " << own
+          << ", a file of the mission; nothing was written\n";
       return kMapFailed;
     }
   }
@@ -105,8 +124,12 @@ int run_map(const std::string& path, const std::string& output, const MapExtras&
     options.scale = extras.scale;
     std::string svg = draw_mission_picture(content, listing, sources, options);
     if (svg_wanted && names.picture == kToStandardOutput) {
-      out << svg;
-      if (!out) return kMapFailed;
+      out << svg << std::flush;
+      if (!out) {
+        // A pipe whose reader has gone, a full disk behind a redirection.
+        err << "tolk: error: standard output: the picture could not be written\n";
+        return kMapFailed;
+      }
     } else if (svg_wanted) {
       current = names.picture;
       write_picture(files, names.picture, svg);

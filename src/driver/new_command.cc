@@ -4,9 +4,11 @@
 #include <ostream>
 
 #include "core/context.h"
+#include "core/mission_names.h"
 #include "driver/batch_run.h"
 #include "driver/file_names.h"
 #include "format/starting_mission.h"
+#include "output/file_guard.h"
 #include "platform/failure.h"
 #include "platform/paths.h"
 
@@ -21,11 +23,9 @@ std::string folder_prefix(const std::string& folder) {
   return folder.empty() ? folder : with_separator(folder);
 }
 
-// The mission's name: the file name of `path` up to its first ".".
-std::string base_name(const std::string& path) {
-  std::string name = path.substr(name_start(path));
-  return name.substr(0, name.find('.'));
-}
+// The mission's name: the file name of `path` up to its first "." (the
+// compiler's rule).
+std::string base_name(const std::string& path) { return mission_name(path); }
 
 // The file `name` with `lines`: written beside its place, then renamed
 // into it; a failure removes what was written beside it.
@@ -56,6 +56,12 @@ int run_new(Context& ctx, const NewSettings& settings, std::ostream& out, std::o
     return kNewFailed;
   }
   RunFiles files = mission_file_names(path);
+  if (is_texts_file_mission(name)) {
+    err << "tolk: error: " << settings.name << ": the mission " << name
+        << " would replace the texts file " << files.tutorial
+        << ": give the mission another name\n";
+    return kNewFailed;
+  }
   if (!settings.force) {
     for (const std::string& existing : {files.source, files.map}) {
       if (!ctx.files.exists(existing)) continue;
@@ -66,6 +72,12 @@ int run_new(Context& ctx, const NewSettings& settings, std::ostream& out, std::o
   StartingMission mission = starting_mission(ctx, name);
   bool texts = !ctx.files.exists(files.tutorial);
   try {
+    // Never over the library or the folder's texts, --force or not.
+    for (const std::string& written : {files.source, files.map}) {
+      ctx.run.CURFILE = written;
+      refuse_special_file(ctx.files, written);
+      refuse_same_file(ctx.files, written, {ctx.run.library_file, files.tutorial});
+    }
     write_file(ctx, files.source, mission.source);
     write_file(ctx, files.map, mission.map);
     if (texts) write_file(ctx, files.tutorial, mission.texts);

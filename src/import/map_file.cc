@@ -26,7 +26,10 @@ std::vector<std::string> map_file_lines(const Context& ctx, const Mission& missi
     for (const std::string& raw : section->lines) {
       std::string text = trim(raw);
       if (text.empty() || text[0] == ';') continue;
-      lines.push_back(text);
+      // A line that begins with "[" (no header to the game, which finds no
+      // "]" in it) begins with a blank, which the game trims, as a line
+      // passed through does in the source.
+      lines.push_back(text[0] == '[' ? " " + text : text);
     }
   }
   return lines;

@@ -8,25 +8,25 @@
 
 #include "library/game_numbers.h"
 #include "core/context.h"
+#include "core/mission_names.h"
 #include "core/sections.h"
 #include "import/import_plan.h"
 #include "import/map_file.h"
 #include "import/mission_reader.h"
 #include "import/source_writer.h"
 #include "library/text_helpers.h"
+#include "output/file_guard.h"
 #include "output/listing_names.h"
+#include "platform/failure.h"
 #include "platform/paths.h"
 
 namespace tolk {
 
 namespace {
 
-// The mission file's name without its folder and its extension.
-std::string base_name(const std::string& mission) {
-  std::string name = mission.substr(name_start(mission));
-  size_t dot = name.rfind('.');
-  return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
+// The mission's name, by the compiler's rule: the file's name up to its
+// first ".".
+std::string base_name(const std::string& mission) { return mission_name(mission); }
 
 // The mission file's folder, ending in its separator (empty for the current
 // folder).
@@ -129,29 +129,90 @@ ImportResult import_mission(Context& ctx, const ImportSettings& settings) {
 
 namespace {
 
-// The file `name` with `lines`, replacing one that exists.
-void write_file(Context& ctx, const std::string& name, const std::vector<std::string>& lines) {
+// Writes `lines` beside the place of `name` (beside(name), created anew).
+void write_beside(Context& ctx, const std::string& name, const std::vector<std::string>& lines) {
   ctx.run.CURFILE = name;
-  std::unique_ptr<TextWriter> file = ctx.files.create(name);
+  std::unique_ptr<TextWriter> file = ctx.files.create_new(beside(name));
   for (const std::string& line : lines) file->write_line(line);
   file->close();
+}
+
+// The source and the map written beside their places, then renamed into
+// them: a failure leaves no file of the import behind (a new source is
+// taken back when the map cannot follow it).
+void write_import(Context& ctx, const std::string& source, const std::string& map,
+                  const ImportResult& result) {
+  bool source_existed = ctx.files.exists(source);
+  bool source_placed = false;
+  try {
+    write_beside(ctx, source, result.source);
+    write_beside(ctx, map, result.map);
+    ctx.run.CURFILE = source;
+    ctx.files.replace(beside(source), source);
+    source_placed = true;
+    ctx.run.CURFILE = map;
+    ctx.files.replace(beside(map), map);
+  } catch (...) {
+    ctx.files.remove_quietly(beside(source));
+    ctx.files.remove_quietly(beside(map));
+    if (source_placed && !source_existed) ctx.files.remove_quietly(source);
+    throw;
+  }
+}
+
+// The line of the mission file's section `name` (its header), else 1.
+long section_line(Context& ctx, const std::string& mission, const std::string& name) {
+  if (name.empty()) return 1;
+  GameIni ini = read_game_ini(ctx.files, mission);
+  const GameIniSection* section = ini.find(name);
+  return section ? section->line : 1;
 }
 
 }  // namespace
 
 int run_import(Context& ctx, const ImportSettings& settings, std::ostream& err) {
+  std::string problem = mission_file_name_problem(settings.mission);
+  if (!problem.empty()) {
+    err << "tolk: error: " << settings.mission << ": " << problem << "\n";
+    return 2;
+  }
   std::string source = imported_source_name(settings);
   std::string map = imported_map_name(settings);
+  // Never over a file the import reads, --force or not.
+  for (const std::string& name : {source, map}) {
+    ctx.run.CURFILE = name;
+    refuse_special_file(ctx.files, name);
+    refuse_same_file(ctx.files, name,
+                     {settings.mission, import_listing_name(settings),
+                      import_texts_name(settings), ctx.run.library_file});
+  }
   if (!settings.force) {
     for (const std::string& name : {source, map}) {
       if (!ctx.files.exists(name)) continue;
       err << "tolk: error: " << name << " exists (--force replaces it)\n";
       return 2;
     }
+    // The compile of the source writes <name>.INI beside it.
+    std::string compiled = folder_prefix(settings.out_folder) + base_name(settings.mission) + ".INI";
+    if (same_file(ctx.files, compiled, settings.mission)) {
+      err << "tolk: error: " << settings.mission << ": the compile of " << source
+          << " would write its mission file " << compiled
+          << " over this mission file: import into another folder (-o OUTDIR), or give "
+             "--force to import here all the same\n";
+      return 2;
+    }
   }
   ImportResult result = import_mission(ctx, settings);
-  write_file(ctx, source, result.source);
-  write_file(ctx, map, result.map);
+  if (settings.trial) {
+    CompileRefusal refused = settings.trial(base_name(settings.mission), result);
+    if (!refused.line.empty()) {
+      Warning warning{section_line(ctx, settings.mission, refused.section),
+                      "the compiler would refuse the source made of it: " + refused.line +
+                          (refused.fix.empty() ? "" : " (" + refused.fix + ")")};
+      result.warnings.push_back(warning_line(settings.mission, warning));
+    }
+  }
+  write_import(ctx, source, map, result);
   for (const std::string& line : result.warnings) err << line << "\n";
   err << "wrote " << source << ", " << map << "\n" << std::flush;
   return result.warnings.empty() ? 0 : 1;

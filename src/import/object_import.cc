@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "library/game_numbers.h"
 #include "common/look_ups.h"
@@ -160,6 +161,16 @@ ImportUnit import_object(ImportState& state, long section, const MissionLine& ob
   return unit;
 }
 
+namespace {
+
+// The key of entry `number` of the base list: three digits at least.
+std::string base_entry_key(long number) {
+  std::string key = std::to_string(number);
+  return key.size() < 3 ? std::string(3 - key.size(), '0') + key : key;
+}
+
+}  // namespace
+
 ImportUnit import_base_list(ImportState& state, const std::vector<MissionLine>& lines,
                             long header) {
   Context& ctx = state.ctx;
@@ -188,18 +199,31 @@ ImportUnit import_base_list(ImportState& state, const std::vector<MissionLine>& 
     else owner = owner_word(ctx, house);
   }
   std::vector<bool> used(lines.size(), false);
-  for (long i = 0; i < entries; i++) {
-    std::string key = std::to_string(i);
-    if (key.size() < 3) key = std::string(3 - key.size(), '0') + key;
-    long found = -1;
-    for (size_t k = 0; k < lines.size() && found < 0; k++)
-      if (lines[k].key == key) found = static_cast<long>(k);
-    if (found < 0) {
-      add_problem(unit, count->line, WarningKind::kBaseList, "has no entry " + key);
+  // The entries that the count asks for, found among the lines (the first
+  // line of each key), and the missing ones told a run at a time: a count
+  // far beyond the lines (the game reads it as atoi does) costs one warning
+  // and no loop over every number it names.
+  std::map<long, size_t> found;
+  for (size_t k = 0; k < lines.size(); k++) {
+    const std::string& key = lines[k].key;
+    if (key.empty() || key.size() > 9 || key.find_first_not_of("0123456789") != std::string::npos)
       continue;
-    }
-    used[static_cast<size_t>(found)] = true;
-    const MissionLine& entry = lines[static_cast<size_t>(found)];
+    long number = std::stol(key);
+    if (number < entries && base_entry_key(number) == key) found.emplace(number, k);
+  }
+  long next = 0;
+  auto tell_missing = [&](long from, long to) {
+    if (from >= to) return;
+    std::string text = to - from == 1 ? "has no entry " + base_entry_key(from)
+                                      : "has no entries " + base_entry_key(from) + " to " +
+                                            base_entry_key(to - 1);
+    add_problem(unit, count->line, WarningKind::kBaseList, text);
+  };
+  for (const auto& [number, index] : found) {
+    tell_missing(next, number);
+    next = number + 1;
+    used[index] = true;
+    const MissionLine& entry = lines[index];
     if (entry.values.size() < 2) {
       add_problem(unit, entry.line, WarningKind::kBadLine, std::to_string(entry.values.size()));
       continue;
@@ -215,6 +239,7 @@ ImportUnit import_base_list(ImportState& state, const std::vector<MissionLine>& 
     s.columns[11] = kListedOnly;
     add_statement(state, unit, entry.line, s);
   }
+  tell_missing(next, entries);
   for (size_t k = 0; k < lines.size(); k++)
     if (!used[k] && &lines[k] != player && &lines[k] != count)
       add_note(unit, lines[k].line, WarningKind::kIgnoredLine, lines[k].key);

@@ -104,15 +104,30 @@ class TableReader {
     return value;
   }
 
-  // Field `field` in double precision (the bounds of a 32-bit number stay
-  // exact).
-  double exact(int field) const { return text_value(fields_[field]); }
+  // Field `field` as a whole number in decimal digits, with an optional
+  // "-" (empty too, read as 0, when `may_be_empty`); any other text (a
+  // word, "0x10", "nan", a fraction) ends the run, naming `what` it is.
+  double whole_text(int field, bool may_be_empty, const char* what) const {
+    std::string value = trim(fields_[field]);
+    size_t digits = value.size() - (value.rfind('-', 0) == 0 ? 1 : 0);
+    bool whole = digits > 0 && digits <= kMostBoundDigits &&
+                 value.find_first_not_of("0123456789", value.size() - digits) ==
+                     std::string::npos;
+    if (!whole && !(value.empty() && may_be_empty))
+      refuse(kOverflow, std::string(what) + " \"" + value +
+                            "\" is no whole number (digits, with \"-\" in front when below 0)");
+    return text_value(value);
+  }
+
   float number(int field) const { return to_single(text_value(fields_[field])); }
   long whole(int field) const { return round_whole(number(field)); }
   const std::string& text(int field) const { return fields_[field]; }
   std::string upper(int field) const { return to_upper(fields_[field]); }
 
  private:
+  // A bound of table 17 of at most 15 digits stays exact in a double.
+  static constexpr size_t kMostBoundDigits = 15;
+
   static std::string rows(long first, long last) {
     return std::to_string(first) + " to " + std::to_string(last);
   }
@@ -221,10 +236,13 @@ std::shared_ptr<const Library> read_library(Files& files, const std::string& pat
   // Table 17 follows only in a library that has the game's checks; its
   // numbers are kept in double precision, so that the bounds of a 32-bit
   // number stay exact.
+  // A row that is no range of whole numbers (its high end may be left out,
+  // as the rows of events that read only the low one do) is refused here,
+  // not blamed on the missions it would check.
   lib.read_optional(17, c.game.GAMEON, [&](long i) {
     c.game.GAMEON[i] = 1;
-    c.game.GAMELO[i] = lib.exact(1);
-    c.game.GAMEHI[i] = lib.exact(2);
+    c.game.GAMELO[i] = lib.whole_text(1, false, "the low end");
+    c.game.GAMEHI[i] = lib.whole_text(2, true, "the high end");
     c.game.present = true;
   });
   index_library(c);

@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/sections.h"
 #include "library/game_ini.h"
+#include "library/game_names.h"
 #include "library/game_numbers.h"
 #include "library/game_table.h"
 #include "library/number_text.h"
@@ -17,7 +18,8 @@ namespace tolk {
 namespace {
 
 // The keys of "[Map]" that the game reads, exactly so spelled.
-const char* const kMapKeys[] = {"X", "Y", "Width", "Height", "Theater"};
+const char kTheaterKey[] = "Theater";
+const char* const kMapKeys[] = {"X", "Y", "Width", "Height", kTheaterKey};
 
 // A key of "[Map]" that equals one of the game's keys but for its case.
 bool misspelled_map_key(const std::string& key) {
@@ -46,7 +48,9 @@ void MapChecks::line(const std::string& text, long number) {
   game_entry(text, entry);
   if (!entry.is_entry) return;
   if (section_ == kMapSection && misspelled_map_key(entry.key))
-    find(kMsgGameMapKey, number);
+    find(kMsgGameKeySpelling, number);
+  if (section_ == kMapSection && entry.key == kTheaterKey && !game_theater(entry.value))
+    find(kMsgGameTheater, number);
   // The map's sections are read by the game like every section: one key
   // each (the store keeps them apart from the source's by their rows).
   KeyIndex& keys = ctx_.game.keys[section_];

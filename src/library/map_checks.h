@@ -1,8 +1,9 @@
 // The game's checks of the map file, made while it is imported: keys of
-// "[Map]" in another case than the game reads, a key given twice in a map
-// section, a line longer than the game reads, more terrain objects than the
-// game holds, a frame without its border and a terrain object outside the
-// frame (a warning naming the object and its cell). The findings are kept in
+// "[Map]" in another case than the game reads, a theater that the game does
+// not know, a key given twice in a map section, a line longer than the game
+// reads, more terrain objects than the game holds, a frame without its
+// border and a terrain object outside the frame (a warning naming the
+// object and its cell). The findings are kept in
 // ctx.game.map_findings with the map file's line, for the second pass to
 // report; nothing is checked when the library has no table 17.
 #pragma once

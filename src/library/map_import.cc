@@ -40,16 +40,23 @@ std::string frame_text(float value) { return trim(standard_text_single(value)); 
 
 // The first cell `first` and the extent `size` of the frame along one side
 // lie on the map's `cells` cells. (The named positions compute their cells
-// from the frame: a frame off the map would give cells that are none.)
+// from the frame: a frame off the map would give cells that are none.) The
+// message names the value that is off the map, or both when only their sum
+// is.
 void check_side(Context& ctx, float first, float size, const char* first_key,
                 const char* size_key, long cells, const char* side, long line) {
-  if (first >= 0 && size >= 0 && first + size <= static_cast<float>(cells)) return;
+  auto on_map = [&](float value) { return value >= 0 && value <= static_cast<float>(cells); };
+  if (on_map(first) && on_map(size) && first + size <= static_cast<float>(cells)) return;
+  std::string first_value = std::string(first_key) + "=" + frame_text(first);
+  std::string size_value = std::string(size_key) + "=" + frame_text(size);
+  std::string named = !on_map(first) ? first_value
+                      : !on_map(size) ? size_value
+                                      : first_value + ", " + size_value;
   // The report names the map, not the record store that is open meanwhile.
   ctx.run.CURFILE = ctx.run.map_file;
-  fail(kOverflow, ctx.run.map_file + " line " + std::to_string(line) + ": the frame " +
-                      first_key + "=" + frame_text(first) + ", " + size_key + "=" +
-                      frame_text(size) + " does not fit in the " +
-                      std::to_string(cells) + " " + side + " of the map");
+  fail(kOverflow, ctx.run.map_file + " line " + std::to_string(line) + ": the frame " + named +
+                      " does not fit in the " + std::to_string(cells) + " " + side +
+                      " of the map");
 }
 
 }  // namespace
@@ -70,7 +77,10 @@ void import_map(Context& ctx) {
     // The first character after the leading blanks: none, or a comment.
     size_t first = line.find_first_not_of(' ');
     if (first == std::string::npos || line[first] == ';') continue;
-    if (line[0] == '[') {
+    // A header as the game reads one: "[" first and a "]" after it. A line
+    // that only begins with "[" is no entry to the game, which goes on in
+    // the section: so does the map import.
+    if (line[0] == '[' && line.find(']') != std::string::npos) {
       // The header itself is not filed: the store writes SNAM(s) instead.
       section = map_section(line);
       checks.header(section, number);

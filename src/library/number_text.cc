@@ -72,6 +72,14 @@ constexpr size_t kExactDigits = 15;
 
 }  // namespace
 
+bool begins_with_number(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) i++;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) i++;
+  if (i < text.size() && text[i] == '.') i++;
+  return i < text.size() && is_digit(text[i]);
+}
+
 double written_value(const std::string& text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) i++;

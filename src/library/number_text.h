@@ -15,6 +15,11 @@ namespace tolk {
 // one: most columns of a statement are blank.)
 inline double text_value(const std::string& text);
 
+// Whether `text` begins with a number after leading blanks (an optional
+// sign, then a digit, or a decimal point and a digit): the texts whose
+// text_value is not the 0 of "no number".
+bool begins_with_number(const std::string& text);
+
 // text_value of a text that is not empty (any text reads the same there).
 double written_value(const std::string& text);
 

@@ -120,12 +120,16 @@ void write_listing(Context& ctx) {
     created = true;
     write_lines(ctx, *out);
     out->close();
-    ctx.files.replace(unfinished, ctx.run.listing_file);
   } catch (...) {
     // Only the file this run made goes; the old listing stays as it was.
     if (created) ctx.files.remove_quietly(unfinished);
     throw;
   }
+}
+
+void place_listing(Context& ctx) {
+  ctx.run.CURFILE = ctx.run.listing_file;
+  ctx.files.replace(beside(ctx.run.listing_file), ctx.run.listing_file);
 }
 
 }  // namespace tolk

@@ -9,9 +9,13 @@ struct Context;
 
 // Writes the listing from the first pass's tables (cells, TNAM, TTNAM, GNAM)
 // and the waypoint table WP, on every run. It is written beside its place
-// under a temporary name and renamed into it when complete, so a failure
-// never leaves a half-written listing; a failure is fatal and names the
-// listing (CURFILE).
+// under a temporary name (beside(listing_file)), which place_listing puts
+// in its place at the end of the run, so a failure never leaves a
+// half-written listing; a failure is fatal and names the listing (CURFILE),
+// and removes the file beside it.
 void write_listing(Context& ctx);
+
+// Puts the complete listing that write_listing made in its place.
+void place_listing(Context& ctx);
 
 }  // namespace tolk

@@ -7,8 +7,8 @@ namespace tolk {
 
 struct Context;
 
-// Writes the merged copy of TUTORIAL.INI to TMP3.$ and puts it in the place
-// of TUTORIAL.INI. A key line "n=..." of the file is replaced by "n=" and
+// Writes the merged copy of TUTORIAL.INI to TMP3.$, which place_texts_file
+// puts in the place of TUTORIAL.INI at the end of the run. A key line "n=..." of the file is replaced by "n=" and
 // TXT(n) when the source holds that text; texts whose numbers the file lacks
 // are inserted in number order ahead of the first key above them, or
 // appended up to MAXTXT; every other line is copied without its trailing
@@ -16,5 +16,9 @@ struct Context;
 // guarded opening is fatal and names TMP3.$ (CURFILE); TUTORIAL.INI is then
 // untouched.
 void update_texts_file(Context& ctx);
+
+// Puts the merged copy (TMP3.$), when the run made one, in the place of
+// TUTORIAL.INI; CURFILE names TMP3.$.
+void place_texts_file(Context& ctx);
 
 }  // namespace tolk

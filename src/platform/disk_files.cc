@@ -126,4 +126,34 @@ std::string DiskFiles::unreadable_reason(const std::string& name) {
   return errno == ENOENT ? std::string() : reason(path, errno);
 }
 
+FileIdentity DiskFiles::identify(const std::string& name) {
+  if (name.empty() || name.find('\0') != std::string::npos) return FileIdentity();
+  return identify_path(resolve(name));
+}
+
+bool DiskFiles::read_head(const std::string& name, size_t limit, std::string& text) {
+  text.clear();
+  if (name.empty() || name.find('\0') != std::string::npos) return false;
+  std::string path = resolve(name);
+  int fd = open_regular(path);
+  if (fd < 0) return false;
+  std::string head(limit, '\0');
+  size_t got = 0;
+  while (got < limit) {
+    long long n = read_at(fd, &head[got], limit - got, static_cast<Offset>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int error = errno;
+      ::close(fd);
+      fail_on(path, error);
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  head.resize(got);
+  text = std::move(head);
+  return true;
+}
+
 }  // namespace tolk

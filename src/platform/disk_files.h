@@ -34,6 +34,8 @@ class DiskFiles : public Files {
   void replace(const std::string& from, const std::string& to) override;
   void check_writable(const std::string& name) override;
   std::string unreadable_reason(const std::string& name) override;
+  FileIdentity identify(const std::string& name) override;
+  bool read_head(const std::string& name, size_t limit, std::string& text) override;
   std::unique_ptr<FolderLock> lock_folder(
       const std::string& folder, const std::function<void()>& waiting) override;
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/files.h"
 
 namespace tolk {
 namespace disk {
@@ -73,6 +74,14 @@ enum class Opening {
 // descriptor, or -1 with errno set. Every file is opened in binary: what is
 // written is what the file holds, on every system.
 int open_file(const std::string& path, Opening how);
+
+// What stands at `path` once every link is followed, and which file it is
+// (Files::identify).
+FileIdentity identify_path(const std::string& path);
+
+// Opens `path` to read without waiting for it (a FIFO opens at once): the
+// descriptor when it is a regular file, else -1.
+int open_regular(const std::string& path);
 
 // Deletes the file `path`; 0, or the errno value of the failure.
 int delete_file(const std::string& path);

@@ -105,6 +105,23 @@ inline void RecordFile::read_run_into(long first, long count, char* out) {
     read(r).copy(out, kRecordLength);
 }
 
+// What stands at a name once every symbolic link is followed: nothing, a
+// regular file, a folder, or anything else (a device, a FIFO, a socket),
+// and which file it is. Two names are one file when their identities are.
+struct FileIdentity {
+  enum Kind { kMissing, kRegular, kFolder, kSpecial };
+  Kind kind = kMissing;
+  unsigned long long device = 0, inode = 0;
+
+  bool exists() const { return kind != kMissing; }
+  // (Devices and pipes are told apart by name alone: some systems give
+  // them no number of their own.)
+  bool same_file(const FileIdentity& other) const {
+    return exists() && other.exists() && kind != kSpecial && other.kind != kSpecial &&
+           device == other.device && inode == other.inode;
+  }
+};
+
 // A folder held by one run alone (see Files::lock_folder) until the object
 // goes.
 class FolderLock {
@@ -158,6 +175,15 @@ class Files {
   // Why `name`, which a guarded opening could not open, cannot be read: the
   // system's reason and the full path; empty when it simply does not exist.
   virtual std::string unreadable_reason(const std::string& name) = 0;
+
+  // What stands at `name`, links followed (kMissing when nothing does or it
+  // cannot be looked at).
+  virtual FileIdentity identify(const std::string& name) = 0;
+  // Up to `limit` bytes from the start of the regular file `name` into
+  // `text`, opened so that nothing is waited for; false (and `text` empty)
+  // when there is no regular file to read there (nothing, a folder, a
+  // device, a FIFO) or it cannot be opened. A read that fails is fatal.
+  virtual bool read_head(const std::string& name, size_t limit, std::string& text) = 0;
 
   // Holds the folder `folder` ("" for the current folder) for this run
   // alone: while another run holds it, `waiting` is called once and the

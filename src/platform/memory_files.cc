@@ -1,5 +1,7 @@
 #include "platform/memory_files.h"
 
+#include <filesystem>
+
 #include "platform/paths.h"
 
 #include "platform/failure.h"
@@ -168,6 +170,8 @@ void MemoryFiles::perform_or_fail(FileOperation op, const std::string& name) {
 
 std::unique_ptr<TextReader> MemoryFiles::open_read(const std::string& name) {
   perform_or_fail(FileOperation::kOpen, name);
+  auto unreadable = unreadable_.find(name);
+  if (unreadable != unreadable_.end()) fail(kPermissionDenied, unreadable->second);
   auto found = files_.find(name);
   if (found == files_.end()) fail(kFileNotFound);
   return std::make_unique<MemoryTextReader>(*this, name, *found->second);
@@ -175,6 +179,7 @@ std::unique_ptr<TextReader> MemoryFiles::open_read(const std::string& name) {
 
 std::unique_ptr<TextReader> MemoryFiles::try_open_read(const std::string& name) {
   if (perform(FileOperation::kOpen, name)) return nullptr;
+  if (unreadable_.count(name)) return nullptr;
   auto found = files_.find(name);
   if (found == files_.end()) return nullptr;
   return std::make_unique<MemoryTextReader>(*this, name, *found->second);
@@ -240,6 +245,7 @@ void MemoryFiles::remove_quietly(const std::string& name) {
 
 void MemoryFiles::replace(const std::string& from, const std::string& to) {
   perform_or_fail(FileOperation::kRename, to);
+  if (special_.count(to)) fail(kPathFileAccessError, to + ": not a regular file");
   auto found = files_.find(from);
   if (found == files_.end()) fail(kFileNotFound);
   Content content = found->second;
@@ -252,8 +258,31 @@ void MemoryFiles::check_writable(const std::string& name) {
   if (exists(name) && read_only_.count(name)) fail(kPermissionDenied);
 }
 
-std::string MemoryFiles::unreadable_reason(const std::string&) {
-  return std::string();
+std::string MemoryFiles::unreadable_reason(const std::string& name) {
+  auto unreadable = unreadable_.find(name);
+  return unreadable == unreadable_.end() ? std::string() : unreadable->second;
+}
+
+FileIdentity MemoryFiles::identify(const std::string& name) {
+  std::string file = std::filesystem::path(name).lexically_normal().string();
+  for (int k = 0; k < 40 && links_.count(file); k++)
+    file = std::filesystem::path(links_[file]).lexically_normal().string();
+  FileIdentity identity;
+  if (special_.count(file)) identity.kind = FileIdentity::kSpecial;
+  else if (exists(file)) identity.kind = FileIdentity::kRegular;
+  else return identity;
+  auto known = inodes_.emplace(file, inodes_.size() + 1).first;
+  identity.inode = known->second;
+  return identity;
+}
+
+bool MemoryFiles::read_head(const std::string& name, size_t limit, std::string& text) {
+  text.clear();
+  if (special_.count(name) || unreadable_.count(name) || !exists(name)) return false;
+  if (perform(FileOperation::kOpen, name)) return false;
+  perform_or_fail(FileOperation::kRead, name);
+  text = files_[name]->substr(0, limit);
+  return true;
 }
 
 std::unique_ptr<FolderLock> MemoryFiles::lock_folder(

@@ -60,6 +60,20 @@ class MemoryFiles : public Files {
   // its `waiting` and then goes on (as if that run had ended at once).
   void hold_folder(const std::string& folder) { held_.insert(folder); }
 
+  // `name` stands for a device (or a FIFO): identify() says so, read_head()
+  // passes it over, replace() refuses to put a file in its place; opening
+  // and writing it work as for a file.
+  void make_special(const std::string& name) { special_.insert(name); }
+  // `name` is there but cannot be read, for `reason`: the openings for
+  // reading fail (open_read with failure 70 and the reason as its detail),
+  // unreadable_reason() gives the reason.
+  void make_unreadable(const std::string& name, const std::string& reason) {
+    unreadable_[name] = reason;
+  }
+  // `name` is a link to `target`: identify() gives both one identity (their
+  // contents stay apart; the tests that use it look at refusals).
+  void link(const std::string& name, const std::string& target) { links_[name] = target; }
+
   // Every operation done so far, in order.
   const std::vector<Done>& log() const { return log_; }
   // Stops logging and counting operations (no fail_at may be set then), for
@@ -80,9 +94,11 @@ class MemoryFiles : public Files {
   void remove_quietly(const std::string& name) override;
   void replace(const std::string& from, const std::string& to) override;
   void check_writable(const std::string& name) override;
-  // Empty: a file here is either there or not.
+  // Empty, but for a file made unreadable.
   std::string unreadable_reason(const std::string& name) override;
   // A failure injected at kLock leaves the run unguarded, as on a disk.
+  FileIdentity identify(const std::string& name) override;
+  bool read_head(const std::string& name, size_t limit, std::string& text) override;
   std::unique_ptr<FolderLock> lock_folder(
       const std::string& folder, const std::function<void()>& waiting) override;
 
@@ -108,6 +124,10 @@ class MemoryFiles : public Files {
   bool logging_ = true;
   std::set<std::string> read_only_;
   std::set<std::string> held_;
+  std::set<std::string> special_;
+  std::map<std::string, std::string> unreadable_;
+  std::map<std::string, std::string> links_;
+  std::map<std::string, unsigned long long> inodes_;
 };
 
 }  // namespace tolk

@@ -9,6 +9,7 @@
 #include "core/messages.h"
 #include "core/sections.h"
 #include "library/game_ini.h"
+#include "library/game_names.h"
 #include "library/game_numbers.h"
 #include "library/game_table.h"
 #include "library/number_text.h"
@@ -38,10 +39,22 @@ bool game_house(const Context& ctx, const std::string& house) {
   return false;
 }
 
+// Whether the game reads the section `name` as a house's (its name exactly
+// the text of a house of library table 7 within row kGameHouses).
+bool house_section(const Context& ctx, const std::string& name) {
+  if (!game_row(ctx, kGameHouses)) return false;
+  for (long i = 0; i <= ctx.lib->HTXT.upper(); i++)
+    if (in_game_range(ctx, kGameHouses, static_cast<double>(i)) && ctx.lib->HTXT[i] == name)
+      return true;
+  return false;
+}
+
 // The values of "[Basic]" that the game needs right.
 void check_basic_entry(Context& ctx, const GameEntry& entry) {
   if (entry.key == kGamePlayerKey && !game_house(ctx, entry.value))
     report_at(ctx, kLineColumn, kMsgGamePlayer);
+  if (game_movie_key(entry.key) && !game_movie(entry.value))
+    report_at(ctx, kLineColumn, kMsgGameMovie);
   if (entry.key == kGameFormatKey && game_row(ctx, kGameIniFormat) &&
       !in_game_range(ctx, kGameIniFormat,
                      static_cast<double>(game_integer(entry.value))))
@@ -90,7 +103,7 @@ void check_section_header(Context& ctx, const std::string& line, long section) {
     return;
   }
   if (section == kUnknownSection) {
-    if (misspelled_library_section(ctx, name)) {
+    if (misspelled_library_section(ctx, name) || game_section_miscased(name)) {
       report_at(ctx, kLineColumn, kMsgGameHeaderSpelling);
       return;
     }
@@ -109,7 +122,12 @@ void check_passed_line(Context& ctx, const std::string& line, long section) {
   if (const std::string* known = keys.insert(game_name_index(entry.key), entry.key))
     report_at(ctx, kLineColumn,
               *known == entry.key ? kMsgGameKeyTwice : kMsgGameKeyHidden);
-  if (ctx.game.section_name == kGameBasicSection) check_basic_entry(ctx, entry);
+  const std::string& name = ctx.game.section_name;
+  bool basic = name == kGameBasicSection;
+  // The game finds "[Basic]"'s and a house's keys by their exact bytes.
+  if ((basic || house_section(ctx, name)) && !game_key_spelling(entry.key, !basic).empty())
+    report_at(ctx, kLineColumn, kMsgGameKeySpelling);
+  if (basic) check_basic_entry(ctx, entry);
   if (ctx.game.section_name == kGameAircraftSection)
     check_passed_object(ctx, entry.value, kLineColumn);
 }

@@ -24,8 +24,10 @@ void begin_passed_checks(Context& ctx);
 void check_section_header(Context& ctx, const std::string& line, long section);
 
 // A line that the first pass passed through in `section`: its length, a key
-// given twice in its section (or one the game cannot tell from another),
-// and in "[Basic]" the values of Player and NewINIFormat.
+// given twice in its section (or one the game cannot tell from another), a
+// key of "[Basic]" or of a house section in another case than the game's,
+// in "[Basic]" the values of Player, NewINIFormat and the movies, and in
+// "[AIRCRAFT]" an aircraft outside the frame.
 void check_passed_line(Context& ctx, const std::string& line, long section);
 
 // A physical line holding a text in backquotes for TUTORIAL.INI: a text

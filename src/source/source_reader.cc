@@ -36,6 +36,40 @@ bool starts_with(std::string_view text, char a, char b) {
   return text.size() >= 2 && text[0] == a && text[1] == b;
 }
 
+// The source's lines, a CR that no LF follows ending a line too: a source
+// saved with CR alone between its lines (as some editors do) reads line by
+// line, not as one long line. The file's reader has already taken off the
+// CR of a CR LF.
+class SourceLines {
+ public:
+  explicit SourceLines(std::unique_ptr<TextReader> file) : file_(std::move(file)) {}
+
+  bool has_line() const { return rest_ || file_->has_line(); }
+
+  void read_line(std::string& line) {
+    if (rest_) {
+      line.assign(held_, taken_, std::string::npos);
+    } else {
+      file_->read_line(line);
+      if (!std::memchr(line.data(), '\r', line.size())) return;
+      held_.swap(line);
+      taken_ = 0;
+      line.assign(held_);
+    }
+    size_t cr = line.find('\r');
+    rest_ = cr != std::string::npos;
+    if (!rest_) return;
+    taken_ += cr + 1;
+    line.resize(cr);
+  }
+
+ private:
+  std::unique_ptr<TextReader> file_;
+  std::string held_;  // a line read with CRs in it
+  size_t taken_ = 0;  // how much of it the lines handed out took
+  bool rest_ = false; // whether more of it is to come
+};
+
 // Tabs of a statement line of "[TOLK]" move to the start of the next
 // column (source/column_stops.h) as soon as the line is read, so that both
 // passes, the text capture, the copy step and the annotations see the line
@@ -58,7 +92,8 @@ void read_source(Context& ctx, const StatementHandler& handle,
                  const CopyStep& copy) {
   bool first_pass = ctx.reader.PASS < 2;
   ctx.run.CURFILE = ctx.run.source_file;
-  std::unique_ptr<TextReader> file = ctx.files.open_read(ctx.run.source_file);
+  std::unique_ptr<SourceLines> file =
+      std::make_unique<SourceLines>(ctx.files.open_read(ctx.run.source_file));
   // The lines are read into the same strings each time, so that a line
   // costs no allocation of its own. The cleaned line is the start of the
   // physical one, handed on in place: a physical line that becomes the
@@ -128,7 +163,12 @@ bool backquoted_text(const Context& ctx, const std::string& physical,
   const void* close = std::memchr(data + first, '`', physical.size() - first);
   if (!close) return false;
   size_t end = static_cast<size_t>(static_cast<const char*>(close) - data);
-  number = round_whole(to_single(text_value(cut(physical, ctx.lib->COLS[4], ctx.lib->COLW[4]))));
+  // Backquotes on a line whose column 4 gives no number (a remark that
+  // quotes a name) give no text: as text 0 they would replace the game's
+  // own text 0 of TUTORIAL.INI.
+  std::string column = cut(physical, ctx.lib->COLS[4], ctx.lib->COLW[4]);
+  if (!begins_with_number(column)) return false;
+  number = round_whole(to_single(text_value(column)));
   text = physical.substr(first, end - first);
   return true;
 }

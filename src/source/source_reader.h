@@ -42,7 +42,8 @@ void read_source(Context& ctx, const StatementHandler& handle,
                  const CopyStep& copy);
 
 // The first backquoted text of `physical` and the number N of column 4 of
-// the line (rounded); false when the line holds no two backquotes.
+// the line (rounded); false when the line holds no two backquotes or its
+// column 4 begins with no number (then it gives no text).
 bool backquoted_text(const Context& ctx, const std::string& physical,
                      long& number, std::string& text);
 

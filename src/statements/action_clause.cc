@@ -110,14 +110,30 @@ void check_text(const Library& lib, Context& ctx, long row, const SlotValues& va
   if (!game_row(ctx, kGameTextActions) || statement_has_error(ctx) ||
       !in_game_range(ctx, kGameTextActions, static_cast<double>(row)))
     return;
+  GameCheckState& game = ctx.game;
   for (const SlotValue& value : values) {
     if (value.offset != kActionData) continue;
+    // A TUTORIAL.INI that cannot be read is told once, with the reason,
+    // rather than each text as missing.
+    if (!game.tutorial_unreadable.empty()) {
+      if (game.tutorial_unreadable_reported) continue;
+      game.tutorial_unreadable_reported = true;
+      if (!reports(lib, ctx.diag, kMsgGameNoText)) continue;
+      // The cause is the file, not the text's number: nothing is quoted.
+      Diagnostic diagnostic = diagnostic_at(lib, ctx.statement, 4, kMsgGameNoText);
+      diagnostic.text += ": " + ctx.run.tutorial_file + " cannot be read: " + game.tutorial_unreadable;
+      diagnostic.quoted.clear();
+      report(lib, ctx.diag, std::move(diagnostic));
+      continue;
+    }
     long n = round_whole(text_value(value.text));
-    if (game_has_text(ctx, n)) continue;
+    if (game_has_text(ctx, n)) {
+      check_tutorial_line(ctx, n, 4);
+      continue;
+    }
     // Without TUTORIAL.INI beside the source the source's own texts are all
     // missing for one cause: told once, at the first of them.
     bool own_text = ctx.reader.TXT.holds(n) && !ctx.reader.TXT[n].empty();
-    GameCheckState& game = ctx.game;
     if (own_text && game.tutorial_missing) {
       if (game.tutorial_missing_told || !reports(lib, ctx.diag, kMsgGameNoText)) continue;
       game.tutorial_missing_told = true;
@@ -131,6 +147,25 @@ void check_text(const Library& lib, Context& ctx, long row, const SlotValues& va
     }
     report_at(ctx, 4, kMsgGameNoText);
   }
+}
+
+// An action of row kGameWinBlock (ALLOWWIN) in the second slot of a line
+// whose second action runs: the game counts the trigger as a block on its
+// house's win, and lifts the block only for the first action, so the house
+// never wins. An action that follows moves it on to the first slot of the
+// next line; one in the first slot lifts the block.
+void check_win_block(const Library& lib, Context& ctx, const TriggerGroup& trigger, long row) {
+  auto blocks = [&](long action) {
+    return in_game_range(ctx, kGameWinBlock, static_cast<double>(action));
+  };
+  const ValueList& OUTV = ctx.store.OUTV;
+  if (!game_row(ctx, kGameWinBlock) || statement_has_error(ctx) || !blocks(row) ||
+      trigger.action_slot != kSecondActionSlot ||
+      OUTV[kActionLinkValue] == kActionsFirstOnly ||
+      blocks(round_whole(text_value(OUTV[kFirstActionSlot]))) ||
+      same_text(ctx.statement.NEXTKW, lib.KW[kKwAction]))
+    return;
+  report_at(ctx, 3, kMsgGameWinBlocked);
 }
 
 // Both action slots of the open line are taken: the line ends with the
@@ -202,6 +237,7 @@ void compile_action_clause(const Library& lib, Context& ctx, TriggerGroup& trigg
   if (kept) {
     ctx.store.OUTV[trigger.action_slot] = numtxt_single(row);
     put_slot_values(ctx, trigger.action_slot, values);
+    check_win_block(lib, ctx, trigger, row);
   }
   file_when_complete(lib, ctx, trigger);
 }

@@ -35,7 +35,7 @@ void file_cell(Context& ctx, const std::string& trigger, double y, double x,
                AreaFindings& told) {
   std::string& cell = ctx.store.OUTV[0];
   numtxt_double(y * kMapColumns + x, cell);
-  check_area_cell(ctx, cell, trigger, told);
+  if (!check_area_cell(ctx, cell, trigger, told)) return;
   if (!ctx.store.OUTV.empty_from(1)) {
     ctx.store.OUTV[1] = trigger;
     file_key_line(ctx, kCellTriggerSection);

@@ -18,11 +18,11 @@ TEST(MessageGuide, TheGuidesListIsMadeFromTheTable) {
 
 // Every message that the compiler raises has its entry; explain prints it.
 TEST(MessageGuide, EveryMessageIsExplained) {
-  for (long n = kMsgUnknownOwner; n <= kMsgWarnOnFootprint; n++)
+  for (long n = kMsgUnknownOwner; n <= kMsgGameMovie; n++)
     EXPECT_NE(message_guide(n), nullptr) << n;
   ASSERT_NE(message_guide(kMsgLineCut), nullptr);
   EXPECT_EQ(message_guide(0), nullptr);
-  EXPECT_EQ(message_guide(58), nullptr);
+  EXPECT_EQ(message_guide(62), nullptr);
   const MessageGuide* type = message_guide(kMsgUnknownObjectType);
   ASSERT_NE(type, nullptr);
   EXPECT_EQ(explain_text(*type),

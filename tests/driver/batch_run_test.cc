@@ -179,6 +179,49 @@ TEST(BatchRun, AFailureAfterTheSecondPassNamesTheSourceAsItStayed) {
     EXPECT_NE(name.rfind("w/", 0), 0u) << name << " left behind";
 }
 
+// The source takes its place first: when that fails, the status says the
+// truth, for every other file of the mission is as it was (a tool that
+// compares the source's time with the mission file's compiles again).
+TEST(BatchRun, ASourceThatCannotTakeItsPlaceLeavesEveryOtherFileAsItWas) {
+  Batch batch;
+  batch.files.put("m/SCEN.DEF", "[TOLK]\nGOOD  TRIG  ALARM\nGOOD  ACTIONWIN\n");
+  // The texts' update takes the trailing blanks away.
+  batch.files.put("m/TUTORIAL.INI", "[Tutorial]  \n1=One  \n");
+  batch.files.put("m/SCEN.INI", "an earlier mission file");
+  batch.files.put("m/SCEN.XRF", "an earlier listing");
+  std::map<std::string, std::string> before = batch.all_files();
+  batch.files.fail_at(FileOperation::kRename, "m/SCEN.DEF", 1, kDiskFull);
+  EXPECT_EQ(batch.run({"m/SCEN"}), kRunAborted);
+  EXPECT_EQ(batch.err, "tolk: error: m/SCEN.DEF: Disk Full (failure 61)\n");
+  EXPECT_EQ(batch.all_files(), before);
+  // Without the failure every file is new.
+  EXPECT_EQ(batch.run({"m/SCEN"}), kNoErrors);
+  EXPECT_NE(batch.files.content("m/SCEN.INI"), "an earlier mission file");
+  EXPECT_NE(batch.files.content("m/SCEN.XRF"), "an earlier listing");
+  EXPECT_EQ(batch.files.content("m/TUTORIAL.INI"), "[Tutorial]\n1=One\n");
+}
+
+// A diagnostic of the whole source, reported before its first statement,
+// names line 1 (there is no line 0).
+TEST(BatchRun, ADiagnosticOfNoLineNamesLineOne) {
+  Batch batch;
+  batch.files.put("TOLK.LIB", testing::source_tree_file("lib/TOLK.LIB"));
+  batch.files.put("m/SCEN.DEF", "[TOLK]\n");
+  batch.files.put("m/SCEN.MPR", "");
+  EXPECT_EQ(batch.run({"m/SCEN"}), kCompilationFailed);
+  EXPECT_EQ(batch.err.rfind("m/SCEN.DEF:1:1: error: ", 0), 0u) << batch.err;
+}
+
+// A source saved with CR alone between its lines reads line by line.
+TEST(BatchRun, ASourceWithCarriageReturnsAloneReadsLineByLine) {
+  Batch batch;
+  batch.files.put("m/SCEN.DEF", "[TOLK]\rGOOD  TRIG  ALARM\rGOOD  ACTIONWIN\r");
+  EXPECT_EQ(batch.run({"m/SCEN"}), kNoErrors);
+  EXPECT_EQ(batch.err, "");
+  EXPECT_EQ(batch.out.rfind("   3 lines compiled\n", 0), 0u) << batch.out;
+  EXPECT_EQ(batch.files.content("m/SCEN.DEF"), "[TOLK]\nGOOD  TRIG  ALARM\nGOOD  ACTIONWIN\n");
+}
+
 // The missions of one batch run share the one library read for them; a
 // library that fails to load ends each mission as its own reading would.
 TEST(BatchRun, TheMissionsShareOneReadingOfTheLibrary) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#ifndef _WIN32
+#include <sys/sysmacros.h>
+#endif
 #include <unistd.h>
 
 #include <cstdio>
@@ -128,18 +131,57 @@ TEST(CompilerRun, AnswerWithACommaOrAQuoteIsAskedAgain) {
   EXPECT_EQ(run.status, 0) << run.output;
 }
 
-TEST(CompilerRun, ShortLastDatEndsInTheFatalReport) {
+// A LAST.DAT without the five values (empty, short, an unclosed quote)
+// ends the run with failure 62 and what to do only when an answer needs
+// one of its values; both questions answered, the run goes on and writes a
+// LAST.DAT that reads again.
+TEST(CompilerRun, ALastDatWithoutItsValuesNeedsBothAnswers) {
+  for (const char* content : {"a,b,c\n", "", "\"m,SCEN,,,\n"}) {
+    SCOPED_TRACE(content);
+    MissionFolder mission;
+    mission.folder.write("LAST.DAT", content);
+    testing::ProgramRun run = run_program(mission.folder.path(), "m\n\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(testing::ends_with(
+        run.output,
+        "FATAL ERROR  62  at  0   - PROGRAM ABORTED\n"
+        "Input Past End:  LAST.DAT\n"
+        "LAST.DAT of the current folder does not hold the five answers of the last run: "
+        "delete LAST.DAT or answer both questions\n"))
+        << run.output;
+    EXPECT_FALSE(mission.folder.exists("TMP1.$"));
+    EXPECT_EQ(mission.folder.read("LAST.DAT"), content);
+
+    run = run_program(mission.folder.path(), "m\nSCEN\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(mission.folder.read("LAST.DAT"), "m,SCEN,,,\n");
+  }
+}
+
+// Only the head of LAST.DAT is read, only from a regular file: a long one
+// gives its first line, a FIFO is not waited for and a device is not read
+// (both are passed over as a missing LAST.DAT and left as they are).
+TEST(CompilerRun, OnlyTheHeadOfARegularLastDatIsRead) {
   MissionFolder mission;
-  mission.folder.write("LAST.DAT", "a,b,c\n");
-  testing::ProgramRun run = run_program(mission.folder.path(), "");
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.output, std::string(kBanner) +
-                            "Loading arrays....\n"
-                            "\n"
-                            "FATAL ERROR  62  at  0   - PROGRAM ABORTED\n"
-                            "Input Past End:  LAST.DAT\n");
-  EXPECT_FALSE(mission.folder.exists("TMP1.$"));
-  EXPECT_EQ(mission.folder.read("LAST.DAT"), "a,b,c\n");
+  mission.folder.write("LAST.DAT", "m,SCEN,,,\n" + std::string(1 << 20, 'x'));
+  testing::ProgramRun run = run_program(mission.folder.path(), "\n\n");
+  EXPECT_EQ(run.status, 0) << run.output;
+#ifndef _WIN32
+  for (bool device : {false, true}) {
+    SCOPED_TRACE(device ? "a device" : "a FIFO");
+    MissionFolder other;
+    std::string last = other.folder.file("LAST.DAT");
+    // /dev/zero's numbers: a device that never ends.
+    int made = device ? ::mknod(last.c_str(), S_IFCHR | 0666, makedev(1, 5))
+                      : ::mkfifo(last.c_str(), 0666);
+    if (made != 0) continue;  // a device node needs the right to make one
+    run = run_program(other.folder.path(), "m\nSCEN\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    struct stat info;
+    ASSERT_EQ(::stat(last.c_str(), &info), 0);
+    EXPECT_TRUE(device ? S_ISCHR(info.st_mode) : S_ISFIFO(info.st_mode));
+  }
+#endif
 }
 
 TEST(CompilerRun, AConsoleThatCannotBeWrittenEndsTheRunAndCleansUp) {
@@ -178,7 +220,10 @@ TEST(CompilerRun, ASourceAndTextsThatAreLinksAreReplacedWhereTheyPoint) {
   MissionFolder mission;
   TempFolder& top = mission.folder;
   top.make_folder("real");
-  top.write("real/SCEN.DEF", "[Basic]\n; ?? an old annotation\nName=x ; `Hello`\n");
+  // Text 2 in a remark whose column 4 (from position 23) gives its number.
+  const std::string source =
+      "[Basic]\n; ?? an old annotation\nName=x\n;" + std::string(21, ' ') + "2 `Hello`\n";
+  top.write("real/SCEN.DEF", source);
   top.write("real/TUTORIAL.INI", "[Tutorial]\n1=One\n");
   ASSERT_EQ(::chmod(top.file("real/SCEN.DEF").c_str(), 0640), 0);
   ASSERT_EQ(::chmod(top.file("real/TUTORIAL.INI").c_str(), 0604), 0);
@@ -195,8 +240,9 @@ TEST(CompilerRun, ASourceAndTextsThatAreLinksAreReplacedWhereTheyPoint) {
     ASSERT_EQ(::lstat(top.file(name).c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode)) << name;
   }
-  EXPECT_EQ(top.read("real/SCEN.DEF"), "[Basic]\nName=x ; `Hello`\n");
-  EXPECT_EQ(top.read("real/TUTORIAL.INI"), "[Tutorial]\n1=One\n");
+  EXPECT_EQ(top.read("real/SCEN.DEF"),
+            "[Basic]\nName=x\n;" + std::string(21, ' ') + "2 `Hello`\n");
+  EXPECT_EQ(top.read("real/TUTORIAL.INI"), "[Tutorial]\n1=One\n2=Hello\n");
   ASSERT_EQ(::stat(top.file("real/SCEN.DEF").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
   ASSERT_EQ(::stat(top.file("real/TUTORIAL.INI").c_str(), &info), 0);

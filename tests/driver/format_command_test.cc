@@ -146,6 +146,24 @@ TEST(NewCommand, WritesTheMissionAndNeverReplacesWithoutForce) {
   }
 }
 
+// The texts file's name is no mission's; the library is never written
+// over, not even through a link and with --force.
+TEST(NewCommand, RefusesTheTextsFilesNameAndTheLibrary) {
+  MemoryCommand run;
+  EXPECT_EQ(run.make("m/Tutorial"), 2);
+  EXPECT_EQ(run.err.str(), "tolk: error: m/Tutorial: the mission Tutorial would replace the "
+                           "texts file m/TUTORIAL.INI: give the mission another name\n");
+  MemoryCommand linked;
+  linked.files.put("OP.DEF", "a link to the library");
+  linked.files.link("OP.DEF", "TOLK.LIB");
+  EXPECT_EQ(linked.make("OP", true), 2);
+  EXPECT_EQ(linked.err.str(), "tolk: error: OP.DEF: Bad File Name (failure 64): OP.DEF is the "
+                              "same file as TOLK.LIB: writing it would destroy that file; "
+                              "nothing was written\n");
+  EXPECT_EQ(linked.files.content("TOLK.LIB"), testing::source_tree_file("lib/TOLK.LIB"));
+  EXPECT_EQ(run.files.names(), std::vector<std::string>{"TOLK.LIB"});
+}
+
 TEST(NewCommand, AFailureAtAnyOperationLeavesNothingHalfWritten) {
   std::set<MemoryFiles::Done> operations;
   {

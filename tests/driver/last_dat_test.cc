@@ -38,7 +38,7 @@ TEST(LastDat, WritesTheValuesBackSoTheyReadTheSame) {
 
 TEST(LastDat, MissingFileGivesEmptyValues) {
   testing::Rig rig("");
-  EXPECT_EQ(read_last_dat(rig.ctx), LastValues{});
+  EXPECT_EQ(read_last_dat(rig.ctx).values, LastValues{});
   EXPECT_EQ(rig.ctx.run.CURFILE, "LAST.DAT");
 }
 

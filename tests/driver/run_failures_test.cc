@@ -70,10 +70,11 @@ TEST(RunFailures, EveryFileOperationFailsThroughTheFatalReport) {
     int failure;
     const char* report;  // the line after FATAL ERROR; "" for none
     int nth = 1;         // the operation's count on the file
-    // The mission file of the earlier run is still there: only the source
-    // is replaced after the mission file (of a source with errors: none) is
-    // put in place.
-    bool earlier_kept = true;
+    // The failure comes while the files are put in place, after the source
+    // was replaced: status 3, and the report says so. (The mission file of
+    // the earlier run, which a source with errors removes last, is still
+    // there in every case.)
+    bool partly = false;
   } cases[] = {
       {Op::kRead, "TOLK.LIB", kDeviceIoError, "Device I/O Error"},
       {Op::kOpen, "TMP1.$", kPermissionDenied, "File Already Open:  TMP1.$"},
@@ -89,8 +90,7 @@ TEST(RunFailures, EveryFileOperationFailsThroughTheFatalReport) {
       {Op::kRead, "m/SCEN.MPR", kDeviceIoError, "Device I/O Error"},
       {Op::kOpen, kSource, kFileNotFound, "File Not Found:  m/SCEN.DEF"},
       {Op::kRead, kSource, kDeviceIoError, "Device I/O Error"},
-      {Op::kRename, kSource, kPermissionDenied, "File Already Open:  m/SCEN.DEF", 1,
-       false},
+      {Op::kRename, kSource, kPermissionDenied, "File Already Open:  m/SCEN.DEF"},
       {Op::kOpen, "TMP2.$", kDiskFull, "Disk Full"},
       {Op::kWrite, "TMP2.$", kDiskFull, "Disk Full"},
       {Op::kClose, "TMP2.$", kDiskFull, "Disk Full"},
@@ -99,19 +99,19 @@ TEST(RunFailures, EveryFileOperationFailsThroughTheFatalReport) {
       {Op::kWrite, "m/SCEN.INI.$", kDiskFull, "Disk Full"},
       {Op::kClose, "m/SCEN.INI.$", kDiskFull, "Disk Full"},
       {Op::kRemove, "m/SCEN.INI.$", kPermissionDenied,
-       "File Already Open:  m/SCEN.INI"},
-      {Op::kRemove, kMission, kPermissionDenied, "File Already Open:  m/SCEN.INI"},
+       "File Already Open:  m/SCEN.INI", 1, true},
+      {Op::kRemove, kMission, kPermissionDenied, "File Already Open:  m/SCEN.INI", 1, true},
       {Op::kRead, kTexts, kDeviceIoError, "Device I/O Error"},
       {Op::kOpen, "TMP3.$", kPermissionDenied, "File Already Open:  TMP3.$"},
       {Op::kWrite, "TMP3.$", kDiskFull, "Disk Full"},
       {Op::kClose, "TMP3.$", kDiskFull, "Disk Full"},
-      {Op::kRename, kTexts, kPermissionDenied, "File Already Open:  TMP3.$"},
+      {Op::kRename, kTexts, kPermissionDenied, "File Already Open:  TMP3.$", 1, true},
       {Op::kOpen, "m/SCEN.XRF.$", kPermissionDenied,
        "File Already Open:  m/SCEN.XRF"},
       {Op::kWrite, "m/SCEN.XRF.$", kDiskFull, "Disk Full"},
       {Op::kClose, "m/SCEN.XRF.$", kDiskFull, "Disk Full"},
       {Op::kRename, "m/SCEN.XRF", kPermissionDenied,
-       "File Already Open:  m/SCEN.XRF"},
+       "File Already Open:  m/SCEN.XRF", 1, true},
   };
   // The guarded openings: a failure there is no failure of the run.
   static const struct {
@@ -134,18 +134,19 @@ TEST(RunFailures, EveryFileOperationFailsThroughTheFatalReport) {
     std::string texts = run.files.content(kTexts);
     run.files.fail_at(c.op, c.file, c.nth, c.failure);
 
-    EXPECT_EQ(run.run(), kRunAborted);
+    EXPECT_EQ(run.run(), c.partly ? kRunPartlyPlaced : kRunAborted);
     std::string report = "\nFATAL ERROR  " + std::to_string(c.failure) +
                          "  at  0   - PROGRAM ABORTED\n";
     if (*c.report) report += std::string(c.report) + "\n";
+    if (c.partly)
+      report += "the source was rewritten, but this file and those after it (the texts, "
+                "the listing, the mission file) may be those of the earlier run: compile "
+                "again\n";
     EXPECT_TRUE(testing::ends_with(run.transcript, report)) << run.transcript;
     for (const char* work : kWorkFiles) EXPECT_FALSE(run.files.exists(work)) << work;
-    EXPECT_EQ(run.files.content(kSource), source);
+    EXPECT_EQ(run.files.content(kSource) == source, !c.partly);
     EXPECT_EQ(run.files.content(kTexts), texts);
-    EXPECT_EQ(run.files.exists(kMission), c.earlier_kept);
-    if (c.earlier_kept) {
-      EXPECT_EQ(run.files.content(kMission), kEarlierMission);
-    }
+    EXPECT_EQ(run.files.content(kMission), kEarlierMission);
   }
   for (const auto& g : guarded) {
     SCOPED_TRACE(std::string("guarded ") + operation_name(g.op) + " " + g.file);
@@ -166,9 +167,14 @@ TEST(RunFailures, AMissionFileThatCannotTakeItsPlaceLeavesTheEarlierOne) {
   MemoryRun run;
   run.files.put(kSource, "[Basic]\nName=Clean\n");
   run.files.fail_at(Op::kRename, kMission, 1, kDiskFull);
-  EXPECT_EQ(run.run(), kRunAborted);
+  // It is put in place last, after the source: the run says that the
+  // source is rewritten (here as it was) and the rest may be old.
+  EXPECT_EQ(run.run(), kRunPartlyPlaced);
   EXPECT_TRUE(testing::ends_with(run.transcript,
-                                 "FATAL ERROR  61  at  0   - PROGRAM ABORTED\nDisk Full\n"))
+                                 "FATAL ERROR  61  at  0   - PROGRAM ABORTED\nDisk Full\n"
+                                 "the source was rewritten, but this file and those after it "
+                                 "(the texts, the listing, the mission file) may be those of "
+                                 "the earlier run: compile again\n"))
       << run.transcript;
   EXPECT_EQ(run.files.content(kMission), kEarlierMission);
   EXPECT_EQ(run.files.content(kSource), "[Basic]\nName=Clean\n");

@@ -54,17 +54,24 @@ TEST(FinalPass, ARunWithErrorsMergesTheTextsAndWritesTheListing) {
 }
 
 TEST(FinalPass, WhatCannotBeWrittenEndsTheRunWithEverythingWhole) {
+  // A folder standing where a file must be written: the work file TMP3.$
+  // fails where it is made, the listing's place before any file of the
+  // mission is written.
   static const struct {
     const char* what;
-    const char* folder;  // a folder standing where a file must be written
-    const char* texts;   // TUTORIAL.INI after the run
-    std::set<std::string> mission_files;
+    const char* folder;
+    const char* tail;  // the end of the transcript ("TOP": the run's folder)
   } cases[] = {
-      {"the work file TMP3.$", "TMP3.$", kTexts,
-       {"SCEN.DEF", "SCEN.MPR", "TUTORIAL.INI"}},
+      {"the work file TMP3.$", "TMP3.$",
+       "Performing final pass.....   \n"
+       "\n"
+       "FATAL ERROR  75  at  0   - PROGRAM ABORTED\n"
+       "Path/File Access Error\n"
+       "TOP/TMP3.$: Is a directory\n"},
       {"the listing", "m/SCEN.XRF",
-       "[Tutorial]\r\n1=One\r\n3=Third text\r\n5=Five\r\n",
-       {"SCEN.DEF", "SCEN.MPR", "SCEN.XRF", "TUTORIAL.INI"}},
+       "FATAL ERROR  75  at  0   - PROGRAM ABORTED\n"
+       "Path/File Access Error\n"
+       "m/SCEN.XRF: a folder stands where the run puts a file; nothing was written\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -74,23 +81,19 @@ TEST(FinalPass, WhatCannotBeWrittenEndsTheRunWithEverythingWhole) {
 
     testing::ProgramRun run = mission.run();
     EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(testing::ends_with(run.output,
-                                   "Performing final pass.....   \n"
-                                   "\n"
-                                   "FATAL ERROR  75  at  0   - PROGRAM ABORTED\n"
-                                   "Path/File Access Error\n" +
-                                       mission.top.file(c.folder) +
-                                       ": Is a directory\n"))
+    EXPECT_TRUE(testing::ends_with(run.output, testing::with_top_folder(c.tail, mission.top.path())))
         << run.output;
-    // The source is replaced only at the very end: it is as it was.
+    // The files of the mission take their places only at the very end.
     EXPECT_EQ(mission.top.read("m/SCEN.DEF"), kSource);
-    EXPECT_EQ(mission.top.read("m/TUTORIAL.INI"), c.texts);
+    EXPECT_EQ(mission.top.read("m/TUTORIAL.INI"), kTexts);
     EXPECT_EQ(mission.top.read(std::string(c.folder) + "/keep"),
               "the folder's own file");
     for (const char* work : {"TMP1.$", "TMP2.$"})
       EXPECT_FALSE(mission.top.exists(work)) << work;
     // No mission file is put in place and no half-made file is left.
-    EXPECT_EQ(files_in(mission.top.file("m")), c.mission_files);
+    std::set<std::string> mission_files = {"SCEN.DEF", "SCEN.MPR", "TUTORIAL.INI"};
+    if (std::string(c.folder).rfind("m/", 0) == 0) mission_files.insert("SCEN.XRF");
+    EXPECT_EQ(files_in(mission.top.file("m")), mission_files);
   }
 }
 

@@ -3,9 +3,18 @@
 // errors.
 #include <gtest/gtest.h>
 
-#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "driver/map_command.h"
 #include "picture/xml_tree.h"
+#include "platform/memory_files.h"
 #include "test_support.h"
 
 namespace tolk {
@@ -76,7 +85,7 @@ TEST(MapCommand, PictureOnStandardOutput) {
 
 TEST(MapCommand, FailuresLeaveEveryFileAsItWas) {
   // A failure of the system ends with its reason on the file's full path
-  // ("TOP" stands for the folder of the run).
+  // ("TOP" stands for the folder of the run, "NAME" for its last part).
   static const struct {
     std::vector<std::string> args;
     const char* err;
@@ -89,23 +98,116 @@ TEST(MapCommand, FailuresLeaveEveryFileAsItWas) {
        "tolk: error: none/x.svg: Path not found (failure 76): TOP/none/x.svg.$: No such file or "
        "directory\n"},
       {{"-o", "m/./DEMO.INI", "m/DEMO.INI"},
-       "tolk: error: m/./DEMO.INI: the picture would replace a file of the mission\n"},
+       "tolk: error: m/./DEMO.INI: the picture would replace m/DEMO.INI, a file of the "
+       "mission; nothing was written\n"},
       {{"-o", "m/DEMO.XRF", "m/DEMO"},
-       "tolk: error: m/DEMO.XRF: the picture would replace a file of the mission\n"},
+       "tolk: error: m/DEMO.XRF: the picture would replace m/DEMO.XRF, a file of the "
+       "mission; nothing was written\n"},
+      // Compared as files: an absolute path, a path through "..", the source,
+      // TUTORIAL.INI and the library, which need not exist to be kept.
+      {{"-o", "TOP/m/DEMO.MPR", "m/DEMO.INI"},
+       "tolk: error: TOP/m/DEMO.MPR: the picture would replace m/DEMO.MPR, a file of the "
+       "mission; nothing was written\n"},
+      {{"-o", "../NAME/m/DEMO.INI", "m/DEMO.INI"},
+       "tolk: error: ../NAME/m/DEMO.INI: the picture would replace m/DEMO.INI, a file of "
+       "the mission; nothing was written\n"},
+      {{"-o", "m/DEMO.DEF", "m/DEMO.INI"},
+       "tolk: error: m/DEMO.DEF: the picture would replace m/DEMO.DEF, a file of the "
+       "mission; nothing was written\n"},
+      {{"-o", "m/TUTORIAL.INI", "m/DEMO.INI"},
+       "tolk: error: m/TUTORIAL.INI: the picture would replace m/TUTORIAL.INI, a file of "
+       "the mission; nothing was written\n"},
+      {{"-o", "TOLK.LIB", "m/DEMO.INI"},
+       "tolk: error: TOLK.LIB: the picture would replace TOLK.LIB, a file of the mission; "
+       "nothing was written\n"},
+      // The compiler's rule for names: SCEN.v2 would be the mission SCEN.
+      {{"m/DEMO.v2.INI"},
+       "tolk: error: m/DEMO.v2.INI: the compiler reads DEMO.v2.INI as the mission DEMO (the "
+       "text before the first \".\"), whose files are DEMO.DEF, DEMO.MPR, DEMO.INI and "
+       "DEMO.XRF; rename it without the other \".\"\n"},
+      {{"m/tutorial.ini"},
+       "tolk: error: m/tutorial.ini: tutorial.ini is named like the texts file TUTORIAL.INI, "
+       "which no mission may replace; rename it\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.err);
     Example example;
-    CommandRun run = example.run(c.args);
+    const std::string& top = example.folder.path();
+    auto in_folder = [&](std::string text) {
+      size_t at = text.find("NAME");
+      if (at != std::string::npos) text.replace(at, 4, top.substr(top.rfind('/') + 1));
+      return testing::with_top_folder(text, top);
+    };
+    std::vector<std::string> args;
+    for (const std::string& arg : c.args) args.push_back(in_folder(arg));
+    CommandRun run = example.run(args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, testing::with_top_folder(c.err, example.folder.path()));
+    EXPECT_EQ(run.err, in_folder(c.err));
     EXPECT_EQ(testing::files_in(example.folder.path()), (std::set<std::string>{"m"}));
     EXPECT_EQ(testing::files_in(example.folder.file("m")),
               (std::set<std::string>{"DEMO.INI", "DEMO.XRF", "DEMO.MPR"}));
     EXPECT_EQ(example.folder.read("m/DEMO.XRF"),
               testing::source_tree_file("examples/expected/DEMO.XRF"));
   }
+}
+
+// A FIFO named by -o, or reached through a link from the picture's default
+// place, is written straight into and stays a FIFO; a link to the mission
+// file is refused as the mission file itself is.
+TEST(MapCommand, AFifoIsWrittenIntoAndALinkIsComparedAsTheFile) {
+  for (bool through_link : {false, true}) {
+    SCOPED_TRACE(through_link ? "through a link" : "named by -o");
+    Example example;
+    std::string fifo = example.folder.file("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    if (through_link) {
+      ASSERT_EQ(::symlink("../pipe", example.folder.file("m/DEMO.svg").c_str()), 0);
+    }
+    std::string read;
+    std::thread reader([&] {
+      std::ifstream in(fifo, std::ios::binary);
+      read.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    });
+    CommandRun run = through_link ? example.run({"m/DEMO.INI"})
+                                  : example.run({"-o", "pipe", "m/DEMO.INI"});
+    reader.join();
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(marks_in(read), 48u);
+    struct stat info;
+    ASSERT_EQ(::stat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_FALSE(example.folder.exists("pipe.$"));
+  }
+  Example example;
+  ASSERT_EQ(::symlink("m/DEMO.INI", example.folder.file("pic.svg").c_str()), 0);
+  CommandRun run = example.run({"-o", "pic.svg", "m/DEMO.INI"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "tolk: error: pic.svg: the picture would replace m/DEMO.INI, a file of the "
+            "mission; nothing was written\n");
+  EXPECT_EQ(example.folder.read("m/DEMO.INI"),
+            testing::source_tree_file("examples/expected/DEMO.INI"));
+}
+
+// On the in-memory file system: a device is written into (no file beside
+// it, no rename), a standard output that cannot be written says so.
+TEST(MapCommand, ADeviceIsWrittenIntoAndAStandardOutputThatFailsIsNamed) {
+  MemoryFiles files;
+  files.put("m/DEMO.INI", testing::source_tree_file("examples/expected/DEMO.INI"));
+  files.make_special("null");
+  std::ostringstream out, err;
+  EXPECT_EQ(run_map("m/DEMO.INI", "null", files, out, err), 0);
+  EXPECT_EQ(err.str(), "");
+  EXPECT_NE(files.content("null").find("<svg"), std::string::npos);
+  for (const MemoryFiles::Done& done : files.log()) {
+    EXPECT_NE(done.name, "null.$");
+    EXPECT_NE(done.op, FileOperation::kRename);
+  }
+  std::ostringstream closed, err2;
+  closed.setstate(std::ios::badbit);
+  EXPECT_EQ(run_map("m/DEMO.INI", "-", files, closed, err2), 2);
+  EXPECT_EQ(err2.str(), "tolk: error: standard output: the picture could not be written\n");
 }
 
 TEST(MapCommand, UsageErrorsAndHelp) {
@@ -195,7 +297,8 @@ TEST(MapCommand, PngThroughThePngWriter) {
   EXPECT_EQ(run.out, "Picture m/b.svg and m/b.png drawn.\n");
   run = example.run({"--png", "m/DEMO.XRF", "m/DEMO.INI"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "tolk: error: m/DEMO.XRF: the picture would replace a file of the mission\n");
+  EXPECT_EQ(run.err, "tolk: error: m/DEMO.XRF: the picture would replace m/DEMO.XRF, a file of "
+                     "the mission; nothing was written\n");
   EXPECT_EQ(example.folder.read("m/DEMO.XRF"),
             testing::source_tree_file("examples/expected/DEMO.XRF"));
 }

@@ -70,7 +70,7 @@ TEST(MapOnly, AFrameOffTheMapEndsTheRunNamingItsLine) {
                                  "FATAL ERROR  6  at  0   - PROGRAM ABORTED\n"
                                  "Overflow\n" +
                                      m.folder.file("MAP.MPR") +
-                                     " line 10: the frame X=1, Width=1E+30 does not fit "
+                                     " line 10: the frame Width=1E+30 does not fit "
                                      "in the 128 columns of the map\n"))
       << run.output;
   EXPECT_EQ(m.folder.read("MAP.DEF"), MapOnly::data("MAP.DEF"));
@@ -82,7 +82,7 @@ TEST(MapOnly, AFrameOffTheMapEndsTheRunNamingItsLine) {
   testing::CommandRun batch = testing::run_with_args(m.folder.path(), {"MAP"});
   EXPECT_EQ(batch.status, 2);
   EXPECT_EQ(batch.err,
-            "tolk: error: MAP.MPR: Overflow (failure 6): MAP.MPR line 10: the frame X=1, "
+            "tolk: error: MAP.MPR: Overflow (failure 6): MAP.MPR line 10: the frame "
             "Width=1E+30 does not fit in the 128 columns of the map\n");
   EXPECT_EQ(m.folder.read("MAP.DEF"), MapOnly::data("MAP.DEF"));
   EXPECT_FALSE(m.folder.exists("MAP.INI"));

@@ -1,10 +1,12 @@
 // Sources run through the real program, both passes end to end. Each case
 // folder tests/e2e/<case>/ holds the mission SCEN.DEF and SCEN.MPR (and its
-// own TOLK.LIB when tests/e2e/TOLK.LIB does not fit), and under expect/ the
-// transcript of the run ("output"), the rewritten SCEN.DEF, for a run
-// without errors the mission file SCEN.INI, and the listing SCEN.XRF when the
-// case shows it. The mission is compiled in the folder "m" below a temporary
-// current folder.
+// own TOLK.LIB when tests/e2e/TOLK.LIB does not fit; the cases of the game's
+// checks, tests/e2e/game/, run with the shipped library), a TUTORIAL.INI
+// when the case has one, and under expect/ the transcript of the run
+// ("output"), the rewritten SCEN.DEF, for a run without errors the mission
+// file SCEN.INI, the listing SCEN.XRF and the TUTORIAL.INI after the run
+// when the case shows them. The mission is compiled in the folder "m" below
+// a temporary current folder.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -36,9 +38,11 @@ void set_up(const std::string& name, const TempFolder& top,
             const std::string& mission, const char* library_of = nullptr) {
   std::string own = "tests/e2e/" + (library_of ? std::string(library_of) : name) +
                     "/TOLK.LIB";
+  if (name.rfind("game/", 0) == 0) own = "lib/TOLK.LIB";
   top.write("TOLK.LIB", testing::source_tree_file(
                             in_source_tree(own) ? own : "tests/e2e/TOLK.LIB"));
-  for (const char* file : {"SCEN.DEF", "SCEN.MPR"}) {
+  for (const char* file : {"SCEN.DEF", "SCEN.MPR", "TUTORIAL.INI"}) {
+    if (!in_source_tree("tests/e2e/" + name + "/" + file)) continue;
     std::ofstream out(mission + "/" + file, std::ios::binary);
     out << case_file(name, file);
   }
@@ -82,6 +86,18 @@ const Case kCases[] = {
     {"errors", 1},    // an error in every column of a trigger group
     // groups followed directly by short and long section headers
     {"headers", 0, "chain"},
+    // The game's checks with the shipped library, one finding each.
+    {"game/text_zero", 0},      // a text numbered 0, written into TUTORIAL.INI
+    {"game/areas", 0},          // two areas of one trigger: each cell once
+    {"game/named_place", 1},    // a name whose cell is not its statement's place
+    {"game/allowwin", 1},       // ALLOWWIN as a line's second action
+    {"game/theater", 1},        // a theater the game does not know
+    {"game/movies", 1},         // a movie of [Basic] the game does not know
+    {"game/key_case", 1},       // keys of [Basic] and a house in another case
+    {"game/aircraft", 0},       // an aircraft outside the frame: a warning
+    {"game/tutorial_line", 1},  // a text of TUTORIAL.INI longer than the game reads
+    {"game/ini_format", 0},     // NewINIFormat=4, read as 3
+    {"game/priority", 0},       // a recruit priority of 20
 };
 
 class Passes : public ::testing::TestWithParam<Case> {};
@@ -107,6 +123,10 @@ TEST_P(Passes, RewritesTheSourceAndWritesTheMissionFile) {
   if (in_source_tree(listing)) {
     EXPECT_EQ(read_file(m + "/SCEN.XRF"), testing::source_tree_file(listing));
   }
+  std::string texts = "tests/e2e/" + std::string(c.name) + "/expect/TUTORIAL.INI";
+  if (in_source_tree(texts)) {
+    EXPECT_EQ(read_file(m + "/TUTORIAL.INI"), testing::source_tree_file(texts));
+  }
   EXPECT_FALSE(top.exists("TMP1.$"));
   EXPECT_FALSE(top.exists("TMP2.$"));
   EXPECT_FALSE(top.exists("TMP3.$"));
@@ -123,7 +143,10 @@ TEST_P(Passes, RewritesTheSourceAndWritesTheMissionFile) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Passes, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                           return std::string(info.param.name);
+                           std::string name = info.param.name;
+                           for (char& ch : name)
+                             if (ch == '/') ch = '_';
+                           return name;
                          });
 
 TEST(PassesAcrossFileSystems, TheSourceIsReplacedByACopy) {

@@ -17,6 +17,9 @@ TEST(FuzzFindings, EveryInputThatFailedOnceHolds) {
     std::string (*check)(const std::string&);
   } targets[] = {
       {"compile", fuzz::check_compile},
+      {"import", fuzz::check_import},
+      {"import_compile", fuzz::check_import_compile},
+      {"map", fuzz::check_map},
       {"splitter", fuzz::check_splitter},
       {"numbers", fuzz::check_numbers},
       {"cut", fuzz::check_cut},

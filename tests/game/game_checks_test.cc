@@ -353,16 +353,18 @@ const struct {
        c.expected = l.mission(trigger_past);
        return c;
      }},
-    {"a team type's priority",
+    {"a team type's priority: up to 31, whole",
+     // The game keeps the priority and compares it: 16 to 31 are read as
+     // written, as column 8 takes them.
      [](const Lines& l) {
        auto team = [&](const std::string& priority, const std::string& note) {
          return l.st({"GREECE", "TEAM", "T", "", "", "", "", priority, "", "", "A"}) + note +
                 l.member("E1") + l.step("UNLOAD");
        };
        Check c;
-       c.at = l.mission(team("15", ""));
-       c.past = l.mission(team("16", ""));
-       c.expected = l.mission(team("16", l.note(8, kMsgGameRange, " [0,15]")));
+       c.at = l.mission(team("31", ""));
+       c.past = l.mission(team("16.5", ""));
+       c.expected = l.mission(team("16.5", l.note(8, kMsgGameFraction)));
        return c;
      }},
     {"a team type's maximum",
@@ -518,11 +520,11 @@ const struct {
        c.expected = l.note(1, kMsgGameNoBasic) + c.past;
        return c;
      }},
-    {"NewINIFormat 2",
+    {"NewINIFormat 2 (4 reads as 3)",
      [](const Lines& l) {
        Check c;
        std::string tail = "\n[TOLK]\n" + l.timed("S", l.reveal());
-       c.at = "[Basic]\nNewINIFormat=3\n" + tail;
+       c.at = "[Basic]\nNewINIFormat=4\n" + tail;
        c.past = "[Basic]\nNewINIFormat=2\n" + tail;
        c.expected = "[Basic]\nNewINIFormat=2\n" + l.note(1, kMsgGameIniFormat) + tail;
        return c;
@@ -566,6 +568,16 @@ const struct {
        c.expected = std::string(kBasic) + "[GREECE]\n" + l.note(1, kMsgGameHeaderSpelling) + tail;
        return c;
      }},
+    {"an object section of the game in another case",
+     [](const Lines& l) {
+       Check c;
+       std::string tail = "0=Greece,HIND,256," + cell(20, 20) + ",0,Guard\n\n[TOLK]\n" +
+                          l.timed("S", l.reveal());
+       c.at = std::string(kBasic) + "[AIRCRAFT]\n" + tail;
+       c.past = std::string(kBasic) + "[Aircraft]\n" + tail;
+       c.expected = std::string(kBasic) + "[Aircraft]\n" + l.note(1, kMsgGameHeaderSpelling) + tail;
+       return c;
+     }},
     {"a section given twice",
      [](const Lines& l) {
        Check c;
@@ -576,12 +588,81 @@ const struct {
        c.expected = head + "[E1]\n" + l.note(1, kMsgGameSectionTwice) + tail;
        return c;
      }},
+    {"a movie of [Basic]",
+     [](const Lines& l) {
+       Check c;
+       std::string tail = "Player=Greece\nNewINIFormat=3\n\n[TOLK]\n" + l.timed("S", l.reveal());
+       c.at = "[Basic]\nIntro=ally1\nWin=<none>\n" + tail;
+       c.past = "[Basic]\nIntro=ally1\nWin=ALLY3\n" + tail;
+       c.expected = "[Basic]\nIntro=ally1\nWin=ALLY3\n" + l.note(1, kMsgGameMovie) + tail;
+       return c;
+     }},
+    {"a key of [Basic] in another case",
+     [](const Lines& l) {
+       Check c;
+       std::string tail = "NewINIFormat=3\n\n[TOLK]\n" + l.timed("S", l.reveal());
+       c.at = "[Basic]\nPlayer=USSR\n" + tail;
+       c.past = "[Basic]\nplayer=USSR\n" + tail;
+       c.expected = "[Basic]\nplayer=USSR\n" + l.note(1, kMsgGameKeySpelling) + tail;
+       return c;
+     }},
+    {"a key of a house in another case",
+     [](const Lines& l) {
+       return greece(l, "Credits=50\nTechLevel=3\n", "Credits=50\nTechlevel=3\n",
+                     l.note(1, kMsgGameKeySpelling));
+     }},
+    {"a theater of the map",
+     [](const Lines& l) {
+       Check c;
+       c.at = c.past = l.mission(l.timed("S", l.reveal()));
+       c.map_at = "[Map]\nTheater=snow\nX=10\nY=10\nWidth=100\nHeight=100\n";
+       c.map_past = "[Map]\nTheater=DESERT\nX=10\nY=10\nWidth=100\nHeight=100\n";
+       c.expected = l.note(1, kMsgGameTheater, " [SCEN.MPR line 2]") + c.past;
+       return c;
+     }},
+    {"ALLOWWIN as a line's second action",
+     [](const Lines& l) {
+       std::string allow = l.st({"", "ACTION", "ALLOWWIN"});
+       Check c;
+       // First in its line, or moved on to the first place of a chain line.
+       c.at = l.mission(l.timed("W", allow + l.reveal()) +
+                        l.timed("C", l.reveal() + allow + l.reveal()));
+       c.past = l.mission(l.timed("W", l.reveal() + allow));
+       c.expected = l.mission(l.timed("W", l.reveal() + allow + l.note(3, kMsgGameWinBlocked)));
+       return c;
+     }},
+    {"a named cell and the place of its statement",
+     // The first pass continues "^" from the last named cell (A), the second
+     // from the last place (the unnamed tank at 3870).
+     [](const Lines& l) {
+       std::string a = l.st({"GREECE", "CELL", "", "A", cell(20, 20)});
+       std::string tank = l.st({"GREECE", "ITEM", "LIGHTTANK", "", cell(30, 30)});
+       std::string front = l.st({"GREECE", "ITEM", "LIGHTTANK", "FRONT", "^", "", "1"});
+       Check c;
+       c.at = l.mission(tank + a + front);
+       c.past = l.mission(a + tank + front);
+       c.expected = l.mission(a + tank + front +
+                              l.note(4, kMsgGameNamedCellElsewhere,
+                                     " FRONT at 2581, the statement at 3871"));
+       return c;
+     }},
+    {"a text of TUTORIAL.INI of 127 characters",
+     [](const Lines& l) {
+       Check c;
+       c.at = c.past = l.mission(l.timed("T", l.st({"", "ACTION", "TEXT", "7"})));
+       c.tutorial_at = "[Tutorial]\n7=" + std::string(125, 't') + "\n";
+       c.tutorial_past = "[Tutorial]\n7=" + std::string(126, 't') + "  \n";
+       c.expected = l.mission(l.timed("T", l.st({"", "ACTION", "TEXT", "7"}) +
+                                               l.note(4, kMsgGameLineTooLong,
+                                                      " [TUTORIAL.INI line 2]")));
+       return c;
+     }},
     {"a map key in another case",
      [](const Lines& l) {
        Check c;
        c.at = c.past = l.mission(l.timed("S", l.reveal()));
        c.map_past = "[Map]\ntheater=TEMPERATE\nX=10\nY=10\nWidth=100\nHeight=100\n";
-       c.expected = l.note(1, kMsgGameMapKey, " [SCEN.MPR line 2]") + c.past;
+       c.expected = l.note(1, kMsgGameKeySpelling, " [SCEN.MPR line 2]") + c.past;
        return c;
      }},
     {"a key of the map given twice",

@@ -82,5 +82,51 @@ inline const std::vector<std::string>& game_terrain() {
   return list;
 }
 
+// Theaters 0 to 2 (the game takes TEMPERATE for any other name).
+inline const std::vector<std::string>& game_theaters() {
+  static const std::vector<std::string> list = game_words("TEMPERATE SNOW INTERIOR");
+  return list;
+}
+
+// Movies 0 to 100 by name (101 to 123 of the re-release have no name here).
+inline const std::vector<std::string>& game_movies() {
+  static const std::vector<std::string> list = game_words(
+      "AAGUN MIG SFROZEN AIRFIELD BATTLE BMAP BOMBRUN DPTHCHRG GRVESTNE MONTPASS "
+      "MTNKFACT CRONTEST OILDRUM ALLIEND RADRRAID SHIPYARD SHORBOMB SITDUCK SLNTSRVC "
+      "SNOWBASE EXECUTE REDINTRO NUKESTOK V2ROCKET SEARCH BINOC ELEVATOR FROZEN MCV "
+      "SHIPSINK SOVMCV TRINITY ALLYMORF APCESCPE BRDGTILT CRONFAIL STRAFE DESTROYR "
+      "DOUBLE FLARE SNSTRAFE LANDING ONTHPRWL OVERRUN SNOWBOMB SOVCEMET TAKE_OFF TESLA "
+      "SOVIET8 SPOTTER ALLY1 ALLY2 ALLY4 SOVFINAL ASSESS SOVIET10 DUD MCV_LAND MCVBRDGE "
+      "PERISCOP SHORBOM1 SHORBOM2 SOVBATL SOVTSTAR AFTRMATH SOVIET11 MASASSLT ENGLISH "
+      "SOVIET1 SOVIET2 SOVIET3 SOVIET4 SOVIET5 SOVIET6 SOVIET7 PROLOG AVERTED COUNTDWN "
+      "MOVINGIN ALLY10 ALLY12 ALLY5 ALLY6 ALLY8 TANYA1 TANYA2 ALLY10B ALLY11 ALLY14 ALLY9 "
+      "SPY TOOFAR SOVIET12 SOVIET13 SOVIET9 BEACHEAD SOVIET14 SIZZLE SIZZLE2 ANTEND "
+      "ANTINTRO");
+  return list;
+}
+
+// The keys of [Basic] that name a movie, and every key of [Basic].
+inline const std::vector<std::string>& game_movie_keys() {
+  static const std::vector<std::string> list =
+      game_words("Intro Brief Win Win2 Win3 Win4 Lose Action");
+  return list;
+}
+inline const std::vector<std::string>& game_basic_keys() {
+  static const std::vector<std::string> list = game_words(
+      "Name Intro Brief Win Win2 Win3 Win4 Lose Action Player NewINIFormat ToCarryOver "
+      "ToInherit TimerInherit EndOfGame CivEvac NoSpyPlane SkipScore OneTimeOnly "
+      "SkipMapSelect TruckCrate FillSilos Theme CarryOverMoney CarryOverCap Percent "
+      "Official");
+  return list;
+}
+
+// The keys of a house section.
+inline const std::vector<std::string>& game_house_keys() {
+  static const std::vector<std::string> list = game_words(
+      "Credits Edge Allies TechLevel IQ MaxBuilding MaxUnit MaxInfantry MaxVessel "
+      "PlayerControl");
+  return list;
+}
+
 }  // namespace testing
 }  // namespace tolk

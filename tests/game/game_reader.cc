@@ -140,6 +140,14 @@ std::vector<std::string> split(const std::string& text, const std::string& at) {
   }
 }
 
+// Whether `key` is one of `keys` in another case: the game, which finds keys
+// by their bytes, does not read it.
+bool miscased(const std::vector<std::string>& keys, const std::string& key) {
+  for (const std::string& k : keys)
+    if (k != key && upper(k) == upper(key)) return true;
+  return false;
+}
+
 bool listed(const std::vector<std::string>& list, const std::string& name) {
   std::string wanted = upper(name);
   for (const std::string& entry : list) {
@@ -164,6 +172,7 @@ class Mission {
   }
 
   void check() {
+    check_section_names();
     check_basic();
     if (find("Digest")) problems_.add("a [Digest] section: the game refuses the mission");
     check_map();
@@ -180,6 +189,19 @@ class Mission {
   const Section* find(const std::string& name) const {
     auto it = by_name_.find(name);
     return it == by_name_.end() ? nullptr : it->second;
+  }
+
+  // A section whose name is one of the game's in another case: the game
+  // ignores it. (It reads "Overlay" beside "OVERLAY".)
+  void check_section_names() {
+    std::vector<std::string> known = game_words(
+        "Basic TeamTypes Trigs Map Waypoints CellTriggers MapPack TERRAIN UNITS AIRCRAFT SHIPS "
+        "INFANTRY STRUCTURES Base OverlayPack SMUDGE Briefing Digest");
+    known.insert(known.end(), game_houses().begin(), game_houses().end());
+    for (const Section& s : sections_)
+      if (miscased(known, s.name) &&
+          std::find(known.begin(), known.end(), s.name) == known.end())
+        problems_.add("mission", s.line, "section [" + s.name + "] is read by no name of the game");
   }
 
   void bad(const Entry& e, const std::string& what) {
@@ -244,8 +266,19 @@ class Mission {
         if (std::atol(e.value.c_str()) < 2) bad(e, "the trigger and team type lines are misread");
       }
       if (e.key == "Player" && !listed(game_houses(), e.value)) bad(e, "no house of the game");
+      if (miscased(game_basic_keys(), e.key)) bad(e, "read by no key of [Basic]");
+      bool movie_key = std::find(game_movie_keys().begin(), game_movie_keys().end(), e.key) !=
+                       game_movie_keys().end();
+      bool movie = false;
+      for (const std::string& name : game_movies()) movie |= upper(name) == upper(e.value);
+      if (movie_key && upper(e.value) != "<NONE>" && !movie)
+        bad(e, "no movie of the game: none is played");
     }
     if (!format) problems_.add("mission", basic->line, "[Basic] without NewINIFormat");
+    for (const Section& s : sections_)
+      if (std::find(game_houses().begin(), game_houses().end(), s.name) != game_houses().end())
+        for (const Entry& e : s.entries)
+          if (miscased(game_house_keys(), e.key)) bad(e, "read by no key of a house");
   }
 
   void check_map() {
@@ -260,10 +293,19 @@ class Mission {
         if (e.key == "Y") y = value;
         if (e.key == "Width") w = value;
         if (e.key == "Height") h = value;
+        if (e.key == "Theater" && !listed(game_theaters(), e.value))
+          bad(e, "no theater of the game: TEMPERATE is taken");
       }
     }
     if (x < 1 || y < 1 || x + w > 127 || y + h > 127)
       problems_.add("the map frame leaves no border around it");
+    frame_ = {x, y, w, h};
+  }
+
+  bool in_frame(long long cell) const {
+    long long column = cell % 128, row = cell / 128;
+    return cell >= 0 && column >= frame_[0] && column < frame_[0] + frame_[2] &&
+           row >= frame_[1] && row < frame_[1] + frame_[3];
   }
 
   void read_waypoints() {
@@ -370,6 +412,11 @@ class Mission {
       if (v[2] != 0) check_event(e, v, 7);
       check_action(e, v, 10);
       if (v[3] != 0 || v[2] == 3) check_action(e, v, 14);
+      // Allow Win blocks the house's win until its trigger goes; the block
+      // of a second action (counted unless the action control is 0) is
+      // never lifted.
+      if (v[14] == 15 && v[10] != 15 && v[3] != 0)
+        bad(e, "Allow Win as action 2: the house never wins");
     }
   }
 
@@ -406,7 +453,8 @@ class Mission {
     long long house = 0, count = 0, origin = 0, trigger = 0;
     field(e, f[0], 0, 19, "house", &house);
     field(e, f[1], 0, 31, "flags");
-    field(e, f[2], 0, 15, "recruit priority");
+    // The game keeps the priority and compares it with others'.
+    field(e, f[2], -2147483648LL, 2147483647LL, "recruit priority");
     field(e, f[3], 0, 255, "initial number");
     field(e, f[4], 0, 255, "maximum");
     if (field(e, f[5], -1, 100, "origin", &origin) && origin >= 0) waypoint(e, origin, "origin");
@@ -481,7 +529,7 @@ class Mission {
     static const struct {
       const char* section;
       size_t most;
-    } counts[] = {{"UNITS", 500}, {"SHIPS", 100}, {"INFANTRY", 500},
+    } counts[] = {{"UNITS", 500}, {"SHIPS", 100}, {"AIRCRAFT", 100}, {"INFANTRY", 500},
                   {"STRUCTURES", 500}, {"TERRAIN", 500}};
     for (const auto& c : counts)
       if (const Section* s = find(c.section))
@@ -513,6 +561,13 @@ class Mission {
       if (!trigger_name(f[5])) bad(e, "no trigger " + f[5]);
       field(e, f[6], 0, 1, "sellable");
       field(e, f[7], 0, 1, "rebuild");
+    });
+    each("AIRCRAFT", [&](const Entry& e, const std::vector<std::string>& f) {
+      if (!object_head(e, f, game_aircraft(), 6)) return;
+      field(e, f[4], 0, 255, "facing");
+      if (!listed(game_orders(), f[5])) bad(e, f[5] + " is no order");
+      long long cell = 0;
+      if (whole(f[3], cell) && !in_frame(cell)) bad(e, "an aircraft outside the frame is deleted");
     });
     each("TERRAIN", [&](const Entry& e, const std::vector<std::string>&) {
       field(e, e.key, 0, 16383, "cell");
@@ -563,6 +618,7 @@ class Mission {
   std::map<std::string, const Section*> by_name_;
   std::set<long long> texts_, cut_texts_, waypoints_;
   std::set<std::string> trigger_names_;
+  std::vector<long long> frame_ = {1, 1, 126, 126};  // X, Y, Width, Height
   long team_types_ = 0;
   long triggers_ = 0;
 };

@@ -39,6 +39,20 @@ std::string all(const std::vector<std::string>& problems) {
 TEST(GameReader, ARightMissionHasNoProblem) {
   EXPECT_EQ(all(testing::game_reading_problems(mission(trigger("7,0,-1,-1")), kTexts)), "");
   EXPECT_EQ(all(testing::game_reading_problems(mission(trigger("11,-1,-1,1")), kTexts)), "");
+  // Text 0, NewINIFormat 4 (read as 3), a recruit priority of 20, Allow Win
+  // first, movies and a theater of the game, an aircraft inside the frame.
+  EXPECT_EQ(all(testing::game_reading_problems(mission(trigger("11,-1,-1,0")),
+                                               "[Tutorial]\n0=Zero\n")),
+            "");
+  std::string basic = "[Basic]\nPlayer=Greece\nNewINIFormat=4\nIntro=ally1\nWin=<none>\n";
+  std::string rest = std::string(kUnits) +
+                     "\n[Map]\nTheater=snow\nX=10\nY=10\nWidth=50\nHeight=50\n"
+                     "\n[AIRCRAFT]\n0=Greece,HIND,256,1290,0,Guard\n";
+  EXPECT_EQ(all(testing::game_reading_problems(
+                mission("g000=0,1,0,1,13,-1,10,0,-1,-1,15,-1,-1,-1,16,-1,-1,-1",
+                        "t000=1,4,20,0,0,0,-1,1,E1:3,1,3:0", rest, basic),
+                kTexts)),
+            "");
 }
 
 TEST(GameReader, FindsWhatTheGameMisreads) {
@@ -92,6 +106,29 @@ TEST(GameReader, FindsWhatTheGameMisreads) {
       {"a map key in another case", mission(trigger("7,0,-1,-1"), kTeam, "\n[Map]\nx=1\n"),
        "no key of [Map]"},
       {"a frame without border", mission(trigger("7,0,-1,-1"), kTeam, "\n[Map]\nX=0\n"), "border"},
+      {"Allow Win as the second action",
+       mission("g000=0,1,0,1,13,-1,10,0,-1,-1,16,-1,-1,-1,15,-1,-1,-1"), "never wins"},
+      {"an unknown theater", mission(trigger("7,0,-1,-1"), kTeam, "\n[Map]\nTheater=DESERT\n"),
+       "no theater"},
+      {"an unknown movie",
+       mission(trigger("7,0,-1,-1"), kTeam, kUnits, std::string(kBasic) + "Brief=ALLY3\n"),
+       "no movie"},
+      {"a key of [Basic] in another case",
+       mission(trigger("7,0,-1,-1"), kTeam, kUnits, "[Basic]\nplayer=USSR\nNewINIFormat=3\n"),
+       "no key of [Basic]"},
+      {"a key of a house in another case",
+       mission(trigger("7,0,-1,-1"), kTeam, kUnits + std::string("\n[Greece]\ncredits=50\n")),
+       "no key of a house"},
+      {"an aircraft outside the frame",
+       mission(trigger("7,0,-1,-1"), kTeam,
+               "\n[Map]\nX=10\nY=10\nWidth=50\nHeight=50\n\n[AIRCRAFT]\n0=Greece,HIND,256,1162,0,Guard\n"),
+       "deleted"},
+      {"a cell trigger twice",
+       mission(trigger("7,0,-1,-1"), kTeam, kUnits + std::string("\n[CellTriggers]\n2570=g000\n2570=g000\n")),
+       "key 2570"},
+      {"an aircraft section in another case",
+       mission(trigger("7,0,-1,-1"), kTeam, "\n[Aircraft]\n0=Greece,HIND,256,2570,0,Guard\n"),
+       "read by no name"},
       {"a base list miscounted", mission(trigger("7,0,-1,-1"), kTeam, "\n[Base]\nPlayer=USSR\nCount=002\n000=POWR,2570\n"),
        "Count"},
   };

@@ -136,6 +136,10 @@ TEST(ImportWarnings, EachKindIsNamedAndKeptAsAComment) {
        "the compiler has room for 160 trigger lines only", "More than the game holds [0,79]"},
       {"base list", mission("[Base]\nPlayer=USSR\nCount=2\n000=FACT,500\n"), 5,
        "the base list has no entry 001"},
+      // A count far beyond the lines is one warning (it took 20 GB, one
+      // warning for each number; a fuzz finding).
+      {"base list far too short", mission("[Base]\nPlayer=USSR\nCount=2000000000\n000=FACT,500\n"),
+       5, "the base list has no entries 001 to 1999999999"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);

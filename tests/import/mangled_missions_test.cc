@@ -6,8 +6,8 @@
 // cell off the map, a number outside the game's range), and the game's
 // checks of the shipped library rightly report that about the source: so
 // the sources are compiled with the whole library, game's checks and all,
-// and every error must be one of those checks (messages 29 to 48), never a
-// diagnostic of the statements themselves. A frame mangled off the map is
+// and every error must be one of those checks (messages 29 to 48 and 59 to
+// 61), never a diagnostic of the statements themselves. A frame mangled off the map is
 // the one fatal report allowed: the compiler refuses such a map whole.
 #include <gtest/gtest.h>
 
@@ -47,7 +47,10 @@ bool game_check_message(const Context& ctx, const std::string& error) {
   // A passed-through line that the mangling made longer than the record
   // store keeps is reported as cut, beside the game's own limit.
   if (error == ctx.lib->MSG[kMsgLineCut]) return true;
-  for (long n = kMsgGameLineTooLong; n <= kMsgGameFrameBorder; n++) {
+  // (Not the warnings 49 to 57, nor 58: the import names no cell that lies
+  // elsewhere.)
+  for (long n = kMsgGameLineTooLong; n <= kMsgGameMovie; n++) {
+    if (n > kMsgGameFrameBorder && n <= kMsgGameNamedCellElsewhere) continue;
     const std::string& message = ctx.lib->MSG[n];
     if (error == message || error.rfind(message + " ", 0) == 0) return true;
   }

@@ -165,6 +165,14 @@ class Generator {
            in_game_range(ctx_, kGameTextActions, static_cast<double>(row));
   }
 
+  // Whether action `row` blocks its house's win unless it is the first
+  // action of its line (row kGameWinBlock).
+  bool blocks_win(const Action& action) {
+    long row = action.values[0].value;
+    return game_row(ctx_, kGameWinBlock) &&
+           in_game_range(ctx_, kGameWinBlock, static_cast<double>(row));
+  }
+
   void make_waypoints() {
     std::set<long> cells;
     long count = r_.in(0, 8);
@@ -257,6 +265,8 @@ class Generator {
     trigger.events.insert(trigger.events.end(), second.begin(), second.end());
     long count = r_.in(1, 4);
     for (long a = 0; a < count; a++) trigger.actions.push_back(action());
+    // The last of two or more actions is the second of its line.
+    while (count >= 2 && blocks_win(trigger.actions.back())) trigger.actions.back() = action();
     long lines = count <= 2 ? 1 : count - 1;
     for (long l = 0; l < lines; l++) trigger.houses.push_back(r_.pick(houses_));
   }

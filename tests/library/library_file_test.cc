@@ -277,5 +277,33 @@ TEST(LibraryFile, TheGameChecksFollowTheSixteenthTable) {
                         ": index 800 is outside table 17 (0 to 799)");
 }
 
+// A row of table 17 that is no range of whole numbers ends the load with a
+// line naming it, instead of checks that blame the missions.
+TEST(LibraryFile, GameCheckRowsThatAreNoRangeEndTheRun) {
+  static const struct {
+    const char* row;
+    const char* detail;
+  } cases[] = {
+      {"1=abc,def", "the low end \"abc\" is no whole number"},
+      {"1=0x10,0x20", "the low end \"0x10\" is no whole number"},
+      {"20=nan,nan", "the low end \"nan\" is no whole number"},
+      {"2=0,7.5", "the high end \"7.5\" is no whole number"},
+      {"2=,79", "the low end \"\" is no whole number"},
+      {"2=0,1e3", "the high end \"1e3\" is no whole number"},
+      {"2=0,-", "the high end \"-\" is no whole number"},
+      {"2=0,1234567890123456", "the high end \"1234567890123456\" is no whole number"},
+  };
+  std::string tables = library({});
+  long line = static_cast<long>(std::count(tables.begin(), tables.end(), '\n')) + 2;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    testing::Rig rig("");
+    std::string detail;
+    EXPECT_EQ(load_failure(rig, tables + "2=0,79\n" + c.row + "\n", &detail), kOverflow);
+    EXPECT_EQ(detail, "TOLK.LIB line " + std::to_string(line) + ": " + c.detail +
+                          " (digits, with \"-\" in front when below 0)");
+  }
+}
+
 }  // namespace
 }  // namespace tolk

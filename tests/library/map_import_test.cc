@@ -50,6 +50,7 @@ TEST(MapImport, OnlyTheFourSectionsAreFiledExactlyAsRead) {
          "[Map]\r\n"
          "X=002\n"
          "x=7\n"
+         "[Units without its end: no header\n"
          "Y=3   \n"
          " [Units] indented: an ordinary line\n"
          "[map]\n"
@@ -72,7 +73,8 @@ TEST(MapImport, OnlyTheFourSectionsAreFiledExactlyAsRead) {
          "1=DDDD");
   Context& ctx = rig.ctx;
   EXPECT_EQ(lines(ctx, 24),
-            (std::vector<std::string>{"", "[Map]", "X=002", "x=7", "Y=3",
+            (std::vector<std::string>{"", "[Map]", "X=002", "x=7",
+                                      "[Units without its end: no header", "Y=3",
                                       " [Units] indented: an ordinary line"}));
   EXPECT_EQ(lines(ctx, 27),
             (std::vector<std::string>{"", "[MapPack]", "1=AAAA ; behind the value",
@@ -93,17 +95,19 @@ TEST(MapImport, AFrameOffTheMapEndsTheRunNamingItsLine) {
     const char* detail;  // behind "MAP.MPR line "
   } cases[] = {
       {"[Map]\nX=1\nWidth=1E30\n",
-       "3: the frame X=1, Width=1E+30 does not fit in the 128 columns of the map"},
+       "3: the frame Width=1E+30 does not fit in the 128 columns of the map"},
       {"[Map]\nHeight=1e30\n",
-       "2: the frame Y=0, Height=1E+30 does not fit in the 128 rows of the map"},
+       "2: the frame Height=1E+30 does not fit in the 128 rows of the map"},
       {"[Map]\nWidth=126\nTheater=SNOW\nX=3\n",
        "4: the frame X=3, Width=126 does not fit in the 128 columns of the map"},
       {"[Map]\nY=-2\n",  // the splitter's wrapping makes it 254
-       "2: the frame Y=254, Height=0 does not fit in the 128 rows of the map"},
+       "2: the frame Y=254 does not fit in the 128 rows of the map"},
       {"[Map]\nX=-1\n",
-       "2: the frame X=-1, Width=0 does not fit in the 128 columns of the map"},
+       "2: the frame X=-1 does not fit in the 128 columns of the map"},
+      {"[Map]\nX=200\nWidth=0\n",  // X alone is off the map
+       "2: the frame X=200 does not fit in the 128 columns of the map"},
       {"[Map]\nY=1\nHeight=-65537\n",
-       "3: the frame Y=1, Height=-65537 does not fit in the 128 rows of the map"},
+       "3: the frame Height=-65537 does not fit in the 128 rows of the map"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.map);

@@ -458,7 +458,7 @@ TEST_F(Shipped, MessagesFitInFrontOfTheirColumns) {
 namespace tolk {
 namespace {
 
-// Table 17 holds the game's limits and ranges (rows 1 to 25), the range of
+// Table 17 holds the game's limits and ranges (rows 1 to 26), the range of
 // every event's, action's and team mission's value that the game reads with
 // a fixed range (a house, a type, a global, a waypoint, a sound ...), and
 // the events that spring only for what carries their trigger.
@@ -472,16 +472,17 @@ TEST_F(Shipped, GameChecksHoldTheGamesValues) {
       {5, 0, 20},      {6, 0, 100},     {7, 98, 100},  {8, 0, 19},
       {9, 0, 16383},   {10, 1, 126},    {11, 0, 499},  {12, 0, 99},
       {13, 0, 499},    {14, 0, 499},    {15, 0, 499},  {16, 0, 224},
-      {17, 11, 11},    {18, 37, 42},    {19, 3, 3},    {20, -2147483648.0, 2147483647.0},
-      {21, 0, 15},     {22, 0, 255},    {23, 0, 255},  {24, 0, 1},
-      {25, 4, 4},
+      {17, 11, 11},    {18, 37, 42},    {19, 3, 2147483647.0},
+      {20, -2147483648.0, 2147483647.0},
+      {21, 0, 31},     {22, 0, 255},    {23, 0, 255},  {24, 0, 1},
+      {25, 4, 4},      {26, 15, 15},
   };
   for (const auto& l : limits) {
     EXPECT_EQ(c.lib->game.GAMEON[l.row], 1) << "row " << l.row;
     EXPECT_EQ(c.lib->game.GAMELO[l.row], l.low) << "row " << l.row;
     EXPECT_EQ(c.lib->game.GAMEHI[l.row], l.high) << "row " << l.row;
   }
-  for (long row = 26; row < 100; row++) EXPECT_EQ(c.lib->game.GAMEON[row], 0) << "row " << row;
+  for (long row = 27; row < 100; row++) EXPECT_EQ(c.lib->game.GAMEON[row], 0) << "row " << row;
 
   // The values with a fixed range, by the game's number: events (data, and
   // the team type of event 23), actions (data, team type, trigger), team
@@ -534,7 +535,7 @@ TEST_F(Shipped, GameChecksHoldTheGamesValues) {
 }
 
 TEST_F(Shipped, GameCheckMessagesFitInFrontOfTheirColumns) {
-  for (long n = 29; n <= 57; n++) {
+  for (long n = 29; n <= 61; n++) {
     EXPECT_EQ(c.lib->MSGON[n], 1) << n;
     EXPECT_FALSE(c.lib->MSG[n].empty()) << n;
   }
@@ -549,7 +550,7 @@ TEST_F(Shipped, GameCheckMessagesFitInFrontOfTheirColumns) {
       {38, 5, "", false},          {39, 5, "", false},
       {39, 8, "", false},          {39, 9, "", false},
       {39, 10, "", false},         {42, 5, " [0,16383]", false},
-      {42, 8, " [0,15]", false},   {42, 9, " [0,255]", false},
+      {42, 8, " [0,31]", false},   {42, 9, " [0,255]", false},
       {42, 10, " [0,1]", false},   {46, 5, "", false},
       {47, 5, "", false},          {53, 5, "", true},
       {54, 5, "", true},           {55, 5, "", true},

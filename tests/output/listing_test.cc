@@ -56,6 +56,7 @@ struct Listing {
   }
   std::string written() {
     write_listing(ctx);
+    place_listing(ctx);
     return rig.folder.read("M.XRF");
   }
   // The lines of the listing's cell list.
@@ -192,22 +193,27 @@ TEST(Listing, AnOldListingIsReplacedWhole) {
 }
 
 TEST(Listing, AListingThatCannotBeWrittenIsFatalAndLeavesNoFile) {
+  // A folder in its place fails when the listing is put there: the
+  // complete one beside it is then the run's to remove (its fatal path).
   static const struct {
     const char* listing;
     int failure;
+    std::set<std::string> left;
   } cases[] = {
-      {"M.XRF", kPathFileAccessError},  // M.XRF is a folder
-      {"MISSING/M.XRF", kPathNotFound},
+      {"M.XRF", kPathFileAccessError, {"TOLK.LIB", "M.XRF", "M.XRF.$"}},
+      {"MISSING/M.XRF", kPathNotFound, {"TOLK.LIB", "M.XRF"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.listing);
     Listing l;
     l.rig.folder.make_folder("M.XRF");
     l.ctx.run.listing_file = c.listing;
-    testing::expect_failure(c.failure, [&] { write_listing(l.ctx); });
+    testing::expect_failure(c.failure, [&] {
+      write_listing(l.ctx);
+      place_listing(l.ctx);
+    });
     EXPECT_EQ(l.ctx.run.CURFILE, c.listing);
-    EXPECT_EQ(files_in(l.rig.folder.path()),
-              (std::set<std::string>{"TOLK.LIB", "M.XRF"}));
+    EXPECT_EQ(files_in(l.rig.folder.path()), c.left);
   }
 }
 

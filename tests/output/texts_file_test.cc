@@ -45,6 +45,7 @@ struct Texts {
     rig.folder.write("TUTORIAL.INI", file);
     set_texts(texts);
     update_texts_file(ctx);
+    place_texts_file(ctx);
     return rig.folder.read("TUTORIAL.INI");
   }
   testing::Rig rig{""};
@@ -70,22 +71,30 @@ TEST(TextsFile, MergesTheSourceTextsIntoTheFile) {
        "2=b\n1=a\n",
        {{1, "One"}},
        "1=One\n2=b\n1=One\n"},
-      {"a key that is no number is key 0, replaced by text 0",
+      {"a key that is no number is no text: it stays, text 0 comes after it",
        "Name=x\n2=b\n",
        {{0, "Zero"}, {1, "One"}},
-       "0=Zero\n1=One\n2=b\n"},
+       "Name=x\n0=Zero\n1=One\n2=b\n"},
       {"without text 0 such a key stays",
        "Name=x\n",
        {{1, "One"}},
        "Name=x\n1=One\n"},
-      {"text 0 is never inserted",
+      {"text 0 is inserted like any other (the game reads texts 0 to 224)",
        "[Tutorial]\n5=e\n",
        {{0, "Zero"}},
-       "[Tutorial]\n5=e\n"},
+       "[Tutorial]\n0=Zero\n5=e\n"},
+      {"text 0 replaces key 0",
+       "[Tutorial]\n0=old\n5=e\n",
+       {{0, "Zero"}, {3, "Three"}},
+       "[Tutorial]\n0=Zero\n3=Three\n5=e\n"},
+      {"text 0 alone is appended to a file without keys",
+       "[Tutorial]\n",
+       {{0, "Zero"}},
+       "[Tutorial]\n0=Zero\n"},
       {"a section header with \"=\" behind it is copied and is no key",
        "[Tutorial] ; number=text\n 1=a\n",
        {{0, "Zero"}, {1, "One"}},
-       "[Tutorial] ; number=text\n1=One\n"},
+       "[Tutorial] ; number=text\n0=Zero\n1=One\n"},
       {"a comment with \"=\" is copied and is no key",
        ";3=old\n",
        {{3, "New"}},
@@ -102,10 +111,10 @@ TEST(TextsFile, MergesTheSourceTextsIntoTheFile) {
        "",
        {{7, "  Mixed  Case"}},
        "7=  Mixed  Case\n"},
-      {"keys below 0 and above 200 have no text and insert no text 0",
+      {"keys below 0 and above 200 have no text; text 0 follows key -3",
        "-3=neg\n250=far\n300=farther\n",
        {{0, "Zero"}, {7, "Seven"}, {200, "Last"}},
-       "-3=neg\n7=Seven\n200=Last\n250=far\n300=farther\n"},
+       "-3=neg\n0=Zero\n7=Seven\n200=Last\n250=far\n300=farther\n"},
       {"a far key number cannot overflow the insertion",
        "1E30=far\n1=a\n",
        {{1, "One"}, {2, "Two"}},
@@ -148,10 +157,26 @@ TEST(TextsFile, AMissingFileIsPassedOverWithoutAWorkFile) {
   EXPECT_TRUE(files_in(t.rig.folder.path()).empty());
   EXPECT_EQ(t.ctx.run.CURFILE, "M.INI");
 
-  // A folder of that name cannot be opened either.
+  // A folder of that name is there but cannot be read: the source's texts
+  // would be lost without a word, so the run ends with the reason.
   t.rig.folder.make_folder("TUTORIAL.INI");
-  update_texts_file(t.ctx);
+  testing::expect_failure(kPathFileAccessError, [&] { update_texts_file(t.ctx); });
+  EXPECT_EQ(t.ctx.run.CURFILE, "TUTORIAL.INI");
   EXPECT_EQ(files_in(t.rig.folder.path()), std::set<std::string>{"TUTORIAL.INI"});
+  // A source without texts needs nothing of it.
+  t.ctx.reader.MAXTXT = 0;
+  update_texts_file(t.ctx);
+}
+
+// A TMP3.$ left by a killed run never takes the place of a TUTORIAL.INI
+// that is not there.
+TEST(TextsFile, AStaleWorkFileIsNotPutInPlace) {
+  Texts t;
+  t.rig.folder.write("TMP3.$", "[Tutorial]\n1=of a killed run\n");
+  t.set_texts({{1, "One"}});
+  update_texts_file(t.ctx);
+  place_texts_file(t.ctx);
+  EXPECT_TRUE(files_in(t.rig.folder.path()).empty());
 }
 
 TEST(TextsFile, AWorkFileThatCannotBeCreatedIsFatalAndKeepsTheFile) {
@@ -172,6 +197,7 @@ TEST(TextsFile, AFileOnAnotherFileSystemIsReplacedByACopy) {
   write_file(t.ctx.run.tutorial_file, "[Tutorial]\r\n3=c\r\n");
   t.set_texts({{1, "One"}, {3, "Three"}});
   update_texts_file(t.ctx);
+  place_texts_file(t.ctx);
   EXPECT_EQ(read_file(t.ctx.run.tutorial_file),
             "[Tutorial]\r\n1=One\r\n3=Three\r\n");
   EXPECT_EQ(files_in(other.path), std::set<std::string>{"TUTORIAL.INI"});

@@ -143,7 +143,9 @@ TEST(WindowsProgram, ThePictureWillNotReplaceTheMissionNamedInAnotherCase) {
   folder.write("DEMO.INI", testing::source_tree_file("examples/expected/DEMO.INI"));
   testing::CommandRun run = testing::run_with_args(folder.path(), {"map", "-o", "demo.ini", "DEMO.INI"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "tolk: error: demo.ini: the picture would replace a file of the mission\n");
+  EXPECT_EQ(run.err,
+            "tolk: error: demo.ini: the picture would replace DEMO.INI, a file of the mission; "
+            "nothing was written\n");
   EXPECT_EQ(folder.read("DEMO.INI"), testing::source_tree_file("examples/expected/DEMO.INI"));
 }
 

@@ -118,12 +118,14 @@ TEST_F(Reader, CapturesBackquotedTexts) {
               col4 + "5   `only one\n" +
               col4 + "2.5 `half to even`\n" +
               col4 + "201 `no place`\n" + col4 + "-1  `no place`\n" +
-              col4 + "x   `number zero`\n" + col4 + "7   ``\n");
+              col4 + "x   `no number`\n" + col4 + "0   `number zero`\n" +
+              col4 + "x   `no number`\n" + col4 + "7   ``\n");
   EXPECT_EQ(ctx.reader.TXT[7], "");  // the later capture replaces
   EXPECT_EQ(ctx.reader.TXT[3], "in a comment");
   EXPECT_EQ(ctx.reader.TXT[12], "in a block");
   EXPECT_EQ(ctx.reader.TXT[5], "");
   EXPECT_EQ(ctx.reader.TXT[2], "half to even");
+  // Column 4 without a number gives no text (not text 0).
   EXPECT_EQ(ctx.reader.TXT[0], "number zero");
   EXPECT_EQ(ctx.reader.MAXTXT, 12);
   capture_text(ctx, col4 + "9   `a;b`");

@@ -53,6 +53,16 @@ std::string follow_links(std::string path) {
   fail_on(path, ELOOP);
 }
 
+// A device, a FIFO or a socket is never replaced by a regular file (as root
+// a rename would put one in the place of /dev/null itself).
+void refuse_special(const std::string& target) {
+  struct stat info;
+  if (::stat(target.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))
+    return;
+  fail(kPathFileAccessError,
+       full_path(target) + ": not a regular file (a device, a FIFO or a socket): not replaced");
+}
+
 // Gives `copy` the permission bits of `original` when that exists. A file
 // system that keeps no permission bits refuses the change; the new file is
 // whole all the same, so that is no failure.
@@ -113,6 +123,7 @@ void DiskFiles::replace(const std::string& from, const std::string& to) {
   std::string source = resolve(from);
   std::string target = follow_links(resolve(to));
   refuse_folder(target);
+  refuse_special(target);
   keep_mode(target, source);
   // The new content is on the disk before it takes the old one's place.
   sync_file(source);

@@ -79,6 +79,32 @@ int open_file(const std::string& path, Opening how) {
   return fd;
 }
 
+FileIdentity identify_path(const std::string& path) {
+  FileIdentity identity;
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) return identity;
+  identity.kind = S_ISREG(info.st_mode)   ? FileIdentity::kRegular
+                  : S_ISDIR(info.st_mode) ? FileIdentity::kFolder
+                                          : FileIdentity::kSpecial;
+  identity.device = static_cast<unsigned long long>(info.st_dev);
+  identity.inode = static_cast<unsigned long long>(info.st_ino);
+  return identity;
+}
+
+int open_regular(const std::string& path) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return -1;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 int delete_file(const std::string& path) {
   errno = 0;
   if (std::remove(path.c_str()) == 0) return 0;

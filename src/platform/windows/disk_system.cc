@@ -141,6 +141,33 @@ int open_file(const std::string& path, Opening how) {
   return fd;
 }
 
+FileIdentity identify_path(const std::string& path) {
+  FileIdentity identity;
+  // No access asked: only what the file is. A folder opens with the
+  // backup flag; a link is followed.
+  HANDLE file = ::CreateFileW(system_path(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return identity;
+  BY_HANDLE_FILE_INFORMATION info;
+  if (::GetFileType(file) != FILE_TYPE_DISK) {
+    identity.kind = FileIdentity::kSpecial;  // a device (NUL, CON) or a pipe
+  } else if (::GetFileInformationByHandle(file, &info)) {
+    identity.kind = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+                        ? FileIdentity::kFolder
+                        : FileIdentity::kRegular;
+    identity.device = info.dwVolumeSerialNumber;
+    identity.inode = (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) |
+                     info.nFileIndexLow;
+  }
+  ::CloseHandle(file);
+  return identity;
+}
+
+int open_regular(const std::string& path) {
+  if (identify_path(path).kind != FileIdentity::kRegular) return -1;
+  return open_file(path, Opening::kRead);
+}
+
 int delete_file(const std::string& path) {
   if (::DeleteFileW(system_path(path).c_str())) return 0;
   return set_errno_from_system();
