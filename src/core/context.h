@@ -22,6 +22,7 @@
 #include "core/value_list.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/naming_files.h"
 
 namespace tolk {
 
@@ -85,10 +86,9 @@ struct Diagnostic {
   bool carried = false;
 };
 
-// The run's files: what the driver names before the stages begin, and the
-// file a stage opened last.
+// The run's files: what the driver names before the stages begin. (A
+// failure carries the file it failed on itself: FatalError::path.)
 struct RunPaths {
-  std::string CURFILE;       // file named by the last file-opening step
   std::string FOLDER;        // folder of the run, as answered
   std::string MNAME;         // file name of the run, as answered
   std::array<std::string, 3> last_extra;  // three further LAST.DAT values
@@ -247,10 +247,11 @@ struct Diagnostics {
 
 // One compile: the library it reads and the state of its stages.
 struct Context {
+  // The compile's files are `files`, each failure naming its file.
   Context(Console& console, Files& files);
 
   Console& console;
-  Files& files;
+  NamingFiles files;
 
   // The library this compile reads (shared with other compiles; never
   // changed after the loader built it). Empty until the run loads it.

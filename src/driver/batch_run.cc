@@ -91,7 +91,7 @@ class BatchRun : public RunMode {
       // The source was left as it was: its own lines are named.
       err_ << writer_.mission(ctx.diag.list, ctx.run.source_file,
                               source_lines(ctx.files, ctx.run.source_file), false)
-           << writer_.fatal(fatal_line(ctx.run.CURFILE, failure)) << std::flush;
+           << writer_.fatal(fatal_line(failure.path, failure)) << std::flush;
     } catch (...) {
     }
     remove_work_files(ctx);

@@ -34,9 +34,9 @@ struct BatchSettings {
 int run_batch(const BatchSettings& settings, Files& files, std::ostream& out,
               std::ostream& err);
 
-// The line of a fatal failure: "tolk: error: <CURFILE>: <failure name>
+// The line of a fatal failure: "tolk: error: <file>: <failure name>
 // (failure <n>)", followed by ": <detail>" when the failure has one; the
-// file part is left out when CURFILE is empty, the name when the number
+// file part is left out when `file` (the path the failure carries) is empty, the name when the number
 // has none.
 std::string fatal_line(const std::string& curfile, const FatalError& failure);
 

@@ -76,7 +76,6 @@ int with_library(const Options& options, const ProgramPlace& place, std::ostream
   try {
     if (!library.empty()) {
       ctx.run.library_file = library;
-      ctx.run.CURFILE = library;
     }
     if (library.empty() || !load_library(ctx)) {
       err << "ERROR: File TOLK.LIB missing - unable to continue\n"
@@ -85,7 +84,7 @@ int with_library(const Options& options, const ProgramPlace& place, std::ostream
     }
     return command(ctx);
   } catch (const FatalError& failure) {
-    err << fatal_line(ctx.run.CURFILE, failure) << "\n";
+    err << fatal_line(failure.path, failure) << "\n";
     return kRunAborted;
   }
 }

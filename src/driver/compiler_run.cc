@@ -73,8 +73,7 @@ void ask_for_mission(Context& ctx) {
   std::string folder = ask(ctx.console, 6);
   std::string name = ask(ctx.console, 7);
   if (answers.unreadable && (folder.empty() || name.empty())) {
-    ctx.run.CURFILE = kLastFile;
-    fail(kInputPastEnd, kLastFileUnreadable);
+    fail(kInputPastEnd, kLastFileUnreadable, kLastFile);
   }
   ctx.run.FOLDER = folder.empty() ? last[0] : folder;
   ctx.run.MNAME = name.empty() ? last[1] : name;
@@ -132,7 +131,6 @@ const char kPartlyPlaced[] =
 // report that says so. Gives 0, or the status of the run that failed.
 int place_outputs(Context& ctx, RunMode& mode, const std::string& new_source) {
   if (ctx.files.exists(new_source)) {
-    ctx.run.CURFILE = ctx.run.source_file;
     ctx.files.replace(new_source, ctx.run.source_file);
   }
   try {
@@ -168,13 +166,11 @@ int compile(Context& ctx, RunMode& mode) {
   mode.choose_mission(ctx);
   refuse_unsafe_mission(ctx, mode.check_only());
   if (mode.needs_source_first() && !ctx.files.exists(ctx.run.source_file)) {
-    ctx.run.CURFILE = ctx.run.source_file;
     ctx.files.open_read(ctx.run.source_file);
   }
   // A source that may not be written would be replaced all the same by the
   // rename at the end: it is refused before any file of the mission is made.
   if (!mode.check_only()) {
-    ctx.run.CURFILE = ctx.run.source_file;
     ctx.files.check_writable(ctx.run.source_file);
   }
 
@@ -184,14 +180,12 @@ int compile(Context& ctx, RunMode& mode) {
   plan.progress = [&](const char* text) { mode.progress(ctx, text); };
   run_stages(ctx, plan);
 
-  ctx.run.CURFILE = work_file(ctx, kRecordFile);
-  ctx.files.remove(ctx.run.CURFILE);
+  ctx.files.remove(work_file(ctx, kRecordFile));
 
   std::string new_source = work_file(ctx, kNewSourceFile);
   if (check_only) {
     // A check drops the annotated copy and leaves every file as it was.
     if (ctx.files.exists(new_source)) {
-      ctx.run.CURFILE = new_source;
       ctx.files.remove(new_source);
     }
   } else {
@@ -243,13 +237,13 @@ int compile_or_abort(Context& ctx, RunMode& mode) {
   } catch (const FatalError& failure) {
     mode.abort(ctx, failure);
   } catch (const std::bad_alloc&) {
-    mode.abort(ctx, FatalError{kOutOfMemory, std::string()});
+    mode.abort(ctx, FatalError{kOutOfMemory, std::string(), std::string()});
   } catch (const std::length_error&) {
-    mode.abort(ctx, FatalError{kOutOfMemory, std::string()});
+    mode.abort(ctx, FatalError{kOutOfMemory, std::string(), std::string()});
   } catch (...) {
     // Any other failure still ends the run through the report, so that no
     // work file is left behind.
-    mode.abort(ctx, FatalError{kUnknownFailure, std::string()});
+    mode.abort(ctx, FatalError{kUnknownFailure, std::string(), std::string()});
   }
   return kRunAborted;
 }

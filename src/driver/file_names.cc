@@ -53,9 +53,10 @@ void name_mission(Context& ctx, const std::string& path) {
 void refuse_unsafe_mission(Context& ctx, bool check_only) {
   std::string name = mission_name(ctx.run.MNAME);
   if (is_texts_file_mission(name)) {
-    ctx.run.CURFILE = ctx.run.mission_file;
-    fail(kBadFileName, "the mission " + name + " would replace the texts file " +
-                           ctx.run.tutorial_file + ": give the mission another name");
+    fail(kBadFileName,
+         "the mission " + name + " would replace the texts file " + ctx.run.tutorial_file +
+             ": give the mission another name",
+         ctx.run.mission_file);
   }
   if (check_only) return;
   // The files replaced at the end of the run, and every file it reads.
@@ -64,7 +65,6 @@ void refuse_unsafe_mission(Context& ctx, bool check_only) {
   std::vector<std::string> all = {ctx.run.mission_file, ctx.run.listing_file, ctx.run.source_file,
                                   ctx.run.tutorial_file, ctx.run.map_file, ctx.run.library_file};
   for (const std::string* file : written) {
-    ctx.run.CURFILE = *file;
     // The mission file and the listing are made anew: a folder in their
     // place would stop the run only once the source is rewritten.
     bool made_anew = file == &ctx.run.mission_file || file == &ctx.run.listing_file;

@@ -51,16 +51,14 @@ void check_share(Context& ctx, long s, long needed) {
 }  // namespace
 
 void prepare_record_store(Context& ctx) {
-  ctx.run.CURFILE = work_file(ctx, kRecordFile);
-  std::unique_ptr<RecordFile> file = ctx.files.create_records(ctx.run.CURFILE);
+  std::unique_ptr<RecordFile> file = ctx.files.create_records(work_file(ctx, kRecordFile));
   // Zero-filled records: 79 characters and a flag of code 0.
   file->write_zeros(1, ctx.store.SPOS[kOwnSection]);
   file->close();
 }
 
 void open_record_store(Context& ctx) {
-  ctx.run.CURFILE = work_file(ctx, kRecordFile);
-  ctx.store.records = ctx.files.open_records(ctx.run.CURFILE);
+  ctx.store.records = ctx.files.open_records(work_file(ctx, kRecordFile));
 }
 
 void store_line(Context& ctx, long s, const std::string& line) {

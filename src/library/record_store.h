@@ -16,13 +16,13 @@ constexpr long kSectionHeadRecords = 2;
 // A filed line keeps at most 158 characters (two records of 79).
 constexpr size_t kLongestFiledLine = 158;
 
-// Records TMP1.$ (in the run's work folder) as CURFILE, creates it anew
+// Creates TMP1.$ (in the run's work folder) anew
 // (Files::create_records: a file left by a killed run removed, never through
 // a link) and writes records 1 to SPOS(36) with code 0, the shares of
 // sections 0 to 35; then closes it.
 void prepare_record_store(Context& ctx);
 
-// Records TMP1.$ as CURFILE and opens it for random access without shortening
+// Opens TMP1.$ for random access without shortening
 // it (ctx.store.records, closed by close_all_files). store_line and read_record
 // open it themselves when the stage has not.
 void open_record_store(Context& ctx);

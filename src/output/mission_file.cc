@@ -12,6 +12,7 @@
 #include "library/record_store.h"
 #include "library/text_helpers.h"
 #include "statements/placed_object.h"
+#include "platform/failure.h"
 
 namespace tolk {
 
@@ -67,8 +68,10 @@ void file_final_lines(Context& ctx, const ObjectGroup& objects) {
 // memory, so that reading the store costs no call for each record.
 void write_mission_file(Context& ctx) {
   close_all_files(ctx);
-  ctx.run.CURFILE = ctx.run.mission_file;
-  std::unique_ptr<TextWriter> out = ctx.files.create_new(beside(ctx.run.mission_file));
+  // The mission file is told by its own name, not by the one it is written
+  // under until it is complete.
+  std::unique_ptr<TextWriter> out = naming_as(
+      ctx.run.mission_file, [&] { return ctx.files.create_new(beside(ctx.run.mission_file)); });
   open_record_store(ctx);
   // Its bytes are unset until a run is read into them.
   std::unique_ptr<char[]> run(new char[kRecordsARead * RecordFile::kRecordLength]);
@@ -103,13 +106,14 @@ void write_mission_file(Context& ctx) {
 
 void place_mission_file(Context& ctx, bool keep) {
   std::string unfinished = beside(ctx.run.mission_file);
-  ctx.run.CURFILE = ctx.run.mission_file;
-  if (keep) {
-    ctx.files.replace(unfinished, ctx.run.mission_file);
-    return;
-  }
-  ctx.files.remove(unfinished);
-  if (ctx.files.exists(ctx.run.mission_file)) ctx.files.remove(ctx.run.mission_file);
+  naming_as(ctx.run.mission_file, [&] {
+    if (keep) {
+      ctx.files.replace(unfinished, ctx.run.mission_file);
+      return;
+    }
+    ctx.files.remove(unfinished);
+    if (ctx.files.exists(ctx.run.mission_file)) ctx.files.remove(ctx.run.mission_file);
+  });
 }
 
 }  // namespace tolk

@@ -18,7 +18,7 @@ void write_mission_file(Context& ctx);
 
 // At the end of the run: puts the complete mission file in its place when
 // `keep`, else removes it and the mission file of an earlier run (a source
-// with errors keeps no mission file). CURFILE names the mission file.
+// with errors keeps no mission file). A failure names the mission file.
 void place_mission_file(Context& ctx, bool keep);
 
 }  // namespace tolk

@@ -164,10 +164,8 @@ void second_pass(Context& ctx, StatementGroups& groups) {
   // stand at the top of the source.
   ctx.statement.source_line = 0;
   ctx.statement.new_line = 0;
-  ctx.run.CURFILE = ctx.run.source_file;
   bool crlf = source_uses_crlf(ctx);
-  ctx.run.CURFILE = work_file(ctx, kNewSourceFile);
-  ctx.reader.new_source = ctx.files.create_new(ctx.run.CURFILE, crlf);
+  ctx.reader.new_source = ctx.files.create_new(work_file(ctx, kNewSourceFile), crlf);
   ctx.reader.new_source_lines = 0;
   begin_passed_checks(ctx);
   open_record_store(ctx);  // the store and the reader each name their file
@@ -185,7 +183,6 @@ void second_pass(Context& ctx, StatementGroups& groups) {
 
   // The new source is complete: write it out now; the record store stays
   // open for the lines that the final pass files.
-  ctx.run.CURFILE = work_file(ctx, kNewSourceFile);
   std::unique_ptr<TextWriter> new_source = std::move(ctx.reader.new_source);
   new_source->close();
 }

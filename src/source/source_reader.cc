@@ -91,7 +91,6 @@ void expand_statement_tabs(const Context& ctx, std::string& physical, bool& own_
 void read_source(Context& ctx, const StatementHandler& handle,
                  const CopyStep& copy) {
   bool first_pass = ctx.reader.PASS < 2;
-  ctx.run.CURFILE = ctx.run.source_file;
   std::unique_ptr<SourceLines> file =
       std::make_unique<SourceLines>(ctx.files.open_read(ctx.run.source_file));
   // The lines are read into the same strings each time, so that a line

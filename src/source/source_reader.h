@@ -26,7 +26,7 @@ using StatementHandler = std::function<void(
 // not is a blank, a remark or a line of a block comment).
 using CopyStep = std::function<void(const std::string& physical, bool statement_line)>;
 
-// One pass over the source file (CURFILE names it): pending line a single
+// One pass over the source file: pending line a single
 // blank, block-comment flag off, no column memory and HIT 0; per physical
 // line: in the first pass NLINES
 // and the text capture, the block comment opened by "//", the handling of

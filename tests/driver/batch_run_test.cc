@@ -275,7 +275,7 @@ TEST(BatchRun, TheFatalLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(fatal_line(c.curfile, FatalError{c.number, c.detail}), c.line);
+    EXPECT_EQ(fatal_line(c.curfile, FatalError{c.number, c.detail, c.curfile}), c.line);
   }
 }
 

@@ -39,7 +39,6 @@ TEST(RecordStore, PreparationZeroFillsTheSharesOfAFileMadeAnew) {
   // A longer TMP1.$ that a killed run left is removed, not reused.
   rig.folder.write("TMP1.$", std::string(128 * (records + 2), 'x'));
   prepare_record_store(rig.ctx);
-  EXPECT_EQ(rig.ctx.run.CURFILE, "TMP1.$");
   EXPECT_EQ(rig.folder.read("TMP1.$"), std::string(128 * records, '\0'));
 
 #ifndef _WIN32

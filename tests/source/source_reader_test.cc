@@ -104,10 +104,9 @@ TEST_F(Reader, EmptySource) {
 
 TEST_F(Reader, MissingSourceIsFatal) {
   ctx.run.source_file = "MISSING.DEF";
-  testing::expect_failure(kFileNotFound, [&] {
+  testing::expect_failure_on(kFileNotFound, "MISSING.DEF", [&] {
     read_source(ctx, [](const std::string&, std::string_view, bool) {}, nullptr);
   });
-  EXPECT_EQ(ctx.run.CURFILE, "MISSING.DEF");
 }
 
 TEST_F(Reader, CapturesBackquotedTexts) {
