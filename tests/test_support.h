@@ -128,6 +128,20 @@ std::string expect_failure(int number, Call call) {
   return std::string();
 }
 
+// The same, the failure naming the file `path` (FatalError::path).
+template <class Call>
+std::string expect_failure_on(int number, const std::string& path, Call call) {
+  try {
+    call();
+  } catch (const FatalError& failure) {
+    EXPECT_EQ(failure.number, number);
+    EXPECT_EQ(failure.path, path);
+    return failure.detail;
+  }
+  ADD_FAILURE() << "no failure, failure " << number << " on " << path << " expected";
+  return std::string();
+}
+
 // Result of running the real program in a folder.
 struct ProgramRun {
   int status;

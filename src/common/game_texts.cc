@@ -29,10 +29,10 @@ bool plain_number_key(const std::string& key) {
 }  // namespace
 
 void read_tutorial_texts(Context& ctx) {
-  ctx.run.CURFILE = ctx.run.tutorial_file;
   std::unique_ptr<TextReader> file = ctx.files.try_open_read(ctx.run.tutorial_file);
   if (!file) {
     ctx.game.tutorial_unreadable = ctx.files.unreadable_reason(ctx.run.tutorial_file);
+    ctx.game.tutorial_missing = !ctx.files.exists(ctx.run.tutorial_file);
     return;
   }
   bool in_section = false;

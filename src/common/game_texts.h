@@ -13,7 +13,7 @@ struct Context;
 // leading zeros, a text after the "="), and which of their lines are longer
 // than row kGameLineLength; nothing when the file cannot be opened (a file
 // that is there but cannot be read leaves the reason in
-// ctx.game.tutorial_unreadable). CURFILE names the file while it is read.
+// ctx.game.tutorial_unreadable). A failure names the file.
 void read_tutorial_texts(Context& ctx);
 
 // Text `n` as TUTORIAL.INI gives it (the source giving none to take its

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "core/value_list.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/naming_files.h"
 
 namespace tolk {
 
@@ -54,24 +56,41 @@ inline const char kNewTextsFile[] = "TMP3.$";
 struct Context;
 
 // One diagnostic that the report counted, as a value: the annotation
-// writer and the command line's sink read it.
+// writer, the command line's lines (text, JSON, SARIF) and an editor's
+// language server read it as it is.
 struct Diagnostic {
-  long source_line;  // the statement's line in the source as read
-  long new_line;     // its line in the new source (where its annotation follows)
-  long column;       // the column it names, 1 to 11
-  long position;     // the first position of that column
-  long message;      // the row of library table 16
-  std::string text;  // the message as reported: the library's text and a detail
-  Severity severity;
+  long source_line = 0;  // the line it names in the source as read
+  // The line it names in the new source: the line its annotation stands
+  // under (the second pass sets it as it writes the annotation).
+  long new_line = 0;
+  long column = 0;    // the column it names, 1 to 11
+  long position = 0;  // the first position of that column
+  long width = 0;     // the column's width (what the caret line marks)
+  long message = 0;   // the row of library table 16
+  std::string text;   // the message as annotated: the library's text and a detail
+  Severity severity = Severity::kError;
+  // The text read, quoted on the command line ("Unknown object type
+  // 'HEAVYTNAK'"); empty when the diagnostic quotes nothing.
+  std::string quoted;
+  long quoted_position = 0;  // the position of the quoted text's first character
+  // Lines that explain the cause ("did you mean 'HEAVYTANK'?").
+  std::vector<std::string> notes;
+  // The text that certainly mends the quoted one (one near name alone);
+  // empty when no mend is certain.
+  std::string fix;
+  // For the findings of the value of column 1 or 2 (the owner, the
+  // keyword), which a blank or "^" carries to the lines after them: the
+  // statement that wrote the value (its number; -1 when no
+  // statement did; 0: not known). One cause is told once, however many lines
+  // carry it: a line that carries it (`carried`) tells it only when no line
+  // before did.
+  long written_by = 0;
+  bool carried = false;
 };
 
-// Told of each diagnostic that the report counts.
-using DiagnosticSink = std::function<void(const Diagnostic& diagnostic)>;
-
-// The run's files: what the driver names before the stages begin, and the
-// file a stage opened last.
+// The run's files: what the driver names before the stages begin. (A
+// failure carries the file it failed on itself: FatalError::path.)
 struct RunPaths {
-  std::string CURFILE;       // file named by the last file-opening step
   std::string FOLDER;        // folder of the run, as answered
   std::string MNAME;         // file name of the run, as answered
   std::array<std::string, 3> last_extra;  // three further LAST.DAT values
@@ -125,6 +144,8 @@ struct ReaderState {
   Table<std::string> TXT{200};
   long MAXTXT = 0;
   std::string memory_col1, memory_col2;  // column memory of the cut
+  // The statements that wrote the column memory (-1: none did).
+  long memory_col1_by = -1, memory_col2_by = -1;
   bool block_comment = false;  // inside a block comment
   long source_line = 0;        // physical lines read so far in this pass
   std::unique_ptr<TextWriter> new_source;  // TMP2.$ while the second pass writes it
@@ -188,6 +209,10 @@ struct SourceStatement {
   // NEXTKW: the keyword of the next statement line (that of a trigger
   // header alone in the first pass).
   std::string NEXTKW;
+  // The statements that wrote columns 1 and 2 (this one, or the one that a
+  // blank or "^" column carries them from; -1 when none did; 0 when not
+  // known: a statement that the cut did not cut).
+  long col1_by = 0, col2_by = 0;
   // The statement line being handled, as read: a view of the kept source
   // (not copied for every statement); a pasted object line as its column
   // form, held with its conversion (ctx.source.converted).
@@ -239,8 +264,8 @@ struct NameTables {
   Table<std::string> TNAM, TTNAM;
   long NTRIG = -1, NTT = -1, NACT = 0;
   // The first entry of each name in TNAM (0 to NTRIG) and in TTNAM (0 to
-  // NTT), as the look-ups build them for the count they were built for (the
-  // tables grow only in the first pass).
+  // NTT), made by the first pass at its end (index_names) for the counts
+  // it left (the tables grow only in the first pass).
   std::unordered_map<std::string, long> trigger_rows, team_type_rows;
   long trigger_rows_count = -2, team_type_rows_count = -2;
   // WP: the cell of each waypoint (-1: free), sized from the share of
@@ -260,19 +285,29 @@ struct NameTables {
   std::set<long> cut_lines;
 };
 
-// The diagnostics counted so far, and who else hears of them.
-struct DiagnosticCounts {
+// The diagnostics of a compile: the counts, and every diagnostic counted
+// as a value, in the order of the report.
+struct Diagnostics {
   long NERR = 0;   // errors: a run with errors keeps no mission file
   long NWARN = 0;  // warnings: annotated, never counted in NERR
-  DiagnosticSink diagnostic_sink;  // empty: the report only annotates
+  // Whether the report counts: in the second pass (the first pass reads the
+  // same statements and stays silent). run_stages sets it with PASS.
+  bool active = false;
+  std::vector<Diagnostic> list;
+  // The first diagnostic of `list` whose annotation line is not written yet.
+  size_t annotated = 0;
+  // The causes told at a carried column: message, column, the statement
+  // that wrote it.
+  std::set<std::tuple<long, long, long>> causes_told;
 };
 
 // One compile: the library it reads and the state of its stages.
 struct Context {
+  // The compile's files are `files`, each failure naming its file.
   Context(Console& console, Files& files);
 
   Console& console;
-  Files& files;
+  NamingFiles files;
 
   // The library this compile reads (shared with other compiles; never
   // changed after the loader built it). Empty until the run loads it.
@@ -285,7 +320,7 @@ struct Context {
   KeptSource source;
   SourceStatement statement;
   NameTables names;
-  DiagnosticCounts diag;
+  Diagnostics diag;
   GameCheckState game;
 
   // The fields of the line split last (the key/value splitter's F).

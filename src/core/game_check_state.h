@@ -57,6 +57,10 @@ struct GameCheckState {
   bool basic_seen = false;       // a section the game reads as [Basic]
   bool basic_format_seen = false;  // with a NewINIFormat line
   bool in_basic = false;
+  // A statement of "[TOLK]" whose column 2 names no keyword: the compiler
+  // never read what it says, so the warnings of things used nowhere (which
+  // it might have used) are not given.
+  bool unread_statement = false;
 
   // ---- met by the second pass ----
   Table<int> global_told{60, 0};  // a warning of the global was given
@@ -80,6 +84,8 @@ struct GameCheckState {
   // are then unknown: the first action that shows one reports it, once.
   std::string tutorial_unreadable;
   bool tutorial_unreadable_reported = false;
+  bool tutorial_missing = false;  // no TUTORIAL.INI beside the source
+  bool tutorial_missing_told = false;  // told at the first text of the source
 
   // The entry line read last by the checks of passed lines and map lines,
   // kept so that reading one allocates nothing.

@@ -31,6 +31,23 @@ void report_missing_library(std::ostream& err, Files& files,
   err << std::flush;
 }
 
+// The lines of the file `path` as it stands (none when it cannot be read):
+// the lines that the diagnostics show.
+std::vector<std::string> source_lines(Files& files, const std::string& path) {
+  std::vector<std::string> lines;
+  try {
+    std::unique_ptr<TextReader> file = files.open_read(path);
+    std::string line;
+    while (file->has_line()) {
+      file->read_line(line);
+      lines.push_back(line);
+    }
+  } catch (...) {
+    lines.clear();
+  }
+  return lines;
+}
+
 // One mission of a batch run.
 // The library of a batch run, read once for all its missions: the library,
 // or the failure that ended its reading (each mission ends through it as
@@ -43,14 +60,14 @@ struct SharedLibrary {
 class BatchRun : public RunMode {
  public:
   BatchRun(const BatchSettings& settings, const SharedLibrary& library,
-           const std::string& mission, std::ostream& err)
-      : settings_(settings), library_(library), mission_(mission), err_(err) {}
+           const std::string& mission, DiagnosticWriter& writer, std::ostream& err)
+      : settings_(settings), library_(library), mission_(mission), writer_(writer), err_(err) {}
 
   std::shared_ptr<const Library> library(Context&) override {
     if (library_.failure) std::rethrow_exception(library_.failure);
     return library_.library;
   }
-  void begin(Context& ctx) override { diagnostics_.install(ctx); }
+  void begin(Context&) override {}
   void library_missing(Context& ctx) override {
     report_missing_library(err_, ctx.files, settings_.library_places);
   }
@@ -58,20 +75,23 @@ class BatchRun : public RunMode {
   void waiting(Context& ctx) override {
     err_ << "tolk: waiting for another run in " << ctx.run.work_folder << "\n" << std::flush;
   }
-  void choose_mission(Context& ctx) override { name_mission(ctx, mission_); }
+  void choose_mission(Context& ctx) override { find_mission(ctx, mission_); }
+  bool needs_source_first() const override { return true; }
   void progress(Context&, const char*) override {}
   bool check_only() const override { return settings_.check; }
   void finish(Context& ctx) override {
     // The source is rewritten unless the run only checks.
-    err_ << diagnostics_.text(ctx.run.source_file, !settings_.check) << std::flush;
+    err_ << writer_.mission(ctx.diag.list, ctx.run.source_file,
+                            source_lines(ctx.files, ctx.run.source_file), !settings_.check)
+         << std::flush;
     final_report(ctx, !settings_.check);
   }
   void abort(Context& ctx, const FatalError& failure) noexcept override {
     try {
       // The source was left as it was: its own lines are named.
-      err_ << diagnostics_.text(ctx.run.source_file, false)
-           << fatal_line(ctx.run.CURFILE, failure) << "\n"
-           << std::flush;
+      err_ << writer_.mission(ctx.diag.list, ctx.run.source_file,
+                              source_lines(ctx.files, ctx.run.source_file), false)
+           << writer_.fatal(fatal_line(failure.path, failure)) << std::flush;
     } catch (...) {
     }
     remove_work_files(ctx);
@@ -81,19 +101,20 @@ class BatchRun : public RunMode {
   const BatchSettings& settings_;
   const SharedLibrary& library_;
   const std::string& mission_;
+  DiagnosticWriter& writer_;
   std::ostream& err_;
-  DiagnosticList diagnostics_;
 };
 
 int compile_mission(const BatchSettings& settings, const std::string& library_file,
                     const SharedLibrary& library, const std::string& mission,
-                    Files& files, std::ostream& out, std::ostream& err) {
+                    DiagnosticWriter& writer, Files& files, std::ostream& out,
+                    std::ostream& err) {
   std::istringstream no_answers;
   std::unique_ptr<Console> console = make_console(out, no_answers, false);
   Context ctx(*console, files);
   ctx.run.library_file = library_file;
   ctx.run.work_folder = settings.work_folder;
-  BatchRun mode(settings, library, mission, err);
+  BatchRun mode(settings, library, mission, writer, err);
   return run_compiler(ctx, mode);
 }
 
@@ -117,10 +138,12 @@ int run_batch(const BatchSettings& settings, Files& files, std::ostream& out,
     return kRunAborted;
   }
   SharedLibrary shared = read_shared_library(files, library);
+  DiagnosticWriter writer(settings.format, settings.color);
   int status = kNoErrors;
   for (const std::string& mission : settings.missions)
-    status = std::max(status, compile_mission(settings, library, shared, mission,
+    status = std::max(status, compile_mission(settings, library, shared, mission, writer,
                                               files, out, err));
+  err << writer.end() << std::flush;
   return status;
 }
 

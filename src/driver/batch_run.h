@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/diagnostic_lines.h"
+
 namespace tolk {
 
 class Files;
@@ -20,6 +22,8 @@ struct BatchSettings {
   bool check = false;                 // --check: compile and report only
   std::vector<std::string> library_places;  // where to look for the library
   std::string work_folder;  // the run's private folder, ending in "/"
+  DiagnosticsFormat format = DiagnosticsFormat::kText;  // --diagnostics-format
+  bool color = false;  // the diagnostics in colour (--color, the terminal)
 };
 
 // Compiles every mission on `files` and gives the highest exit status of
@@ -30,9 +34,9 @@ struct BatchSettings {
 int run_batch(const BatchSettings& settings, Files& files, std::ostream& out,
               std::ostream& err);
 
-// The line of a fatal failure: "tolk: error: <CURFILE>: <failure name>
+// The line of a fatal failure: "tolk: error: <file>: <failure name>
 // (failure <n>)", followed by ": <detail>" when the failure has one; the
-// file part is left out when CURFILE is empty, the name when the number
+// file part is left out when `file` (the path the failure carries) is empty, the name when the number
 // has none.
 std::string fatal_line(const std::string& curfile, const FatalError& failure);
 

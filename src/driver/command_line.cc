@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/context.h"
+#include "core/message_guide.h"
 #include "driver/batch_run.h"
 #include "driver/compiler_run.h"
 #include "driver/format_command.h"
@@ -48,6 +49,13 @@ int batch(const Options& options, const ProgramPlace& place, std::ostream& out,
   settings.check = options.check;
   settings.library_places = library_places(options.library, place.installed_library);
   settings.work_folder = work.path();
+  settings.format = options.diagnostics_format == Options::kJson    ? DiagnosticsFormat::kJson
+                    : options.diagnostics_format == Options::kSarif ? DiagnosticsFormat::kSarif
+                                                                    : DiagnosticsFormat::kText;
+  settings.color = settings.format == DiagnosticsFormat::kText &&
+                   (options.color == Options::kColorAlways ||
+                    (options.color == Options::kColorAuto && place.error_terminal &&
+                     !place.no_color));
   DiskFiles files(".");
   return run_batch(settings, files, out, err);
 }
@@ -68,7 +76,6 @@ int with_library(const Options& options, const ProgramPlace& place, std::ostream
   try {
     if (!library.empty()) {
       ctx.run.library_file = library;
-      ctx.run.CURFILE = library;
     }
     if (library.empty() || !load_library(ctx)) {
       err << "ERROR: File TOLK.LIB missing - unable to continue\n"
@@ -77,7 +84,7 @@ int with_library(const Options& options, const ProgramPlace& place, std::ostream
     }
     return command(ctx);
   } catch (const FatalError& failure) {
-    err << fatal_line(ctx.run.CURFILE, failure) << "\n";
+    err << fatal_line(failure.path, failure) << "\n";
     return kRunAborted;
   }
 }
@@ -121,6 +128,21 @@ int new_mission(const Options& options, const ProgramPlace& place, std::ostream&
   });
 }
 
+// tolk explain N: what message N means, from the guide's table.
+int explain(const std::string& number, std::ostream& out, std::ostream& err) {
+  long n = -1;
+  bool digits = !number.empty() && number.size() <= 4 &&
+                number.find_first_not_of("0123456789") == std::string::npos;
+  if (digits) n = std::stol(number);
+  const MessageGuide* entry = digits ? message_guide(n) : nullptr;
+  if (!entry) {
+    err << "tolk: explain: no message '" << number << "' (the messages are 1 to 61 and 90)\n";
+    return kRunAborted;
+  }
+  out << explain_text(*entry);
+  return 0;
+}
+
 }  // namespace
 
 int run_command_line(const std::vector<std::string>& args,
@@ -138,8 +160,11 @@ int run_command_line(const std::vector<std::string>& args,
       return 0;
     case Options::kUsageError:
       err << "tolk: " << options.error << "\n"
-          << (options.usage ? options.usage : kUsageLine) << "\n";
+          << (options.usage ? options.usage : kUsageLine) << "\n"
+          << try_help_line(options) << "\n";
       return kRunAborted;
+    case Options::kExplain:
+      return explain(options.missions.front(), out, err);
     case Options::kMap: {
       DiskFiles files(".");
       MapExtras extras;

@@ -15,6 +15,8 @@ struct ProgramPlace {
   std::string installed_library;
   std::string program_folder;  // the folder of the program; empty when unknown
   bool terminal = false;
+  bool error_terminal = false;  // standard error is a terminal that shows colours
+  bool no_color = false;        // NO_COLOR is set (and not empty)
 };
 
 // Runs the program for `args` (its arguments without its name) with the

@@ -73,8 +73,7 @@ void ask_for_mission(Context& ctx) {
   std::string folder = ask(ctx.console, 6);
   std::string name = ask(ctx.console, 7);
   if (answers.unreadable && (folder.empty() || name.empty())) {
-    ctx.run.CURFILE = kLastFile;
-    fail(kInputPastEnd, kLastFileUnreadable);
+    fail(kInputPastEnd, kLastFileUnreadable, kLastFile);
   }
   ctx.run.FOLDER = folder.empty() ? last[0] : folder;
   ctx.run.MNAME = name.empty() ? last[1] : name;
@@ -127,7 +126,6 @@ const char kPartlyPlaced[] =
 // it was closed), and a failure here leaves every file as it was.
 void ready_outputs(Context& ctx, const std::string& new_source) {
   if (ctx.files.exists(new_source)) {
-    ctx.run.CURFILE = ctx.run.source_file;
     ctx.files.put_on_disk(new_source, ctx.run.source_file);
   }
   ready_texts_file(ctx);
@@ -145,7 +143,6 @@ void ready_outputs(Context& ctx, const std::string& new_source) {
 // report that says so. Gives 0, or the status of the run that failed.
 int place_outputs(Context& ctx, RunMode& mode, const std::string& new_source) {
   if (ctx.files.exists(new_source)) {
-    ctx.run.CURFILE = ctx.run.source_file;
     ctx.files.replace(new_source, ctx.run.source_file);
   }
   try {
@@ -180,10 +177,12 @@ int compile(Context& ctx, RunMode& mode) {
 
   mode.choose_mission(ctx);
   refuse_unsafe_mission(ctx, mode.check_only());
+  if (mode.needs_source_first() && !ctx.files.exists(ctx.run.source_file)) {
+    ctx.files.open_read(ctx.run.source_file);
+  }
   // A source that may not be written would be replaced all the same by the
   // rename at the end: it is refused before any file of the mission is made.
   if (!mode.check_only()) {
-    ctx.run.CURFILE = ctx.run.source_file;
     ctx.files.check_writable(ctx.run.source_file);
   }
 
@@ -197,7 +196,6 @@ int compile(Context& ctx, RunMode& mode) {
   if (check_only) {
     // A check drops the annotated copy and leaves every file as it was.
     if (ctx.files.exists(new_source)) {
-      ctx.run.CURFILE = new_source;
       ctx.files.remove(new_source);
     }
   } else {
@@ -231,9 +229,10 @@ void final_report(Context& ctx, bool mission_written) {
               " error(s) detected.");
   }
   // Warnings leave the mission file in place; the line says how many of
-  // them the source now carries.
+  // them the source now carries (a check leaves the source as it was).
   if (ctx.diag.NWARN > 0)
-    con.print(std::to_string(ctx.diag.NWARN) + " warning(s) annotated in the source.");
+    con.print(std::to_string(ctx.diag.NWARN) +
+              (mission_written ? " warning(s) annotated in the source." : " warning(s)."));
 }
 
 int run_compiler(Context& ctx) {
@@ -249,13 +248,13 @@ int compile_or_abort(Context& ctx, RunMode& mode) {
   } catch (const FatalError& failure) {
     mode.abort(ctx, failure);
   } catch (const std::bad_alloc&) {
-    mode.abort(ctx, FatalError{kOutOfMemory, std::string()});
+    mode.abort(ctx, FatalError{kOutOfMemory, std::string(), std::string()});
   } catch (const std::length_error&) {
-    mode.abort(ctx, FatalError{kOutOfMemory, std::string()});
+    mode.abort(ctx, FatalError{kOutOfMemory, std::string(), std::string()});
   } catch (...) {
     // Any other failure still ends the run through the report, so that no
     // work file is left behind.
-    mode.abort(ctx, FatalError{kUnknownFailure, std::string()});
+    mode.abort(ctx, FatalError{kUnknownFailure, std::string(), std::string()});
   }
   return kRunAborted;
 }

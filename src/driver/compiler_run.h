@@ -40,6 +40,9 @@ class RunMode {
   // After the record store is prepared: sets FOLDER, MNAME and the names of
   // the run's files.
   virtual void choose_mission(Context& ctx) = 0;
+  // Whether a source that is not there ends the run as soon as the mission
+  // is chosen, before its map is read (a batch run names the missing source).
+  virtual bool needs_source_first() const { return false; }
   // A stage begins; `text` is its progress text.
   virtual void progress(Context& ctx, const char* text) = 0;
   // A check-only run writes no mission file, texts or listing, deletes no

@@ -66,7 +66,7 @@ void fatal_report(Context& ctx, const FatalError& failure) noexcept {
     con.print("");
     con.print("FATAL ERROR  " + std::to_string(failure.number) +
               "  at  0   - PROGRAM ABORTED");
-    std::string message = failure_message(failure.number, ctx.run.CURFILE);
+    std::string message = failure_message(failure.number, failure.path);
     if (!message.empty()) con.print(message);
     if (!failure.detail.empty()) con.print(failure.detail);
   } catch (...) {

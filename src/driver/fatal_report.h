@@ -13,11 +13,11 @@ struct FatalError;
 // empty for a number without a message line.
 std::string failure_name(int number);
 
-// Whether the message line of a failure number names CURFILE.
+// Whether the message line of a failure number names the file the failure names.
 bool message_names_file(int number);
 
-// The message line of a failure number, with CURFILE where the line names
-// the file ("File Not Found:  " + CURFILE); empty for a number without a
+// The message line of a failure number, with the file the failure names where the line names
+// the file ("File Not Found:  " + the file the failure names); empty for a number without a
 // message line.
 std::string failure_message(int number, const std::string& curfile);
 

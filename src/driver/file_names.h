@@ -44,7 +44,14 @@ void name_mission(Context& ctx, const std::string& path);
 // another file of the run (the source, the map, the library, TUTORIAL.INI,
 // each other; compared as files, links followed), failure 64, and one of
 // them that is a device, a FIFO or a socket (the mission file and the
-// listing also a folder), failure 75. CURFILE names the file refused.
+// listing also a folder), failure 75. The failure names the file refused.
 void refuse_unsafe_mission(Context& ctx, bool check_only);
+// name_mission for a batch run, with the mission found as on the file
+// systems of the game's designers: when the source does not exist under its
+// exact name and one file alone of its folder matches it regardless of case
+// (name and extension), that file is the source and the other files take its
+// case (its name; the extensions lower case when its extension is, else upper
+// case); the map and TUTORIAL.INI are found the same way.
+void find_mission(Context& ctx, const std::string& path);
 
 }  // namespace tolk

@@ -21,7 +21,6 @@ constexpr int kFormatFailed = 2;
 
 // The lines of the source `name` and whether its first line ends in CR LF.
 std::vector<std::string> read_lines(Context& ctx, const std::string& name, bool& crlf) {
-  ctx.run.CURFILE = name;
   std::unique_ptr<TextReader> file = ctx.files.open_read(name);
   std::vector<std::string> lines;
   while (file->has_line()) lines.push_back(file->next_line());
@@ -34,17 +33,14 @@ std::vector<std::string> read_lines(Context& ctx, const std::string& name, bool&
 // source as it was and removes what was written beside it.
 void replace_source(Context& ctx, const std::string& name, const FormatResult& result,
                     bool crlf) {
-  ctx.run.CURFILE = name;
   ctx.files.check_writable(name);
   std::string unfinished = beside(name);
-  ctx.run.CURFILE = unfinished;
   bool created = false;
   try {
     std::unique_ptr<TextWriter> file = ctx.files.create_new(unfinished, crlf);
     created = true;
     for (const FormattedLine& line : result.lines) file->write_line(line.text);
     file->close();
-    ctx.run.CURFILE = name;
     ctx.files.replace(unfinished, name);
   } catch (...) {
     if (created) ctx.files.remove_quietly(unfinished);
@@ -85,7 +81,7 @@ int run_format(Context& ctx, const FormatSettings& settings, std::ostream& out,
     try {
       status = std::max(status, format_one(ctx, path, settings, out, err));
     } catch (const FatalError& failure) {
-      err << fatal_line(ctx.run.CURFILE, failure) << "\n";
+      err << fatal_line(failure.path, failure) << "\n";
       status = kFormatFailed;
     }
     out << std::flush;

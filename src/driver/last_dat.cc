@@ -70,7 +70,6 @@ const char kLastFileUnreadable[] =
     "delete LAST.DAT or answer both questions";
 
 LastAnswers read_last_dat(Context& ctx) {
-  ctx.run.CURFILE = kLastFile;
   LastAnswers last;
   std::string content;
   if (!ctx.files.read_head(kLastFile, kLastFileHead, content)) return last;
@@ -84,7 +83,6 @@ LastAnswers read_last_dat(Context& ctx) {
 }
 
 void write_last_dat(Context& ctx) {
-  ctx.run.CURFILE = kLastFile;
   if (ctx.files.identify(kLastFile).kind == FileIdentity::kSpecial) return;
   std::unique_ptr<TextWriter> file = ctx.files.create(kLastFile);
   file->write_line(format_last_dat({ctx.run.FOLDER, ctx.run.MNAME, ctx.run.last_extra[0],

@@ -34,7 +34,7 @@ struct LastAnswers {
 
 // Reads the head of LAST.DAT from the current folder: five empty values
 // when there is no regular file to read (nothing, a folder, a device, a
-// FIFO: never waited for); CURFILE names it.
+// FIFO: never waited for); a failure names it.
 LastAnswers read_last_dat(Context& ctx);
 
 // The detail line of failure 62 for a LAST.DAT that does not hold the five

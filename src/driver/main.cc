@@ -23,6 +23,8 @@ int run(std::vector<std::string> arguments, const std::string& argv0) {
   place.installed_library =
       tolk::installed_library(place.program_folder, TOLK_DATA_FROM_PROGRAM);
   place.terminal = start.terminal();
+  place.error_terminal = start.error_terminal();
+  place.no_color = start.no_color();
   return tolk::run_command_line(start.arguments(), place, std::cin, std::cout, std::cerr);
 }
 

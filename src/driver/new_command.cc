@@ -31,14 +31,12 @@ std::string base_name(const std::string& path) { return mission_name(path); }
 // into it; a failure removes what was written beside it.
 void write_file(Context& ctx, const std::string& name, const std::vector<std::string>& lines) {
   std::string unfinished = beside(name);
-  ctx.run.CURFILE = unfinished;
   bool created = false;
   try {
     std::unique_ptr<TextWriter> file = ctx.files.create_new(unfinished);
     created = true;
     for (const std::string& line : lines) file->write_line(line);
     file->close();
-    ctx.run.CURFILE = name;
     ctx.files.replace(unfinished, name);
   } catch (...) {
     if (created) ctx.files.remove_quietly(unfinished);
@@ -74,7 +72,6 @@ int run_new(Context& ctx, const NewSettings& settings, std::ostream& out, std::o
   try {
     // Never over the library or the folder's texts, --force or not.
     for (const std::string& written : {files.source, files.map}) {
-      ctx.run.CURFILE = written;
       refuse_special_file(ctx.files, written);
       refuse_same_file(ctx.files, written, {ctx.run.library_file, files.tutorial});
     }
@@ -82,7 +79,7 @@ int run_new(Context& ctx, const NewSettings& settings, std::ostream& out, std::o
     write_file(ctx, files.map, mission.map);
     if (texts) write_file(ctx, files.tutorial, mission.texts);
   } catch (const FatalError& failure) {
-    err << fatal_line(ctx.run.CURFILE, failure) << "\n";
+    err << fatal_line(failure.path, failure) << "\n";
     return kNewFailed;
   }
   out << "Mission " << name << " written: " << files.source << ", " << files.map

@@ -9,7 +9,9 @@ namespace tolk {
 #define TOLK_VERSION "unknown"
 #endif
 
-const char kUsageLine[] = "Usage: tolk [--check] [--lib FILE] MISSION...";
+const char kUsageLine[] =
+    "Usage: tolk [--check] [--lib FILE] [--color=WHEN] [--diagnostics-format=FORMAT] MISSION...";
+const char kExplainUsageLine[] = "Usage: tolk explain MESSAGE-NUMBER";
 const char kMapUsageLine[] =
     "Usage: tolk map [-o FILE.svg] [--png FILE.png] [--scale N] MISSION.INI";
 const char kImportUsageLine[] =
@@ -22,9 +24,10 @@ namespace {
 // The subcommand that imports a mission file.
 inline const char kImportCommand[] = "import";
 
-// The long options; "lib" alone takes a value. The import's take "lib",
+// The long options; "lib", "color" and "diagnostics-format" take a value. The import's take "lib",
 // "listing", "texts" and "output" (-o) with a value.
-const std::vector<const char*> kLongOptions = {"check", "lib", "help", "version"};
+const std::vector<const char*> kLongOptions = {"check", "lib", "help", "version", "color",
+                                               "diagnostics-format"};
 const std::vector<const char*> kImportOptions = {"force", "lib", "listing", "texts", "output",
                                                  "help"};
 
@@ -65,6 +68,7 @@ constexpr double kLargestScale = 8;
 Options map_usage_error(const std::string& error) {
   Options options = ending(Options::kUsageError, "map: " + error);
   options.usage = kMapUsageLine;
+  options.command = "map";
   return options;
 }
 
@@ -102,7 +106,9 @@ Options parse_map_options(const std::vector<std::string>& args) {
     } else if (arg == "--") {
       options_end = true;
     } else if (arg == "-h" || (long_help && word == arg)) {
-      return ending(Options::kHelp);
+      Options help = ending(Options::kHelp);
+      help.command = "map";
+      return help;
     } else if (std::string value, error;
                long_map_option(args, i, word, "--png", value, error)) {
       if (!error.empty()) return map_usage_error(error);
@@ -308,6 +314,33 @@ Options parse_subcommand(const std::vector<std::string>& args, const Subcommand&
   return options;
 }
 
+
+
+// tolk explain N (or -h, --help).
+Options parse_explain_options(const std::vector<std::string>& args) {
+  Options options;
+  options.command = "explain";
+  auto error = [](const std::string& text) {
+    Options failed = ending(Options::kUsageError, "explain: " + text);
+    failed.usage = kExplainUsageLine;
+    failed.command = "explain";
+    return failed;
+  };
+  for (size_t i = 1; i < args.size(); i++) {
+    const std::string& arg = args[i];
+    if (arg == "-h" || arg == "--help" || arg == "--he" || arg == "--hel") {
+      Options help = ending(Options::kHelp);
+      help.command = "explain";
+      return help;
+    }
+    if (!arg.empty() && arg[0] == '-' && arg != "-") return error("unrecognized option '" + arg + "'");
+    options.missions.push_back(arg);
+  }
+  if (options.missions.size() != 1) return error("one message number, as in 'tolk explain 16'");
+  options.action = Options::kExplain;
+  return options;
+}
+
 }  // namespace
 
 Options parse_options(const std::vector<std::string>& args) {
@@ -318,6 +351,7 @@ Options parse_options(const std::vector<std::string>& args) {
   if (args[0] == "map")
     return parse_map_options(std::vector<std::string>(args.begin() + 1, args.end()));
   if (args[0] == kImportCommand) return parse_import_options(args);
+  if (args[0] == "explain") return parse_explain_options(args);
   bool options_end = false;
   for (size_t i = 0; i < args.size(); i++) {
     const std::string& arg = args[i];
@@ -333,14 +367,30 @@ Options parse_options(const std::vector<std::string>& args) {
       if (ambiguous) return usage_error("option '" + arg + "' is ambiguous");
       if (name.empty()) return usage_error("unrecognized option '" + arg + "'");
       bool has_value = equals != std::string::npos;
-      if (name == "lib") {
+      if (name == "lib" || name == "color" || name == "diagnostics-format") {
         std::string value;
         if (has_value) {
           value = arg.substr(equals + 1);
         } else if (i + 1 < args.size()) {
           value = args[++i];
         } else {
-          return usage_error("option '--lib' requires an argument");
+          return usage_error("option '--" + name + "' requires an argument");
+        }
+        if (name == "color") {
+          if (value == "auto") options.color = Options::kColorAuto;
+          else if (value == "always") options.color = Options::kColorAlways;
+          else if (value == "never") options.color = Options::kColorNever;
+          else return usage_error("--color takes auto, always or never, not '" + value + "'");
+          continue;
+        }
+        if (name == "diagnostics-format") {
+          if (value == "text") options.diagnostics_format = Options::kText;
+          else if (value == "json") options.diagnostics_format = Options::kJson;
+          else if (value == "sarif") options.diagnostics_format = Options::kSarif;
+          else
+            return usage_error("--diagnostics-format takes text, json or sarif, not '" + value +
+                               "'");
+          continue;
         }
         if (value.empty()) return usage_error("option '--lib' needs a file name");
         options.library = value;
@@ -371,6 +421,7 @@ std::string help_text() {
          "   or: tolk fmt [--lib FILE] [--check] [--ruler] SOURCE...\n" +
          "   or: tolk new [--lib FILE] [-o DIR] [--force] NAME\n" +
          "   or: tolk map [-o FILE.svg] [--png FILE.png] [--scale N] MISSION.INI\n" +
+         "   or: tolk explain MESSAGE-NUMBER\n" +
          "Compiles each MISSION, the path of its source with or without .DEF\n"
          "(missions/SCEN.DEF or missions/SCEN), into its mission file .INI, its\n"
          "listing .XRF and the texts of the folder's TUTORIAL.INI, and rewrites\n"
@@ -394,10 +445,16 @@ std::string help_text() {
          "                  or texts are written and the source stays as it is\n"
          "      --lib FILE  the library to use (without it: TOLK.LIB in the\n"
          "                  current folder, else the installed one)\n"
+         "      --color=WHEN  colour the diagnostics: auto (on a terminal, unless\n"
+         "                  NO_COLOR is set), always or never\n"
+         "      --diagnostics-format=FORMAT  text (the default), json (one object\n"
+         "                  a line) or sarif (a SARIF 2.1.0 log)\n"
          "  -h, --help      show this help and end\n"
          "      --version   show the version and end\n"
          "\n"
-         "Diagnostics go to standard error as FILE:LINE:COLUMN: error: MESSAGE.\n"
+         "Diagnostics go to standard error as FILE:LINE:COLUMN: error: MESSAGE\n"
+         "[message N], with the source line, a caret under the column and notes;\n"
+         "tolk explain N tells what message N means and how to mend it.\n"
          "Exit status: 0 no errors, 1 a mission has errors, 2 a fatal failure,\n"
          "a missing library or a usage error.\n";
 }
@@ -470,10 +527,44 @@ std::string new_help_text() {
          "written, a missing library or a usage error.\n";
 }
 
+std::string map_help_text() {
+  return std::string(kMapUsageLine) + "\n" +
+         "Draws the mission file MISSION.INI (SCEN.INI or SCEN) as an SVG picture:\n"
+         "the map frame, the objects by owner, the base list, the waypoints and the\n"
+         "cell trigger areas, with the trigger names of the listing SCEN.XRF and the\n"
+         "map sections of SCEN.MPR where the mission file has none.\n"
+         "\n"
+         "Options:\n"
+         "  -o, --output FILE  write the picture there (without it: SCEN.svg beside\n"
+         "                     the mission file; -o -: on standard output)\n"
+         "      --png FILE     draw it as a PNG instead (also as an SVG when -o is\n"
+         "                     given)\n"
+         "      --scale N      make the picture N times its size (above 0, at most 8)\n"
+         "  -h, --help         show this help and end\n"
+         "\n"
+         "Exit status: 0 drawn, 2 the mission file could not be read or the picture\n"
+         "not written, or a usage error.\n";
+}
+
+std::string explain_help_text() {
+  return std::string(kExplainUsageLine) + "\n" +
+         "Tells what the diagnostic [message N] means, what usually causes it and\n"
+         "how to mend it (the list of messages of the guide, docs/language.md).\n"
+         "\n"
+         "Exit status: 0 told, 2 no message of that number or a usage error.\n";
+}
+
+std::string try_help_line(const Options& options) {
+  std::string command = options.command.empty() ? "tolk" : "tolk " + options.command;
+  return "Try '" + command + " --help' for more information.";
+}
+
 std::string command_help_text(const std::string& command) {
   if (command == kImportCommand) return import_help_text();
   if (command == kFormatCommand.name) return format_help_text();
   if (command == kNewCommand.name) return new_help_text();
+  if (command == "map") return map_help_text();
+  if (command == "explain") return explain_help_text();
   return help_text();
 }
 

@@ -23,7 +23,15 @@ struct Options {
     kImport,       // tolk import: the mission file into a source and a map
     kFormat,       // tolk fmt: the sources `missions` into the columns
     kNew,          // tolk new: the starting mission named `missions[0]`
+    kExplain,      // tolk explain N: what message `missions[0]` means
   };
+  // --color: colour the diagnostics on a terminal (auto), always or never.
+  enum Color { kColorAuto, kColorAlways, kColorNever };
+  // --diagnostics-format: the diagnostics of a batch run as lines of text
+  // (with the source line and the caret), as JSON lines, or as one SARIF log.
+  enum DiagnosticsFormat { kText, kJson, kSarif };
+  Color color = kColorAuto;
+  DiagnosticsFormat diagnostics_format = kText;
   Action action = kInteractive;
   bool check = false;         // --check
   std::string library;        // --lib FILE; empty when not given
@@ -61,14 +69,21 @@ extern const char kMapUsageLine[];
 extern const char kImportUsageLine[];
 extern const char kFormatUsageLine[];
 extern const char kNewUsageLine[];
+extern const char kExplainUsageLine[];
 
 // The text of --help, and of tolk import --help.
 std::string help_text();
 std::string import_help_text();
 std::string format_help_text();
 std::string new_help_text();
+std::string map_help_text();
+std::string explain_help_text();
 // The help of the subcommand `command` ("" for the program's own).
 std::string command_help_text(const std::string& command);
+
+// The line that ends a usage error: where to read more ("Try 'tolk
+// --help' for more information.", the subcommand's help after it).
+std::string try_help_line(const Options& options);
 
 // The line of --version: the program's name and version.
 std::string version_line();

@@ -6,6 +6,7 @@
 #include "output/listing.h"
 #include "output/mission_file.h"
 #include "output/texts_file.h"
+#include "platform/failure.h"
 #include "source/filed_groups.h"
 #include "source/first_pass.h"
 #include "source/second_pass.h"
@@ -22,6 +23,7 @@ void tell(const StagePlan& plan, const char* text) {
 // file of the stage before closed.
 void begin_pass(Context& ctx, int pass) {
   ctx.reader.PASS = pass;
+  ctx.diag.active = pass >= 2;
   ctx.reader.block_comment = false;
   close_all_files(ctx);
 }
@@ -40,17 +42,19 @@ StatementGroups run_stages(Context& ctx, const StagePlan& plan) {
   if (plan.import_map) {
     tell(plan, "Importing map data.....      ");
     close_all_files(ctx);
-    import_map(ctx);
+    // A failure of a stage that is no file operation (a frame off the map, a
+    // table full) names the file of the stage: the map, then the source.
+    naming(ctx.run.map_file, [&] { import_map(ctx); });
   }
 
   tell(plan, "Performing first pass.....   ");
   begin_pass(ctx, 1);
-  first_pass(ctx);
+  naming(ctx.run.source_file, [&] { first_pass(ctx); });
   if (plan.last == Stage::kFirstPass) return stop(ctx, groups);
 
   tell(plan, "Performing second pass.....   ");
   begin_pass(ctx, 2);
-  second_pass(ctx, groups);
+  naming(ctx.run.source_file, [&] { second_pass(ctx, groups); });
   if (plan.last == Stage::kSecondPass) return stop(ctx, groups);
   check_groups_filed(ctx);
   if (plan.last == Stage::kGroupsChecked) return stop(ctx, groups);

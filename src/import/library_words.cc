@@ -9,29 +9,25 @@ namespace tolk {
 
 namespace {
 
-// The compiler's look-ups report at a column; an import runs outside the
-// second pass, so nothing is reported.
-constexpr long kNoColumn = 0;
-
-using LookUp = long (*)(Context&, const std::string&, long);
+// The row that the compiler's look-up finds for `table`(row), searched as
+// that look-up searches: rows `first` to `last`.
+struct Range {
+  long first, last;
+};
 
 // `table`(row) when the look-up finds that row for it.
-std::string checked(Context& ctx, const Table<std::string>& table, long row,
-                    LookUp look_up) {
+std::string checked(const Table<std::string>& table, long row, Range range) {
   if (!table.holds(row) || table[row].empty()) return std::string();
-  return look_up(ctx, table[row], kNoColumn) == row ? table[row] : std::string();
+  return first_row(table, table[row], range.first, range.last) == row ? table[row]
+                                                                       : std::string();
 }
 
-long owner_row(Context& ctx, const std::string& name, long column) {
-  return find_owner(ctx, name, column).row;
-}
-
-long order_row(Context& ctx, const std::string& name, long column) {
-  return find_order(ctx, name, column).row;
-}
-
-long type_row(Context& ctx, const std::string& name, long) {
-  return search_object_type(ctx, name);
+// `table`(row) when the object type look-up finds that row for it.
+std::string checked_type(const Context& ctx, const Table<std::string>& table, long row) {
+  if (!table.holds(row) || table[row].empty()) return std::string();
+  SourceStatement statement;
+  return search_object_type(*ctx.lib, statement, table[row]) == row ? table[row]
+                                                                    : std::string();
 }
 
 bool same_letters(const std::string& a, const std::string& b) {
@@ -44,15 +40,15 @@ long category_bit(const Context& ctx, long row) { return type_category_bit(*ctx.
 // The word for row `row` of table 15: its second name, else its game name,
 // whichever the look-up finds.
 std::string type_word(Context& ctx, long row) {
-  std::string word = checked(ctx, ctx.lib->TYNAM2, row, type_row);
-  return word.empty() ? checked(ctx, ctx.lib->TYNAM, row, type_row) : word;
+  std::string word = checked_type(ctx, ctx.lib->TYNAM2, row);
+  return word.empty() ? checked_type(ctx, ctx.lib->TYNAM, row) : word;
 }
 
 }  // namespace
 
 std::string owner_word(Context& ctx, long row) {
   if (row < 0 || row > kLastOwnerRow) return std::string();
-  return checked(ctx, ctx.lib->HNAM, row, owner_row);
+  return checked(ctx.lib->HNAM, row, {0, kLastOwnerRow});
 }
 
 long house_of_text(Context& ctx, const std::string& text) {
@@ -71,7 +67,7 @@ std::string order_word_of_text(Context& ctx, const std::string& text) {
 
 std::string order_word(Context& ctx, long row) {
   if (row < 0 || row > kLastOrderRow) return std::string();
-  return checked(ctx, ctx.lib->MNAM, row, order_row);
+  return checked(ctx.lib->MNAM, row, {0, kLastOrderRow});
 }
 
 std::string type_word_of_text(Context& ctx, const std::string& text, long categories) {
@@ -91,42 +87,43 @@ std::string type_word_of_number(Context& ctx, long number, long categories) {
 }
 
 std::string type_game_name(Context& ctx, const std::string& word) {
-  return ctx.lib->TYNAM[search_object_type(ctx, word)];
+  SourceStatement statement;
+  return ctx.lib->TYNAM[search_object_type(*ctx.lib, statement, word)];
 }
 
 std::string event_word(Context& ctx, long row) {
   if (row < 0 || row > kLastEventRow) return std::string();
-  return checked(ctx, ctx.lib->ENAM, row, find_event);
+  return checked(ctx.lib->ENAM, row, {0, kLastEventRow});
 }
 
 std::string action_word(Context& ctx, long row) {
   if (row < 0 || row > kLastActionRow) return std::string();
-  return checked(ctx, ctx.lib->ANAM, row, find_action);
+  return checked(ctx.lib->ANAM, row, {0, kLastActionRow});
 }
 
 std::string mission_word(Context& ctx, long row) {
   if (row < 0 || row > kLastTeamMissionRow) return std::string();
-  return checked(ctx, ctx.lib->TMNAM, row, find_team_mission);
+  return checked(ctx.lib->TMNAM, row, {0, kLastTeamMissionRow});
 }
 
 std::string weapon_word(Context& ctx, long row) {
   if (row < 0 || row > kLastSpecialWeaponRow) return std::string();
-  return checked(ctx, ctx.lib->L8NAM, row, find_special_weapon);
+  return checked(ctx.lib->L8NAM, row, {0, kLastSpecialWeaponRow});
 }
 
 std::string target_word(Context& ctx, long row) {
   if (row < kFirstTargetKindRow || row > kLastTargetKindRow) return std::string();
-  return checked(ctx, ctx.lib->L10NAM, row, find_target_kind);
+  return checked(ctx.lib->L10NAM, row, {kFirstTargetKindRow, kLastTargetKindRow});
 }
 
 std::string formation_word(Context& ctx, long row) {
   if (row < 0 || row > kLastFormationRow) return std::string();
-  return checked(ctx, ctx.lib->L11NAM, row, find_formation);
+  return checked(ctx.lib->L11NAM, row, {0, kLastFormationRow});
 }
 
 std::string direction_word(Context& ctx, long row) {
   if (row < 0 || row > kLastDirectionRow) return std::string();
-  return checked(ctx, ctx.lib->DNAM, row, find_direction);
+  return checked(ctx.lib->DNAM, row, {0, kLastDirectionRow});
 }
 
 long mission_row_of_kind(Context& ctx, long kind) {

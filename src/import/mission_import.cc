@@ -43,7 +43,6 @@ inline const char kListingExtension[] = ".XRF";
 // be (`required` off); a failure of the file system is fatal, and so is a
 // file that is required and not there.
 std::optional<std::string> read_text(Context& ctx, const std::string& name, bool required) {
-  ctx.run.CURFILE = name;
   std::unique_ptr<TextReader> file =
       required ? ctx.files.open_read(name) : ctx.files.try_open_read(name);
   if (!file) return std::nullopt;
@@ -92,7 +91,6 @@ std::string imported_map_name(const ImportSettings& settings) {
 
 
 ImportResult import_mission(Context& ctx, const ImportSettings& settings) {
-  ctx.run.CURFILE = settings.mission;
   Mission mission{read_game_ini(ctx.files, settings.mission)};
   ImportSources sources;
   std::optional<std::string> listing_text =
@@ -102,7 +100,6 @@ ImportResult import_mission(Context& ctx, const ImportSettings& settings) {
   std::optional<std::string> texts =
       read_text(ctx, import_texts_name(settings), !settings.texts.empty());
   if (texts) sources.texts = tutorial_texts(*texts);
-  ctx.run.CURFILE = settings.mission;
   ImportPlan plan = plan_units(ctx, mission, mission.lines(ctx, kTriggerSection),
                                mission.lines(ctx, kTeamTypeSection, ",:"), sources);
 
@@ -131,7 +128,6 @@ namespace {
 
 // Writes `lines` beside the place of `name` (beside(name), created anew).
 void write_beside(Context& ctx, const std::string& name, const std::vector<std::string>& lines) {
-  ctx.run.CURFILE = name;
   std::unique_ptr<TextWriter> file = ctx.files.create_new(beside(name));
   for (const std::string& line : lines) file->write_line(line);
   file->close();
@@ -147,10 +143,8 @@ void write_import(Context& ctx, const std::string& source, const std::string& ma
   try {
     write_beside(ctx, source, result.source);
     write_beside(ctx, map, result.map);
-    ctx.run.CURFILE = source;
     ctx.files.replace(beside(source), source);
     source_placed = true;
-    ctx.run.CURFILE = map;
     ctx.files.replace(beside(map), map);
   } catch (...) {
     ctx.files.remove_quietly(beside(source));
@@ -180,7 +174,6 @@ int run_import(Context& ctx, const ImportSettings& settings, std::ostream& err) 
   std::string map = imported_map_name(settings);
   // Never over a file the import reads, --force or not.
   for (const std::string& name : {source, map}) {
-    ctx.run.CURFILE = name;
     refuse_special_file(ctx.files, name);
     refuse_same_file(ctx.files, name,
                      {settings.mission, import_listing_name(settings),

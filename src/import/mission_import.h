@@ -77,7 +77,7 @@ std::string imported_map_name(const ImportSettings& settings);
 // `settings.force` is off, or the compile of the source would write its
 // mission file over the mission file imported and `settings.force` is off
 // (one "tolk: error: ..." line each). The library must be loaded into
-// `ctx`; a failure of the files is fatal (a FatalError with ctx.run.CURFILE
+// `ctx`; a failure of the files is fatal (a FatalError with its path
 // naming the file), and so is a source or map that would be one of the
 // files the import reads (the mission file, the listing, TUTORIAL.INI, the
 // library; compared as files) or that is a device or a FIFO; either way no

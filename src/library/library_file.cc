@@ -290,7 +290,8 @@ void use_library(Context& ctx, std::shared_ptr<const Library> library) {
   ctx.names.WP.resize(section_share(lib, "[Waypoints]"), -1.0f);
   ctx.names.TNAM.resize(section_share(lib, "[Trigs]"));
   ctx.names.TTNAM.resize(section_share(lib, "[TeamTypes]"));
-  // The indexes of these tables are made again from them at their first use.
+  // The indexes of these tables are made again: the waypoints' at their
+  // first use, the names' at the first pass's end.
   ctx.names.waypoints_indexed = false;
   ctx.names.trigger_rows_count = ctx.names.team_type_rows_count = -2;
 }

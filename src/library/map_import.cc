@@ -53,7 +53,6 @@ void check_side(Context& ctx, float first, float size, const char* first_key,
                       : !on_map(size) ? size_value
                                       : first_value + ", " + size_value;
   // The report names the map, not the record store that is open meanwhile.
-  ctx.run.CURFILE = ctx.run.map_file;
   fail(kOverflow, ctx.run.map_file + " line " + std::to_string(line) + ": the frame " + named +
                       " does not fit in the " + std::to_string(cells) + " " + side +
                       " of the map");
@@ -63,7 +62,6 @@ void check_side(Context& ctx, float first, float size, const char* first_key,
 
 void import_map(Context& ctx) {
   long section = -1;
-  ctx.run.CURFILE = ctx.run.map_file;
   std::unique_ptr<TextReader> map = ctx.files.open_read(ctx.run.map_file);
   MapChecks checks(ctx);
   long number = 0;

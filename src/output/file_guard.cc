@@ -15,8 +15,10 @@ void refuse_same_file(Files& files, const std::string& name,
                       const std::vector<std::string>& others) {
   for (const std::string& other : others) {
     if (other.empty() || !same_file(files, name, other)) continue;
-    fail(kBadFileName, name + " is the same file as " + other +
-                           ": writing it would destroy that file; nothing was written");
+    fail(kBadFileName,
+         name + " is the same file as " + other +
+             ": writing it would destroy that file; nothing was written",
+         name);
   }
 }
 
@@ -25,10 +27,11 @@ void refuse_special_file(Files& files, const std::string& name, bool folder_too)
   if (kind == FileIdentity::kSpecial)
     fail(kPathFileAccessError,
          name + ": not a regular file (a device, a FIFO or a socket): the run would put a "
-                "new file in its place; nothing was written");
+                "new file in its place; nothing was written",
+         name);
   if (folder_too && kind == FileIdentity::kFolder)
     fail(kPathFileAccessError,
-         name + ": a folder stands where the run puts a file; nothing was written");
+         name + ": a folder stands where the run puts a file; nothing was written", name);
 }
 
 }  // namespace tolk

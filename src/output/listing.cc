@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "library/number_text.h"
+#include "platform/failure.h"
 
 namespace tolk {
 
@@ -112,11 +113,13 @@ void write_lines(const Context& ctx, TextWriter& out) {
 
 void write_listing(Context& ctx) {
   close_all_files(ctx);
-  ctx.run.CURFILE = ctx.run.listing_file;
   std::string unfinished = beside(ctx.run.listing_file);
   bool created = false;
   try {
-    std::unique_ptr<TextWriter> out = ctx.files.create_new(unfinished);
+    // The listing is told by its own name, not by the one it is written
+    // under until it is complete.
+    std::unique_ptr<TextWriter> out =
+        naming_as(ctx.run.listing_file, [&] { return ctx.files.create_new(unfinished); });
     created = true;
     write_lines(ctx, *out);
     out->close();
@@ -128,13 +131,13 @@ void write_listing(Context& ctx) {
 }
 
 void ready_listing(Context& ctx) {
-  ctx.run.CURFILE = ctx.run.listing_file;
-  ctx.files.put_on_disk(beside(ctx.run.listing_file), ctx.run.listing_file);
+  naming_as(ctx.run.listing_file,
+            [&] { ctx.files.put_on_disk(beside(ctx.run.listing_file), ctx.run.listing_file); });
 }
 
 void place_listing(Context& ctx) {
-  ctx.run.CURFILE = ctx.run.listing_file;
-  ctx.files.replace(beside(ctx.run.listing_file), ctx.run.listing_file);
+  naming_as(ctx.run.listing_file,
+            [&] { ctx.files.replace(beside(ctx.run.listing_file), ctx.run.listing_file); });
 }
 
 }  // namespace tolk

@@ -11,7 +11,7 @@ struct Context;
 // and the waypoint table WP, on every run. It is written beside its place
 // under a temporary name (beside(listing_file)), which place_listing puts
 // in its place at the end of the run, so a failure never leaves a
-// half-written listing; a failure is fatal and names the listing (CURFILE),
+// half-written listing; a failure is fatal and names the listing,
 // and removes the file beside it.
 void write_listing(Context& ctx);
 

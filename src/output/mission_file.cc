@@ -10,6 +10,7 @@
 #include "library/record_store.h"
 #include "library/text_helpers.h"
 #include "statements/placed_object.h"
+#include "platform/failure.h"
 
 namespace tolk {
 
@@ -62,8 +63,10 @@ void file_final_lines(Context& ctx, const ObjectGroup& objects) {
 // is written whole.
 void write_mission_file(Context& ctx) {
   close_all_files(ctx);
-  ctx.run.CURFILE = ctx.run.mission_file;
-  std::unique_ptr<TextWriter> out = ctx.files.create_new(beside(ctx.run.mission_file));
+  // The mission file is told by its own name, not by the one it is written
+  // under until it is complete.
+  std::unique_ptr<TextWriter> out = naming_as(
+      ctx.run.mission_file, [&] { return ctx.files.create_new(beside(ctx.run.mission_file)); });
   for (long s = kUnknownSection; s <= kLastWrittenSection; s++)
     out->write_lines(section_text(ctx, s));
   out->close();
@@ -71,19 +74,20 @@ void write_mission_file(Context& ctx) {
 
 void ready_mission_file(Context& ctx, bool keep) {
   if (!keep) return;
-  ctx.run.CURFILE = ctx.run.mission_file;
-  ctx.files.put_on_disk(beside(ctx.run.mission_file), ctx.run.mission_file);
+  naming_as(ctx.run.mission_file,
+            [&] { ctx.files.put_on_disk(beside(ctx.run.mission_file), ctx.run.mission_file); });
 }
 
 void place_mission_file(Context& ctx, bool keep) {
   std::string unfinished = beside(ctx.run.mission_file);
-  ctx.run.CURFILE = ctx.run.mission_file;
-  if (keep) {
-    ctx.files.replace(unfinished, ctx.run.mission_file);
-    return;
-  }
-  ctx.files.remove(unfinished);
-  if (ctx.files.exists(ctx.run.mission_file)) ctx.files.remove(ctx.run.mission_file);
+  naming_as(ctx.run.mission_file, [&] {
+    if (keep) {
+      ctx.files.replace(unfinished, ctx.run.mission_file);
+      return;
+    }
+    ctx.files.remove(unfinished);
+    if (ctx.files.exists(ctx.run.mission_file)) ctx.files.remove(ctx.run.mission_file);
+  });
 }
 
 }  // namespace tolk

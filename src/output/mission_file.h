@@ -17,12 +17,12 @@ void file_final_lines(Context& ctx, const ObjectGroup& objects);
 void write_mission_file(Context& ctx);
 
 // Puts the complete mission file on the disk ahead of place_mission_file
-// (Files::put_on_disk) when `keep`; CURFILE names the mission file.
+// (Files::put_on_disk) when `keep`; a failure names the mission file.
 void ready_mission_file(Context& ctx, bool keep);
 
 // At the end of the run: puts the complete mission file in its place when
 // `keep`, else removes it and the mission file of an earlier run (a source
-// with errors keeps no mission file). CURFILE names the mission file.
+// with errors keeps no mission file). A failure names the mission file.
 void place_mission_file(Context& ctx, bool keep);
 
 }  // namespace tolk

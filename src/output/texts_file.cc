@@ -6,6 +6,7 @@
 #include "library/game_ini.h"
 #include "library/number_text.h"
 #include "library/text_helpers.h"
+#include "platform/failure.h"
 
 namespace tolk {
 
@@ -91,12 +92,10 @@ void update_texts_file(Context& ctx) {
     // diagnostic already said so, the run ends with the system's reason.
     bool told = ctx.game.tutorial_unreadable_reported;
     if (ctx.reader.MAXTXT > 0 && !told && !ctx.files.unreadable_reason(ctx.run.tutorial_file).empty()) {
-      ctx.run.CURFILE = ctx.run.tutorial_file;
       ctx.files.open_read(ctx.run.tutorial_file);
     }
     return;
   }
-  ctx.run.CURFILE = merged;
   bool has_first = in->has_line();
   std::string first = has_first ? in->next_line() : std::string();
   std::unique_ptr<TextWriter> out =
@@ -111,16 +110,16 @@ void update_texts_file(Context& ctx) {
 void ready_texts_file(Context& ctx) {
   const std::string merged = work_file(ctx, kNewTextsFile);
   if (!ctx.files.exists(merged)) return;
-  ctx.run.CURFILE = merged;
-  ctx.files.put_on_disk(merged, ctx.run.tutorial_file);
+  // (Told as the merged file TMP3.$, as its placing is.)
+  naming_as(merged, [&] { ctx.files.put_on_disk(merged, ctx.run.tutorial_file); });
 }
 
 void place_texts_file(Context& ctx) {
   const std::string merged = work_file(ctx, kNewTextsFile);
   if (!ctx.files.exists(merged)) return;
   // The old file stays whole until the merged one stands complete.
-  ctx.run.CURFILE = merged;
-  ctx.files.replace(merged, ctx.run.tutorial_file);
+  // (Told as the merged file TMP3.$, which the run could not put in place.)
+  naming_as(merged, [&] { ctx.files.replace(merged, ctx.run.tutorial_file); });
 }
 
 }  // namespace tolk

@@ -13,16 +13,16 @@ struct Context;
 // are inserted in number order ahead of the first key above them, or
 // appended up to MAXTXT; every other line is copied without its trailing
 // blanks. The copy keeps the file's line ending. Any failure after the
-// guarded opening is fatal and names TMP3.$ (CURFILE); TUTORIAL.INI is then
+// guarded opening is fatal and names TMP3.$; TUTORIAL.INI is then
 // untouched.
 void update_texts_file(Context& ctx);
 
 // Puts the merged copy (TMP3.$), when the run made one, on the disk ahead of
-// place_texts_file (Files::put_on_disk); CURFILE names TMP3.$.
+// place_texts_file (Files::put_on_disk); a failure names TMP3.$.
 void ready_texts_file(Context& ctx);
 
 // Puts the merged copy (TMP3.$), when the run made one, in the place of
-// TUTORIAL.INI; CURFILE names TMP3.$.
+// TUTORIAL.INI; a failure names TMP3.$.
 void place_texts_file(Context& ctx);
 
 }  // namespace tolk

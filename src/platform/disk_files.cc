@@ -95,6 +95,16 @@ bool DiskFiles::exists(const std::string& name) {
   return path_exists(resolve(name));
 }
 
+std::vector<std::string> DiskFiles::find_ignoring_case(const std::string& name) {
+  std::vector<std::string> found;
+  if (name.empty() || name.find('\0') != std::string::npos) return found;
+  size_t start = name_start(name);
+  std::string folder = name.substr(0, start), leaf = name.substr(start);
+  for (const std::string& entry : folder_entries(resolve(folder.empty() ? "." : folder)))
+    if (same_name_ignoring_case(entry, leaf)) found.push_back(folder + entry);
+  return found;
+}
+
 void DiskFiles::remove(const std::string& name) {
   check_name(name);
   std::string path = resolve(name);

@@ -26,6 +26,7 @@ class DiskFiles : public Files {
   std::unique_ptr<TextWriter> create_new(const std::string& name,
                                          bool crlf = false) override;
   bool exists(const std::string& name) override;
+  std::vector<std::string> find_ignoring_case(const std::string& name) override;
   void remove(const std::string& name) override;
   void remove_quietly(const std::string& name) override;
   // A rename where both lie on one file system, else a copy beside `to`

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/failure.h"
 #include "platform/files.h"
@@ -49,6 +50,10 @@ bool is_folder(const std::string& path);
 
 // Whether anything is at `path` (a link is followed).
 bool path_exists(const std::string& path);
+
+// The names of the entries of the folder `folder` (its full path), "." and
+// ".." left out; none when it cannot be read.
+std::vector<std::string> folder_entries(const std::string& folder);
 
 // Removes what a killed run left at `path`: a file or a link (never what it
 // points to). Nothing there is fine.

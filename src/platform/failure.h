@@ -42,13 +42,42 @@ enum Failure {
 // Thrown by any operation that cannot go on. `detail`, when not empty, is one
 // more line that the fatal report prints below the failure's message line
 // (for example which library count to raise).
+// `path` is the file it failed on, as the run named it: every operation of
+// the files that the compile uses names its file (platform/naming_files.h);
+// a failure that is no file operation names none, or the file it concerns.
 struct FatalError {
   int number;
   std::string detail;
+  std::string path;
 };
 
-[[noreturn]] inline void fail(int number, std::string detail = std::string()) {
-  throw FatalError{number, std::move(detail)};
+[[noreturn]] inline void fail(int number, std::string detail = std::string(),
+                              std::string path = std::string()) {
+  throw FatalError{number, std::move(detail), std::move(path)};
+}
+
+// Runs `operation`; a failure of it names `path`, the file of the stage,
+// whatever file it failed on (a file written beside `path` is told as
+// `path`).
+template <class Operation>
+auto naming_as(const std::string& path, Operation operation) -> decltype(operation()) {
+  try {
+    return operation();
+  } catch (FatalError& failure) {
+    failure.path = path;
+    throw;
+  }
+}
+
+// Runs `operation`; a failure of it that names no file names `path`.
+template <class Operation>
+auto naming(const std::string& path, Operation operation) -> decltype(operation()) {
+  try {
+    return operation();
+  } catch (FatalError& failure) {
+    if (failure.path.empty()) failure.path = path;
+    throw;
+  }
 }
 
 }  // namespace tolk

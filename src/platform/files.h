@@ -101,6 +101,11 @@ class Files {
                                                  bool crlf = false) = 0;
 
   virtual bool exists(const std::string& name) = 0;
+  // The files of the folder of `name` whose names equal its last part
+  // regardless of the case of the letters A to Z, each as `name` with that
+  // last part as the folder holds it (the exact name among them, when it
+  // is there).
+  virtual std::vector<std::string> find_ignoring_case(const std::string& name) = 0;
   // Deletes `name`; failures are fatal.
   virtual void remove(const std::string& name) = 0;
   // Deletes `name` when it exists; reports nothing.

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/paths.h"
+
 #include "platform/failure.h"
 
 namespace tolk {
@@ -173,6 +175,20 @@ std::unique_ptr<TextWriter> MemoryFiles::create_new(const std::string& name,
 
 bool MemoryFiles::exists(const std::string& name) {
   return files_.count(name) > 0;
+}
+
+std::vector<std::string> MemoryFiles::find_ignoring_case(const std::string& name) {
+  std::vector<std::string> found;
+  size_t start = name_start(name);
+  std::string folder = name.substr(0, start), leaf = name.substr(start);
+  for (const auto& file : files_) {
+    const std::string& other = file.first;
+    size_t other_start = name_start(other);
+    if (other.compare(0, other_start, folder) == 0 && other_start == start &&
+        same_name_ignoring_case(other.substr(other_start), leaf))
+      found.push_back(other);
+  }
+  return found;
 }
 
 void MemoryFiles::remove(const std::string& name) {

@@ -90,6 +90,7 @@ class MemoryFiles : public Files {
   std::unique_ptr<TextWriter> create_new(const std::string& name,
                                          bool crlf = false) override;
   bool exists(const std::string& name) override;
+  std::vector<std::string> find_ignoring_case(const std::string& name) override;
   void remove(const std::string& name) override;
   void remove_quietly(const std::string& name) override;
   void replace(const std::string& from, const std::string& to) override;

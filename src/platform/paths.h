@@ -17,6 +17,10 @@ bool is_path_separator(char c);
 // neither.
 size_t name_start(const std::string& path);
 
+// Whether `a` and `b` are equal when the letters A to Z are taken without
+// their case.
+bool same_name_ignoring_case(const std::string& a, const std::string& b);
+
 // `folder` (not empty) ready to have a name put behind it: as it is when it
 // ends in a separator (or on Windows is a drive alone, "C:"), else with the
 // separator that it already uses behind it, "/" when it has none (which

@@ -25,10 +25,17 @@ class ProgramStart {
 
   const std::vector<std::string>& arguments() const { return arguments_; }
   bool terminal() const { return terminal_; }
+  // Whether standard error is a terminal that shows colours (on Windows a
+  // console switched to its virtual-terminal mode).
+  bool error_terminal() const { return error_terminal_; }
+  // Whether the environment asks for no colour: NO_COLOR set and not empty.
+  bool no_color() const { return no_color_; }
 
  private:
   std::vector<std::string> arguments_;
   bool terminal_ = false;
+  bool error_terminal_ = false;
+  bool no_color_ = false;
 #ifdef _WIN32
   // The console's mode and code pages before the run.
   unsigned long output_mode_ = 0, output_code_page_ = 0, input_code_page_ = 0;

@@ -7,6 +7,7 @@
 #include "common/field_checks.h"
 #include "common/game_rules.h"
 #include "common/look_ups.h"
+#include "common/near_names.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "core/messages.h"
@@ -52,7 +53,7 @@ void report_refused(Context& ctx) {
 // Keyword 8: the object type of column 3 decides the category and so the
 // compiler; the statement's object_type_row keeps the type for it.
 void compile_object(Context& ctx, StatementGroups& groups) {
-  ctx.statement.object_type_row = find_object_type(ctx, ctx.statement.FLD[3], 3, kPlacedCategories);
+  ctx.statement.object_type_row = find_object_type(*ctx.lib, ctx.statement, ctx.statement.FLD[3], 3, kPlacedCategories, ctx.diag);
   long category = whole_part(ctx.lib->TYCAT[ctx.statement.object_type_row] / 100.0);
   if (category >= 0 && category <= 5 && kObjectCompilers[category])
     kObjectCompilers[category](*ctx.lib, ctx, groups.objects, groups.trigger.current);
@@ -71,6 +72,29 @@ void compile(Context& ctx, StatementGroups& groups, const KeywordMatch& kw) {
   if (kw.is(kKwTeam)) compile_team_type_header(lib, ctx, groups.team, trigger.number());
   if (kw.is(kKwMember)) compile_team_member(lib, ctx, groups.team);
   if (kw.is(kKwStep)) compile_team_step(lib, ctx, groups.team);
+}
+
+// Message 15 at column 2: with a note that names the keywords when column 2
+// holds none of them (a misspelt keyword), and the nearest of them.
+void report_out_of_order(Context& ctx, const KeywordMatch& kw) {
+  const Library& lib = *ctx.lib;
+  if (!reports(lib, ctx.diag, kMsgOutOfOrder)) return;
+  Diagnostic diagnostic = diagnostic_at(lib, ctx.statement, 2, kMsgOutOfOrder);
+  const std::string& word = ctx.statement.FLD[2];
+  if (kw.first() < 0 && !word.empty()) {
+    std::string keywords;
+    NearNames near(word);
+    for (long k = kFirstKeyword; k <= kLastKeyword; k++) {
+      keywords += (keywords.empty() ? "" : ", ") + lib.KW[k];
+      near.offer(lib.KW[k]);
+    }
+    diagnostic.notes.push_back("'" + word + "' is no keyword (" + keywords + ")");
+    std::vector<std::string> nearest = near.nearest();
+    std::string note = did_you_mean(nearest);
+    if (!note.empty()) diagnostic.notes.push_back(note);
+    if (nearest.size() == 1) diagnostic.fix = nearest.front();
+  }
+  report(lib, ctx.diag, std::move(diagnostic));
 }
 
 // The order check of column 2's keywords `kw`.
@@ -92,7 +116,7 @@ void check_order(Context& ctx, const KeywordMatch& kw) {
     }
   }
   ctx.reader.ORD = 0;
-  report_at(ctx, 2, kMsgOutOfOrder);
+  report_out_of_order(ctx, kw);
 }
 
 // The defaults for column 2's keywords `kw` (its first keyword index);

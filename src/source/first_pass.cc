@@ -19,6 +19,7 @@
 #include "common/cell_references.h"
 #include "source/game_notes.h"
 #include "common/keyword_match.h"
+#include "common/look_ups.h"
 #include "source/source_reader.h"
 #include "statements/trigger_line.h"
 #include "library/text_helpers.h"
@@ -168,7 +169,10 @@ void collect_names(Context& ctx, std::string_view line,
   if (names_global(ctx, kw)) record_global(ctx);
   // The game's notes are asked for only when the library has its checks
   // (the question costs a call for every line otherwise).
-  if (game_checks_on(ctx)) note_statement(ctx, last_trigger, kw);
+  if (game_checks_on(ctx)) {
+    note_statement(ctx, last_trigger, kw);
+    if (kw.first() < 0 && !FLD[2].empty()) ctx.game.unread_statement = true;
+  }
 }
 
 // A section header sets SECIDX; a section the library does not name goes to
@@ -245,6 +249,7 @@ void first_pass(Context& ctx) {
       },
       CopyStep());
   resolve_cells(ctx);
+  index_names(ctx.names);
 }
 
 }  // namespace tolk

@@ -42,7 +42,7 @@ void convert_object_line(Context& ctx, const std::string& line) {
   // The search leaves HIT as it was: the statement must find the same row
   // as it will in its column form, which is cut without a search.
   long kept_hit = ctx.statement.HIT;
-  long category = whole_part(ctx.lib->TYCAT[search_object_type(ctx, F[2])] / 100.0);
+  long category = whole_part(ctx.lib->TYCAT[search_object_type(*ctx.lib, ctx.statement, F[2])] / 100.0);
   ctx.statement.HIT = kept_hit;
 
   for (long k = 1; k <= kLastColumn; k++) ctx.statement.FLD[k].clear();

@@ -138,8 +138,16 @@ void check_text_line(Context& ctx, std::string_view physical) {
   std::string text;
   // A text that the table has no place for is never written.
   if (!backquoted_text(ctx, physical, n, text) || !ctx.reader.TXT.holds(n)) return;
-  if (text.find(';') != std::string::npos)
-    report_at(ctx, 4, kMsgGameTextSemicolon);
+  size_t semicolon = text.find(';');
+  if (semicolon != std::string::npos && reports(*ctx.lib, ctx.diag, kMsgGameTextSemicolon)) {
+    // The text itself is quoted, with what the game keeps of it.
+    Diagnostic diagnostic = diagnostic_at(*ctx.lib, ctx.statement, 4, kMsgGameTextSemicolon);
+    diagnostic.quoted = text;
+    diagnostic.quoted_position = static_cast<long>(physical.find('`')) + 2;
+    diagnostic.notes.push_back("the game reads the text as far as the ';': '" +
+                               text.substr(0, semicolon) + "'");
+    report(*ctx.lib, ctx.diag, std::move(diagnostic));
+  }
   check_line_length(ctx, 4, static_cast<long>(whole_text(n).size() + 1 + text.size()));
 }
 

@@ -105,7 +105,6 @@ const std::vector<std::string_view>& source_lines(Context& ctx, bool first_pass)
 void read_source(Context& ctx, const StatementHandler& handle,
                  const CopyStep& copy) {
   bool first_pass = ctx.reader.PASS < 2;
-  ctx.run.CURFILE = ctx.run.source_file;
   const std::vector<std::string_view>& lines = source_lines(ctx, first_pass);
   // The pending line before the first, a single blank; a physical line that
   // becomes the pending one is cut to its cleaned length.
@@ -120,6 +119,7 @@ void read_source(Context& ctx, const StatementHandler& handle,
   // the row of its last look-up.
   ctx.reader.memory_col1.clear();
   ctx.reader.memory_col2.clear();
+  ctx.reader.memory_col1_by = ctx.reader.memory_col2_by = -1;
   ctx.statement.HIT = 0;
   ctx.statement.owner_found = false;
   ctx.source.next_columns = 0;
@@ -147,7 +147,7 @@ void read_source(Context& ctx, const StatementHandler& handle,
       handle(pending, cleaned, false);
       pending_line = ctx.reader.source_line;
     }
-    if (!first_pass && copy) copy(physical);
+    if (!first_pass && copy) copy(physical, becomes_pending);
     if (becomes_pending) {
       // A statement line is always copied: it is the new source's last line.
       pending_new_line = ctx.reader.new_source_lines;
@@ -215,13 +215,18 @@ bool continues(std::string_view field) {
 // Column 1 or 2 of a statement line, `text` cut from the line: the text, or
 // the column memory when the text continues the line before. Either way
 // the memory holds the field afterwards.
-void cut_remembered(std::string& field, std::string& memory, std::string_view text) {
+// `by` becomes the statement that wrote the field: `number` (this one), or
+// `memory_by` when the field is carried.
+void cut_remembered(std::string& field, std::string& memory, std::string_view text,
+                    long& by, long& memory_by, long number) {
   if (continues(text)) {
     if (!same_text(field, memory)) field = memory;
+    by = memory_by;
     return;
   }
   set_upper(field, text.data(), text.size());
   if (!same_text(memory, field)) memory = field;
+  by = memory_by = number;
 }
 
 // Where columns 1 to 11 of a statement line that is no object line stand.
@@ -258,10 +263,12 @@ void take_spans(Context& ctx, std::string_view line, const ColumnSpans& spans, l
 // Columns 1 and 2 of a statement line that is no object line, with the
 // column memory.
 void take_remembered(Context& ctx, std::string_view line, const ColumnSpans& spans) {
-  cut_remembered(ctx.statement.FLD[1], ctx.reader.memory_col1,
-                 line.substr(spans.from[1], spans.length[1]));
-  cut_remembered(ctx.statement.FLD[2], ctx.reader.memory_col2,
-                 line.substr(spans.from[2], spans.length[2]));
+  SourceStatement& st = ctx.statement;
+  ReaderState& reader = ctx.reader;
+  cut_remembered(st.FLD[1], reader.memory_col1, line.substr(spans.from[1], spans.length[1]),
+                 st.col1_by, reader.memory_col1_by, st.number);
+  cut_remembered(st.FLD[2], reader.memory_col2, line.substr(spans.from[2], spans.length[2]),
+                 st.col2_by, reader.memory_col2_by, st.number);
 }
 
 // The columns of a pasted object line as converted, then the column memory.
@@ -270,10 +277,22 @@ void take_converted(Context& ctx, const ConvertedLine& converted) {
     ctx.statement.FLD[k] = converted.fields[static_cast<size_t>(k)];
   ctx.statement.line = converted.line;
   // A blank or "^" column 1 or 2 continues the statement line before it.
-  if (continues(ctx.statement.FLD[1])) ctx.statement.FLD[1] = ctx.reader.memory_col1;
-  if (continues(ctx.statement.FLD[2])) ctx.statement.FLD[2] = ctx.reader.memory_col2;
-  ctx.reader.memory_col1 = ctx.statement.FLD[1];
-  ctx.reader.memory_col2 = ctx.statement.FLD[2];
+  SourceStatement& st = ctx.statement;
+  ReaderState& reader = ctx.reader;
+  if (continues(st.FLD[1])) {
+    st.FLD[1] = reader.memory_col1;
+    st.col1_by = reader.memory_col1_by;
+  } else {
+    st.col1_by = reader.memory_col1_by = st.number;
+  }
+  if (continues(st.FLD[2])) {
+    st.FLD[2] = reader.memory_col2;
+    st.col2_by = reader.memory_col2_by;
+  } else {
+    st.col2_by = reader.memory_col2_by = st.number;
+  }
+  reader.memory_col1 = st.FLD[1];
+  reader.memory_col2 = st.FLD[2];
 }
 
 // The owner of column 1 is looked up again only when it changed: the
@@ -283,7 +302,7 @@ void find_statement_owner(Context& ctx) {
     ctx.statement.HIT = ctx.statement.owner_row;
     return;
   }
-  Translation owner = find_owner(ctx, ctx.statement.FLD[1], 1);
+  Translation owner = find_owner(*ctx.lib, ctx.statement, ctx.statement.FLD[1], 1, ctx.diag);
   ctx.statement.C1NAME = owner.text;
   ctx.statement.C1IDX = whole_text(owner.row);
   ctx.statement.owner_found = owner.found;
@@ -314,7 +333,8 @@ void cut_and_keep(Context& ctx, std::string_view line, long last, bool owner) {
       take_remembered(ctx, line, spans);
     } else {
       cut_remembered(ctx.statement.FLD[2], ctx.reader.memory_col2,
-                     line.substr(spans.from[2], spans.length[2]));
+                     line.substr(spans.from[2], spans.length[2]), ctx.statement.col2_by,
+                     ctx.reader.memory_col2_by, ctx.statement.number);
     }
     take_spans(ctx, line, spans, 3, last);
   }

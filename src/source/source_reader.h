@@ -22,10 +22,12 @@ size_t cleaned_length(std::string_view physical);
 // kept source (ctx.source), valid until forget_source.
 using StatementHandler =
     std::function<void(std::string_view pending, std::string_view trigger, bool at_end)>;
-// Called with every physical line in the second pass, after the handling.
-using CopyStep = std::function<void(std::string_view physical)>;
+// Called with every physical line in the second pass, after the handling,
+// and whether the line becomes the pending statement line (a line that does
+// not is a blank, a remark or a line of a block comment).
+using CopyStep = std::function<void(std::string_view physical, bool statement_line)>;
 
-// One pass over the source file (CURFILE names it): pending line a single
+// One pass over the source file: pending line a single
 // blank, block-comment flag off, no column memory and HIT 0; per physical
 // line: in the first pass NLINES
 // and the text capture, the block comment opened by "//", the handling of

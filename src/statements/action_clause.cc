@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "common/diagnostics.h"
 #include "common/field_checks.h"
 #include "common/game_rules.h"
 #include "common/game_texts.h"
@@ -105,7 +106,7 @@ std::vector<GameField> action_fields(const Library& lib, long row) {
 
 // An action that shows a text (row kGameTextActions) needs its text in the
 // game's TUTORIAL.INI.
-void check_text(Context& ctx, long row, const SlotValues& values) {
+void check_text(const Library& lib, Context& ctx, long row, const SlotValues& values) {
   if (!game_row(ctx, kGameTextActions) || statement_has_error(ctx) ||
       !in_game_range(ctx, kGameTextActions, static_cast<double>(row)))
     return;
@@ -117,15 +118,34 @@ void check_text(Context& ctx, long row, const SlotValues& values) {
     if (!game.tutorial_unreadable.empty()) {
       if (game.tutorial_unreadable_reported) continue;
       game.tutorial_unreadable_reported = true;
-      report_at(ctx, 4, kMsgGameNoText,
-                        ": " + ctx.run.tutorial_file + " cannot be read: " + game.tutorial_unreadable);
+      if (!reports(lib, ctx.diag, kMsgGameNoText)) continue;
+      // The cause is the file, not the text's number: nothing is quoted.
+      Diagnostic diagnostic = diagnostic_at(lib, ctx.statement, 4, kMsgGameNoText);
+      diagnostic.text += ": " + ctx.run.tutorial_file + " cannot be read: " + game.tutorial_unreadable;
+      diagnostic.quoted.clear();
+      report(lib, ctx.diag, std::move(diagnostic));
       continue;
     }
     long n = round_whole(text_value(value.text));
-    if (!game_has_text(ctx, n))
-      report_at(ctx, 4, kMsgGameNoText);
-    else
+    if (game_has_text(ctx, n)) {
       check_tutorial_line(ctx, n, 4);
+      continue;
+    }
+    // Without TUTORIAL.INI beside the source the source's own texts are all
+    // missing for one cause: told once, at the first of them.
+    bool own_text = ctx.reader.TXT.holds(n) && !ctx.reader.TXT[n].empty();
+    if (own_text && game.tutorial_missing) {
+      if (game.tutorial_missing_told || !reports(lib, ctx.diag, kMsgGameNoText)) continue;
+      game.tutorial_missing_told = true;
+      Diagnostic diagnostic = diagnostic_at(lib, ctx.statement, 4, kMsgGameNoText);
+      std::string folder = ctx.run.FOLDER.empty() ? std::string("the current folder")
+                                                  : ctx.run.FOLDER;
+      diagnostic.notes.push_back("no TUTORIAL.INI in " + folder +
+                                 ": the mission's texts are not merged");
+      report(lib, ctx.diag, std::move(diagnostic));
+      continue;
+    }
+    report_at(ctx, 4, kMsgGameNoText);
   }
 }
 
@@ -210,10 +230,10 @@ void compile_action_clause(const Library& lib, Context& ctx, TriggerGroup& trigg
     if (trigger.action_slot > kFirstActionSlot) set_action_link(ctx);
     check_house_column(ctx);
   }
-  long row = find_action(ctx, ctx.statement.FLD[3], 3);
+  long row = find_action(lib, ctx.statement, ctx.statement.FLD[3], 3, ctx.diag);
   SlotValues values = read_argument(ctx, lib.AKND, row, kActionArguments);
   if (check_slot_values(ctx, row, values, action_fields(lib, row)))
-    check_text(ctx, row, values);
+    check_text(lib, ctx, row, values);
   if (kept) {
     ctx.store.OUTV[trigger.action_slot] = numtxt_single(row);
     put_slot_values(ctx, trigger.action_slot, values);

@@ -13,7 +13,7 @@ namespace tolk {
 
 std::string owner_argument(Context& ctx) {
   if (ctx.statement.FLD[4].empty()) return ctx.statement.C1IDX;
-  return numtxt_single(find_owner(ctx, ctx.statement.FLD[4], 4).row);
+  return numtxt_single(find_owner(*ctx.lib, ctx.statement, ctx.statement.FLD[4], 4, ctx.diag).row);
 }
 
 std::string number_argument(Context& ctx, double factor) {
@@ -27,31 +27,31 @@ std::string bounded_number_argument(Context& ctx, double low, double high) {
 }
 
 std::string object_type_argument(Context& ctx, long categories) {
-  long row = find_object_type(ctx, ctx.statement.FLD[4], 4, categories);
+  long row = find_object_type(*ctx.lib, ctx.statement, ctx.statement.FLD[4], 4, categories, ctx.diag);
   return numtxt_single(row % kRowsPerClass);
 }
 
 std::string team_type_argument(Context& ctx, const std::string& name,
                                long column) {
-  return numtxt_single(find_team_type(ctx, name, column));
+  return numtxt_single(find_team_type(*ctx.lib, ctx.names, ctx.statement, name, column, ctx.diag));
 }
 
 std::string trigger_argument(Context& ctx) {
-  return numtxt_single(find_trigger(ctx, ctx.statement.FLD[4], 4));
+  return numtxt_single(find_trigger(*ctx.lib, ctx.names, ctx.statement, ctx.statement.FLD[4], 4, ctx.diag));
 }
 
 std::string global_argument(Context& ctx) {
-  long number = find_global(ctx, ctx.statement.FLD[4]);
+  long number = find_global(ctx.names, ctx.statement, ctx.statement.FLD[4]);
   check_global(ctx, number);
   return numtxt_single(number);
 }
 
 std::string special_weapon_argument(Context& ctx) {
-  return numtxt_single(find_special_weapon(ctx, ctx.statement.FLD[4], 4));
+  return numtxt_single(find_special_weapon(*ctx.lib, ctx.statement, ctx.statement.FLD[4], 4, ctx.diag));
 }
 
 std::string target_kind_argument(Context& ctx) {
-  return numtxt_single(find_target_kind(ctx, ctx.statement.FLD[4], 4));
+  return numtxt_single(find_target_kind(*ctx.lib, ctx.statement, ctx.statement.FLD[4], 4, ctx.diag));
 }
 
 std::string waypoint_argument(Context& ctx) {

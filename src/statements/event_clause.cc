@@ -93,7 +93,7 @@ void compile_event_clause(const Library& lib, Context& ctx, TriggerGroup& trigge
     set_event_link(lib, ctx, trigger);
   }
   if (kept) check_house_column(ctx);
-  long row = find_event(ctx, ctx.statement.FLD[3], 3);
+  long row = find_event(lib, ctx.statement, ctx.statement.FLD[3], 3, ctx.diag);
   SlotValues values = read_argument(ctx, lib.EKND, row, kEventArguments);
   check_slot_values(ctx, row, values, kEventFields);
   if (!kept) return;

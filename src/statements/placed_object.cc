@@ -71,14 +71,14 @@ std::string strength(Context& ctx) {
 // Column 9, a direction of table 6 (empty: N), as the game's facing.
 std::string direction(Context& ctx) {
   if (ctx.statement.FLD[9].empty()) ctx.statement.FLD[9] = kNorth;
-  return whole_text(find_direction(ctx, ctx.statement.FLD[9], 9) * kFacingStep);
+  return whole_text(find_direction(*ctx.lib, ctx.statement, ctx.statement.FLD[9], 9, ctx.diag) * kFacingStep);
 }
 
 // Column 11, an order of table 9 (empty: the default order), as the game
 // spells it; an absent order is written as it stands.
 std::string order(Context& ctx) {
   if (ctx.statement.FLD[11].empty()) ctx.statement.FLD[11] = ctx.lib->DEFORDER;
-  return find_order(ctx, ctx.statement.FLD[11], 11).text;
+  return find_order(*ctx.lib, ctx.statement, ctx.statement.FLD[11], 11, ctx.diag).text;
 }
 
 const std::string& trigger_text(const CurrentTrigger& trigger) {

@@ -30,7 +30,7 @@ void owner_argument(Context& ctx, TeamGroup& team, long slot) {
     put_step(ctx, team, slot, ctx.statement.C1IDX);
     return;
   }
-  put_step(ctx, team, slot, whole_text(find_owner(ctx, column4, 4).row));
+  put_step(ctx, team, slot, whole_text(find_owner(*ctx.lib, ctx.statement, column4, 4, ctx.diag).row));
 }
 
 // Kind 2: the location (required), as the waypoint of its cell.
@@ -43,7 +43,7 @@ void waypoint_argument(Context& ctx, TeamGroup& team, long slot) {
 
 // Kind 3: column 4 a formation (its row in table 11).
 void formation_argument(Context& ctx, TeamGroup& team, long slot) {
-  put_step(ctx, team, slot, whole_text(find_formation(ctx, ctx.statement.FLD[4], 4)));
+  put_step(ctx, team, slot, whole_text(find_formation(*ctx.lib, ctx.statement, ctx.statement.FLD[4], 4, ctx.diag)));
 }
 
 // Kind 4: the location (required), as its cell number.
@@ -69,20 +69,20 @@ void loop_marker(Context&, TeamGroup& team, long) {
 // Kind 7: column 4 an order, as its number (the row in table 9), not its
 // text.
 void order_argument(Context& ctx, TeamGroup& team, long slot) {
-  put_step(ctx, team, slot, whole_text(find_order(ctx, ctx.statement.FLD[4], 4).row));
+  put_step(ctx, team, slot, whole_text(find_order(*ctx.lib, ctx.statement, ctx.statement.FLD[4], 4, ctx.diag).row));
 }
 
 // Kind 8: column 4 a global (never reported: an absent name writes the row
 // the last look-up left).
 void global_argument(Context& ctx, TeamGroup& team, long slot) {
-  long number = find_global(ctx, ctx.statement.FLD[4]);
+  long number = find_global(ctx.names, ctx.statement, ctx.statement.FLD[4]);
   check_global(ctx, number);
   put_step(ctx, team, slot, whole_text(number));
 }
 
 // Kind 9: column 4 a target kind (its row in table 10).
 void target_argument(Context& ctx, TeamGroup& team, long slot) {
-  put_step(ctx, team, slot, whole_text(find_target_kind(ctx, ctx.statement.FLD[4], 4)));
+  put_step(ctx, team, slot, whole_text(find_target_kind(*ctx.lib, ctx.statement, ctx.statement.FLD[4], 4, ctx.diag)));
 }
 
 using StepKind = void (*)(Context&, TeamGroup&, long);

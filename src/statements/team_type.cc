@@ -66,7 +66,7 @@ std::string trigger_number(long trigger) {
 void check_duplicate_name(Context& ctx, const TeamGroup& team) {
   const std::string& name = ctx.statement.FLD[3];
   if (name.empty()) return;
-  long first = first_team_type_named(ctx, name);
+  long first = first_team_type_named(ctx.names, name);
   if (first >= 0 && first <= std::min(team.TTNO, ctx.names.NTT))
     report_at(ctx, 3, kMsgDuplicateTeamType);
 }
@@ -81,7 +81,7 @@ long step_slot(const TeamGroup& team) {
 // first pass saw them) and that the computer does not form by itself (the
 // autocreate bit of its flags, row kGameAutocreate) is never used.
 void warn_when_unused(const Library& lib, Context& ctx, long flags) {
-  if (!game_checks_on(ctx)) return;
+  if (!game_checks_on(ctx) || ctx.game.unread_statement) return;
   if (ctx.game.team_refs.count(ctx.statement.FLD[3]) > 0) return;
   if (game_row(ctx, kGameAutocreate) &&
       (flags & round_whole(lib.game.GAMELO[kGameAutocreate])) != 0)
@@ -166,8 +166,8 @@ void compile_team_type_header(const Library& lib, Context& ctx, TeamGroup& team,
 void compile_team_member(const Library& lib, Context& ctx, TeamGroup& team) {
   Table<std::string>& FLD = ctx.statement.FLD;
   team.MEMBERS++;
-  long type = find_object_type(ctx, FLD[3], 3,
-                               kInfantryBit | kUnitBit | kAircraftBit | kShipBit);
+  long type = find_object_type(lib, ctx.statement, FLD[3], 3,
+                               kInfantryBit | kUnitBit | kAircraftBit | kShipBit, ctx.diag);
   if (FLD[4].empty()) FLD[4] = "1";
   check_number(ctx, 4, kLowestCount, kHighestCount);
   check_game_count(ctx, 3, static_cast<double>(team.MEMBERS), kGameMembers);
@@ -181,7 +181,7 @@ void compile_team_member(const Library& lib, Context& ctx, TeamGroup& team) {
 // Columns: 3 step name, 4 argument, 5-7 location (by kind).
 void compile_team_step(const Library& lib, Context& ctx, TeamGroup& team) {
   team.STEPS++;
-  long name = find_team_mission(ctx, ctx.statement.FLD[3], 3);
+  long name = find_team_mission(lib, ctx.statement, ctx.statement.FLD[3], 3, ctx.diag);
   team.step_prefix = whole_text(name) + ":";
   // A name that is absent keeps the row of an earlier look-up, which may lie
   // outside table 14: it then has no kind and puts nothing.

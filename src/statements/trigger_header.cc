@@ -37,7 +37,7 @@ bool opens_trigger(const Library& lib, const Context& ctx) {
 void test_duplicate(Context& ctx, const TriggerGroup& trigger) {
   const std::string& name = ctx.statement.FLD[3];
   if (name.empty()) return;
-  long first = first_trigger_named(ctx, name);
+  long first = first_trigger_named(ctx.names, name);
   if (first >= 0 && first <= trigger.TRIGNO) report_at(ctx, 3, kMsgDuplicateTrigger);
 }
 
@@ -56,10 +56,12 @@ std::string flag_code(Context& ctx) {
 
 // A trigger that springs for nothing: it watches no map, house or game
 // state by itself, nothing carries it and no action names it (what the
-// first pass saw).
+// first pass saw); not told when a statement went unread (its keyword
+// unknown), which might have named it.
 void warn_when_unused(Context& ctx, const TriggerGroup& trigger) {
   const GameCheckState& game = ctx.game;
-  if (!game_checks_on(ctx) || game.self_watching.count(trigger.TRIGNO) > 0 ||
+  if (!game_checks_on(ctx) || game.unread_statement ||
+      game.self_watching.count(trigger.TRIGNO) > 0 ||
       game.attached.count(trigger.TRIGNO) > 0)
     return;
   const std::string& name = ctx.statement.FLD[3];

@@ -17,6 +17,7 @@ class CellReferences : public ::testing::Test {
  protected:
   CellReferences() : rig(testing::small_library()) {
     ctx.reader.PASS = 2;
+    ctx.diag.active = ctx.reader.PASS >= 2;
     ctx.reader.new_source = rig.files.create("NEW");
     ctx.frame.MAPX = 10, ctx.frame.MAPY = 20, ctx.frame.MAPW = 50, ctx.frame.MAPH = 40;
   }
@@ -47,6 +48,7 @@ class CellReferences : public ::testing::Test {
   }
   // The annotation lines written so far (closes the new source).
   std::string annotations() {
+    write_annotations(ctx, 0);
     ctx.reader.new_source->close();
     return rig.folder.read("NEW");
   }

@@ -55,8 +55,14 @@ TEST_F(Annotation, LongMessagesKeepTheRunAndTheSemicolon) {
 
 class Report : public ::testing::Test {
  protected:
-  void SetUp() override { ctx.reader.PASS = 2; }
+  void SetUp() override {
+    ctx.reader.PASS = 2;
+    ctx.diag.active = true;
+  }
+  // The new source after the second pass wrote the annotations of the
+  // reports under its line 0.
   std::string written() {
+    write_annotations(ctx, 0);
     ctx.reader.new_source->close();
     ctx.reader.new_source.reset();
     return rig.folder.read(kNewSourceFile);
@@ -65,7 +71,7 @@ class Report : public ::testing::Test {
   Context& ctx = rig.ctx;
 };
 
-TEST_F(Report, WritesEachReportAtOnceAndCounts) {
+TEST_F(Report, CountsEachReportAndAnnotatesItInOrder) {
   ctx.reader.new_source = ctx.files.create(kNewSourceFile);
   report_at(ctx, 3, 8);
   testing::library_to_change(ctx).MSG[13] = "Out of range [1,31]";  // the text at the moment of the call
@@ -78,8 +84,10 @@ TEST_F(Report, WritesEachReportAtOnceAndCounts) {
 TEST_F(Report, SilentInTheFirstPassAndForSwitchedOffMessages) {
   ctx.reader.new_source = ctx.files.create(kNewSourceFile);
   ctx.reader.PASS = 1;
+  ctx.diag.active = ctx.reader.PASS >= 2;
   report_at(ctx, 1, 1);
   ctx.reader.PASS = 2;
+  ctx.diag.active = ctx.reader.PASS >= 2;
   testing::library_to_change(ctx).MSGON[2] = 0;
   report_at(ctx, 1, 2);
   EXPECT_EQ(ctx.diag.NERR, 0);
@@ -133,17 +141,21 @@ TEST_F(Report, ADetailLengthensTheReportAndNotTheLibrarysText) {
   EXPECT_EQ(written(), warning_line(annotation_line(ctx, 3, "Unknown event [0,19]")) + "\n");
 }
 
-// The sink hears each counted diagnostic as a value: where the statement
-// stands, the column and its first position, the message and its text.
-TEST_F(Report, TheSinkHearsEachDiagnosticAsAValue) {
-  std::vector<Diagnostic> heard;
-  ctx.diag.diagnostic_sink = [&](const Diagnostic& d) { heard.push_back(d); };
+// Each counted diagnostic is kept as a value: where the statement stands,
+// the column and its first position and width, the message and its text,
+// and the text of the column as the statement line holds it.
+TEST_F(Report, EachDiagnosticIsKeptAsAValue) {
+  const std::vector<Diagnostic>& heard = ctx.diag.list;
+  // The statement's line is a view of the reader's line, which stays.
+  const std::string line = std::string(static_cast<size_t>(ctx.lib->COLS[4] - 1), ' ') + "  x9 ";
+  ctx.statement.line = line;
   ctx.statement.source_line = 12;
   ctx.statement.new_line = 14;
   report_at(ctx, 4, 13, " [1,31]");
   testing::library_to_change(ctx).MSGON[8] = 0;
   report_warning_at(ctx, 3, 8);  // switched off: not heard
   ctx.reader.PASS = 1;
+  ctx.diag.active = ctx.reader.PASS >= 2;
   report_at(ctx, 4, 13);  // the first pass: not heard
   ASSERT_EQ(heard.size(), 1u);
   const Diagnostic& d = heard[0];
@@ -151,10 +163,12 @@ TEST_F(Report, TheSinkHearsEachDiagnosticAsAValue) {
   EXPECT_EQ(d.new_line, 14);
   EXPECT_EQ(d.column, 4);
   EXPECT_EQ(d.position, ctx.lib->COLS[4]);
+  EXPECT_EQ(d.width, ctx.lib->COLW[4]);
+  EXPECT_EQ(d.quoted, "x9");
   EXPECT_EQ(d.message, 13);
   EXPECT_EQ(d.text, ctx.lib->MSG[13] + " [1,31]");
   EXPECT_EQ(d.severity, Severity::kError);
-  EXPECT_EQ(annotation_line(ctx, d), annotation_line(ctx, 4, d.text));
+  EXPECT_EQ(annotation_line(*ctx.lib, d), annotation_line(ctx, 4, d.text));
 }
 
 }  // namespace

@@ -10,14 +10,17 @@
 namespace tolk {
 namespace {
 
-// Reports are read back from the new source file as annotation lines.
+// Reports are read back from the new source file as annotation lines (as
+// the second pass writes them after the statement).
 class Checks : public ::testing::Test {
  protected:
   void SetUp() override {
     ctx.reader.PASS = 2;
+    ctx.diag.active = ctx.reader.PASS >= 2;
     ctx.reader.new_source = ctx.files.create(kNewSourceFile);
   }
   std::string written() {
+    write_annotations(ctx, 0);
     ctx.reader.new_source->close();
     ctx.reader.new_source.reset();
     std::string text = rig.folder.read(kNewSourceFile);

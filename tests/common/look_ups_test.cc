@@ -13,23 +13,42 @@ namespace {
 // A look-up as the tests call it: the word and the column reported at.
 using Find = std::function<long(Context&, const std::string&, long)>;
 
-Find translated(Translation (*find)(Context&, const std::string&, long)) {
+using PlainLookUp = long (*)(const Library&, SourceStatement&, const std::string&, long,
+                             Diagnostics&);
+using NamedLookUp = long (*)(const Library&, const NameTables&, SourceStatement&,
+                             const std::string&, long, Diagnostics&);
+using TranslatingLookUp = Translation (*)(const Library&, SourceStatement&, const std::string&,
+                                          long, Diagnostics&);
+
+Find plain(PlainLookUp find) {
   return [find](Context& ctx, const std::string& word, long column) {
-    return find(ctx, word, column).row;
+    return find(*ctx.lib, ctx.statement, word, column, ctx.diag);
+  };
+}
+
+Find named(NamedLookUp find) {
+  return [find](Context& ctx, const std::string& word, long column) {
+    return find(*ctx.lib, ctx.names, ctx.statement, word, column, ctx.diag);
+  };
+}
+
+Find translated(TranslatingLookUp find) {
+  return [find](Context& ctx, const std::string& word, long column) {
+    return find(*ctx.lib, ctx.statement, word, column, ctx.diag).row;
   };
 }
 
 Find object_types(long categories) {
   return [categories](Context& ctx, const std::string& word, long column) {
-    return find_object_type(ctx, word, column, categories);
+    return find_object_type(*ctx.lib, ctx.statement, word, column, categories, ctx.diag);
   };
 }
 
 const Find kFindGlobal = [](Context& ctx, const std::string& word, long) {
-  return find_global(ctx, word);
+  return find_global(ctx.names, ctx.statement, word);
 };
 const Find kSearchObjectType = [](Context& ctx, const std::string& word, long) {
-  return search_object_type(ctx, word);
+  return search_object_type(*ctx.lib, ctx.statement, word);
 };
 
 // Reports are counted (PASS 2) and their message numbers kept; the
@@ -41,6 +60,7 @@ class LookUp : public ::testing::Test {
  protected:
   void SetUp() override {
     ctx.reader.PASS = 2;
+    ctx.diag.active = true;
     ctx.statement.line = kNoBlankColumn;
     // Each message reads its own number, so that a report names it.
     Library& lib = testing::library_to_change(ctx);
@@ -51,18 +71,13 @@ class LookUp : public ::testing::Test {
   long run(const Find& find, const std::string& word, long before = 77,
            long column = 4) {
     ctx.statement.HIT = before;
-    std::string reported;
-    long reported_column = 0;
-    ctx.diag.diagnostic_sink = [&](const Diagnostic& diagnostic) {
-      reported = diagnostic.text;
-      reported_column = diagnostic.column;
-    };
     long errors = ctx.diag.NERR;
     long row = find(ctx, word, column);
     EXPECT_EQ(row, ctx.statement.HIT) << word;
     if (ctx.diag.NERR == errors) return 0;
-    EXPECT_EQ(reported_column, column) << word;
-    return std::stol(reported);
+    const Diagnostic& reported = ctx.diag.list.back();
+    EXPECT_EQ(reported.column, column) << word;
+    return std::stol(reported.text);
   }
   testing::Rig rig;
   Context& ctx = rig.ctx;
@@ -78,15 +93,15 @@ TEST_F(LookUp, FixedRangesPresetsAndMessages) {
     long message;
   };
   const Case cases[] = {
-      {"direction", find_direction, &testing::library_to_change(ctx).DNAM, 0, 15, 0, 4},
+      {"direction", plain(find_direction), &testing::library_to_change(ctx).DNAM, 0, 15, 0, 4},
       {"owner", translated(find_owner), &testing::library_to_change(ctx).HNAM, 0, 20, 77, 1},
-      {"special weapon", find_special_weapon, &testing::library_to_change(ctx).L8NAM, 0, 7, 77, 6},
+      {"special weapon", plain(find_special_weapon), &testing::library_to_change(ctx).L8NAM, 0, 7, 77, 6},
       {"order", translated(find_order), &testing::library_to_change(ctx).MNAM, 0, 22, 77, 2},
-      {"target kind", find_target_kind, &testing::library_to_change(ctx).L10NAM, 1, 11, 77, 3},
-      {"formation", find_formation, &testing::library_to_change(ctx).L11NAM, 0, 13, 77, 5},
-      {"event", find_event, &testing::library_to_change(ctx).ENAM, 0, 32, 77, 8},
-      {"action", find_action, &testing::library_to_change(ctx).ANAM, 0, 36, 77, 9},
-      {"team mission", find_team_mission, &testing::library_to_change(ctx).TMNAM, 0, 16, 77, 7},
+      {"target kind", plain(find_target_kind), &testing::library_to_change(ctx).L10NAM, 1, 11, 77, 3},
+      {"formation", plain(find_formation), &testing::library_to_change(ctx).L11NAM, 0, 13, 77, 5},
+      {"event", plain(find_event), &testing::library_to_change(ctx).ENAM, 0, 32, 77, 8},
+      {"action", plain(find_action), &testing::library_to_change(ctx).ANAM, 0, 36, 77, 9},
+      {"team mission", plain(find_team_mission), &testing::library_to_change(ctx).TMNAM, 0, 16, 77, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,14 +124,14 @@ TEST_F(LookUp, FixedRangesPresetsAndMessages) {
 }
 
 TEST_F(LookUp, TranslatingLookUps) {
-  Translation order = find_order(ctx, "ATTACK", 11);
+  Translation order = find_order(*ctx.lib, ctx.statement, "ATTACK", 11, ctx.diag);
   EXPECT_EQ(order.row, 1);
   EXPECT_EQ(order.text, "Attack");
-  Translation owner = find_owner(ctx, "GOOD", 1);
+  Translation owner = find_owner(*ctx.lib, ctx.statement, "GOOD", 1, ctx.diag);
   EXPECT_EQ(owner.row, 4);
   EXPECT_EQ(owner.text, "GoodGuy");
   // An absent word keeps itself and the row found before.
-  owner = find_owner(ctx, "NOBODY", 1);
+  owner = find_owner(*ctx.lib, ctx.statement, "NOBODY", 1, ctx.diag);
   EXPECT_EQ(owner.row, 4);
   EXPECT_EQ(owner.text, "NOBODY");
 }
@@ -168,33 +183,39 @@ TEST_F(LookUp, ObjectTypes) {
 }
 
 TEST_F(LookUp, MissionNames) {
-  EXPECT_EQ(run(find_team_type, ""), 11);  // no team types collected
+  EXPECT_EQ(run(named(find_team_type), ""), 11);  // no team types collected
   EXPECT_EQ(ctx.statement.HIT, -1);
-  EXPECT_EQ(run(find_trigger, ""), 10);
+  EXPECT_EQ(run(named(find_trigger), ""), 10);
   EXPECT_EQ(ctx.statement.HIT, -1);
   ctx.names.NTRIG = 1;
   ctx.names.TNAM[0] = "T0";
   ctx.names.TNAM[1] = "T1";
   ctx.names.TNAM[2] = "T2";
-  EXPECT_EQ(run(find_trigger, "T1"), 0);
+  EXPECT_EQ(run(named(find_trigger), "T1"), 0);
   EXPECT_EQ(ctx.statement.HIT, 1);
-  EXPECT_EQ(run(find_trigger, "T2"), 10);
+  EXPECT_EQ(run(named(find_trigger), "T2"), 10);
   EXPECT_EQ(ctx.statement.HIT, -1);
   ctx.names.NTT = 0;
   ctx.names.TTNAM[0] = "TEAM";
-  EXPECT_EQ(run(find_team_type, "TEAM"), 0);
+  EXPECT_EQ(run(named(find_team_type), "TEAM"), 0);
   EXPECT_EQ(ctx.statement.HIT, 0);
-  // A name given twice finds its first entry; a count that grew is searched
-  // to its end.
+  // The index that the first pass makes of the names (index_names) finds
+  // the first entry of a name given twice; an index made for fewer names is
+  // not used, the table is searched.
+  index_names(ctx.names);
   ctx.names.NTRIG = 2;
-  ctx.names.TNAM[2] = "T0";
-  EXPECT_EQ(run(find_trigger, "T0"), 0);
-  EXPECT_EQ(ctx.statement.HIT, 0);
+  ctx.names.TNAM[2] = "T1";
   ctx.names.NTT = 1;
   ctx.names.TTNAM[1] = "TEAM";
-  EXPECT_EQ(run(find_team_type, "TEAM"), 0);
-  EXPECT_EQ(ctx.statement.HIT, 0);
-  EXPECT_EQ(first_team_type_named(ctx, "NONE"), -1);
+  for (bool indexed : {false, true}) {
+    if (indexed) index_names(ctx.names);
+    EXPECT_EQ(run(named(find_trigger), "T1"), 0);
+    EXPECT_EQ(ctx.statement.HIT, 1);
+    EXPECT_EQ(first_trigger_named(ctx.names, "T0"), 0);
+    EXPECT_EQ(run(named(find_team_type), "TEAM"), 0);
+    EXPECT_EQ(ctx.statement.HIT, 0);
+    EXPECT_EQ(first_team_type_named(ctx.names, "NONE"), -1);
+  }
 }
 
 TEST_F(LookUp, GlobalsNeverReport) {
@@ -215,16 +236,16 @@ TEST_F(LookUp, GlobalsNeverReport) {
 }
 
 TEST_F(LookUp, FailedLookUpsKeepHit) {
-  EXPECT_EQ(run(find_team_mission, "NOSUCH", 5), 7);
-  EXPECT_EQ(run(find_event, "NOSUCH", ctx.statement.HIT), 8);
+  EXPECT_EQ(run(plain(find_team_mission), "NOSUCH", 5), 7);
+  EXPECT_EQ(run(plain(find_event), "NOSUCH", ctx.statement.HIT), 8);
   EXPECT_EQ(ctx.statement.HIT, 5);
 }
 
 TEST_F(LookUp, EmptyProbeMatchesTheFirstEmptyEntry) {
-  EXPECT_EQ(run(find_special_weapon, ""), 0);  // entries 0 and 1 are filled
+  EXPECT_EQ(run(plain(find_special_weapon), ""), 0);  // entries 0 and 1 are filled
   EXPECT_EQ(ctx.statement.HIT, 2);
-  EXPECT_EQ(run(find_direction, ""), 4);  // entries 0 to 15 are all filled
-  EXPECT_EQ(run(find_target_kind, "NONE"), 3);  // entry 0 is never matched
+  EXPECT_EQ(run(plain(find_direction), ""), 4);  // entries 0 to 15 are all filled
+  EXPECT_EQ(run(plain(find_target_kind), "NONE"), 3);  // entry 0 is never matched
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs two builds of tolk over the same missions and compares every output.
 
-    compare_builds.py BEFORE AFTER MISSIONS [--jobs N]
+    compare_builds.py BEFORE AFTER MISSIONS [--jobs N] [--ignore WHAT,...]
 
 BEFORE and AFTER are two tolk programs. MISSIONS is a folder written by
 tests/compare/compare_builds.sh (the examples, the end-to-end cases, the
@@ -17,10 +17,14 @@ again and run by AFTER, so that both runs see the same paths. Compared byte
 for byte: every file the run leaves (mission file, listing, TUTORIAL.INI,
 rewritten source, imported files, LAST.DAT), standard output, standard
 error and the exit status. Prints the number of cases compared and every
-case that differs; exits with 1 when one does.
+case that differs; exits with 1 when one does. --ignore leaves out of the
+comparison standard output ("stdout"), standard error ("stderr") or the
+files whose names match a pattern ("*.DEF"): a change meant to alter those
+shows that everything else stayed as it was.
 """
 
 import filecmp
+import fnmatch
 import os
 import shutil
 import subprocess
@@ -52,6 +56,9 @@ def run_case(program, case, work):
     return result
 
 
+IGNORED = []
+
+
 def folder_difference(a, b):
     """The first file that differs between the folders a and b, or None."""
     for top, dirs, files in os.walk(a):
@@ -63,6 +70,8 @@ def folder_difference(a, b):
             return rel + ": files %s against %s" % (sorted(dirs + files),
                                                     sorted(os.listdir(other)))
         for name in files:
+            if any(fnmatch.fnmatch(name, pattern) for pattern in IGNORED):
+                continue
             if not filecmp.cmp(os.path.join(top, name), os.path.join(other, name),
                                shallow=False):
                 return os.path.join(rel, name)
@@ -79,9 +88,9 @@ def compare(before, after, case, scratch):
     second = run_case(after, case, work)
     if first[0] != second[0]:
         return "exit status %s against %s" % (first[0], second[0])
-    if first[1] != second[1]:
+    if first[1] != second[1] and "stdout" not in IGNORED:
         return "standard output differs"
-    if first[2] != second[2]:
+    if first[2] != second[2] and "stderr" not in IGNORED:
         return "standard error differs"
     return folder_difference(kept, work)
 
@@ -94,6 +103,8 @@ def main(argv):
     jobs = 6
     if "--jobs" in argv:
         jobs = int(argv[argv.index("--jobs") + 1])
+    if "--ignore" in argv:
+        IGNORED.extend(argv[argv.index("--ignore") + 1].split(","))
     cases = []
     for top, dirs, files in os.walk(missions):
         if "case" in files:

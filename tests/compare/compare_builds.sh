@@ -5,6 +5,9 @@
 #
 #   tests/compare/compare_builds.sh BEFORE AFTER [COUNT]
 #
+# COMPARE_IGNORE=stderr,stdout,*.DEF leaves those out of the comparison
+# (compare_builds.py --ignore).
+#
 # BEFORE and AFTER are tolk programs. The missions: the examples, the
 # end-to-end cases (at the screen and from the command line), the benchmark
 # missions of scale 1 and 2 (bench/generate.py), COUNT generated missions
@@ -136,4 +139,5 @@ put("answers", parts[5] if len(parts) > 5 else b"")
 EOF
 done
 
-python3 "$top/tests/compare/compare_builds.py" "$before" "$after" "$cases"
+python3 "$top/tests/compare/compare_builds.py" "$before" "$after" "$cases" \
+  ${COMPARE_IGNORE:+--ignore "$COMPARE_IGNORE"}

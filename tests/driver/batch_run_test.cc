@@ -34,11 +34,31 @@ const char kSource[] =
 const char kRewritten[] =
     "[TOLK]\n"
     "GOOD  CELL            SPOT      0         200\n"
-    "\n"
     ";                Out of range [-127,127]  ????\n"
+    "\n"
     "GOOD  TRIG  ALARM\n"
     "; the header ends the source\n"
     ";     ??????  Unfinished\n";
+
+// The diagnostics of kSource in GCC's layout: the rewritten source's lines
+// (the annotations of the earlier run gone, the new one under its
+// statement), or the source's own after a check or a fatal failure. Column 6
+// starts at position 43 and is 4 wide, column 2 at position 7, 6 wide; the
+// source's end is told at its last line.
+const char kRewrittenDiagnostics[] =
+    "m/SCEN.DEF:2:43: error: Out of range [-127,127] '200' [message 13]\n"
+    "    2 | GOOD  CELL            SPOT      0         200\n"
+    "      |                                           ^~~~\n"
+    "m/SCEN.DEF:6:7: error: Unfinished [message 25]\n"
+    "    6 | ; the header ends the source\n"
+    "      |       ^~~~~~\n";
+const char kSourceDiagnostics[] =
+    "m/SCEN.DEF:3:43: error: Out of range [-127,127] '200' [message 13]\n"
+    "    3 | GOOD  CELL            SPOT      0         200\n"
+    "      |                                           ^~~~\n"
+    "m/SCEN.DEF:7:7: error: Unfinished [message 25]\n"
+    "    7 | ; the header ends the source\n"
+    "      |       ^~~~~~\n";
 
 const char kReport[] =
     "   7 lines compiled\n"
@@ -75,9 +95,7 @@ struct Batch {
 TEST(BatchRun, DiagnosticsNameTheStatementInTheRewrittenSource) {
   Batch batch;
   EXPECT_EQ(batch.run({"m/SCEN"}), kCompilationFailed);
-  EXPECT_EQ(batch.err,
-            "m/SCEN.DEF:2:43: error: Out of range [-127,127]\n"
-            "m/SCEN.DEF:7:7: error: Unfinished\n");
+  EXPECT_EQ(batch.err, kRewrittenDiagnostics);
   EXPECT_EQ(batch.out, kReport);
   EXPECT_EQ(batch.files.content("m/SCEN.DEF"), kRewritten);
 }
@@ -88,9 +106,7 @@ TEST(BatchRun, ACheckNamesTheSourceAsItIsAndLeavesEveryFile) {
   std::map<std::string, std::string> before = batch.all_files();
   batch.settings.check = true;
   EXPECT_EQ(batch.run({"m/SCEN.DEF"}), kCompilationFailed);
-  EXPECT_EQ(batch.err,
-            "m/SCEN.DEF:3:43: error: Out of range [-127,127]\n"
-            "m/SCEN.DEF:7:7: error: Unfinished\n");
+  EXPECT_EQ(batch.err, kSourceDiagnostics);
   EXPECT_EQ(batch.out, kReport);
   EXPECT_EQ(batch.all_files(), before);
 
@@ -147,9 +163,8 @@ TEST(BatchRun, AFatalFailureEndsOnlyItsOwnMission) {
   Batch batch;
   EXPECT_EQ(batch.run({"m/NONE", "m/SCEN"}), kRunAborted);
   EXPECT_EQ(batch.err,
-            "tolk: error: m/NONE.MPR: File Not Found (failure 53)\n"
-            "m/SCEN.DEF:2:43: error: Out of range [-127,127]\n"
-            "m/SCEN.DEF:7:7: error: Unfinished\n");
+            "tolk: error: m/NONE.DEF: File Not Found (failure 53)\n" +
+                std::string(kRewrittenDiagnostics));
   EXPECT_EQ(batch.out, kReport);
 }
 
@@ -158,9 +173,8 @@ TEST(BatchRun, AFailureAfterTheSecondPassNamesTheSourceAsItStayed) {
   batch.files.fail_at(FileOperation::kOpen, "m/SCEN.INI.$", 1, kPermissionDenied);
   EXPECT_EQ(batch.run({"m/SCEN"}), kRunAborted);
   EXPECT_EQ(batch.err,
-            "m/SCEN.DEF:3:43: error: Out of range [-127,127]\n"
-            "m/SCEN.DEF:7:7: error: Unfinished\n"
-            "tolk: error: m/SCEN.INI: File Already Open (failure 70)\n");
+            kSourceDiagnostics +
+                std::string("tolk: error: m/SCEN.INI: File Already Open (failure 70)\n"));
   EXPECT_EQ(batch.out, "");
   EXPECT_EQ(batch.files.content("m/SCEN.DEF"), kSource);
   for (const std::string& name : batch.files.names())
@@ -263,7 +277,55 @@ TEST(BatchRun, TheFatalLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(fatal_line(c.curfile, FatalError{c.number, c.detail}), c.line);
+    EXPECT_EQ(fatal_line(c.curfile, FatalError{c.number, c.detail, c.curfile}), c.line);
+  }
+}
+
+}  // namespace
+}  // namespace tolk
+
+namespace tolk {
+namespace {
+
+// A mission is found regardless of case when its exact name is missing and
+// one file alone matches; the outputs take the found file's case. Two
+// matches find nothing, and the source is named before the map.
+TEST(BatchRun, AMissionIsFoundRegardlessOfCase) {
+  const std::string clean = "[TOLK]\nGOOD  TRIG  ALARM\nGOOD  EVENT TIME      30\nGOOD  ACTIONWIN\n";
+  const std::string map = testing::source_tree_file("tests/e2e/order/SCEN.MPR");
+  static const struct {
+    std::vector<std::string> files;  // besides TOLK.LIB
+    std::string asked;
+    int status;
+    std::vector<std::string> written;  // the files the run leaves in q/
+  } cases[] = {
+      {{"q/quarry.def", "q/quarry.mpr"}, "q/quarry", kNoErrors,
+       {"q/quarry.def", "q/quarry.ini", "q/quarry.mpr", "q/quarry.xrf"}},
+      {{"q/X.def", "q/x.MPR"}, "q/x", kNoErrors, {"q/X.def", "q/X.ini", "q/X.xrf", "q/x.MPR"}},
+      {{"q/Quarry.DEF", "q/QUARRY.MPR"}, "q/quarry.def", kNoErrors,
+       {"q/QUARRY.MPR", "q/Quarry.DEF", "q/Quarry.INI", "q/Quarry.XRF"}},
+      {{"q/b.def", "q/B.DEF", "q/b.MPR"}, "q/b", kRunAborted,
+       {"q/B.DEF", "q/b.MPR", "q/b.def"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    Batch batch;
+    batch.files.remove("m/SCEN.DEF");
+    batch.files.remove("m/SCEN.MPR");
+    batch.files.remove("m/TUTORIAL.INI");
+    for (const std::string& name : c.files)
+      batch.files.put(name, name.find(".MPR") != std::string::npos ||
+                                    name.find(".mpr") != std::string::npos
+                                ? map
+                                : clean);
+    EXPECT_EQ(batch.run({c.asked}), c.status) << batch.err;
+    std::vector<std::string> left;
+    for (const std::string& name : batch.files.names())
+      if (name.rfind("q/", 0) == 0) left.push_back(name);
+    EXPECT_EQ(left, c.written);
+    if (c.status == kRunAborted) {
+      EXPECT_EQ(batch.err, "tolk: error: q/b.DEF: File Not Found (failure 53)\n");
+    }
   }
 }
 

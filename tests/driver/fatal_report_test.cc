@@ -33,10 +33,10 @@ TEST(FatalReport, PrintsTheReportAndDeletesTheWorkFiles) {
   testing::Rig rig("");
   rig.folder.write("TMP2.$", "y");
   rig.folder.write("TMP3.$", "z");
-  rig.ctx.run.CURFILE = "/m/SCEN.MPR";
   rig.ctx.console.move(10, 1);
   rig.ctx.console.show("Importing map data.....      ");
-  fatal_report(rig.ctx, FatalError{53, ""});
+  // The report names the file that the failure carries.
+  fatal_report(rig.ctx, FatalError{53, "", "/m/SCEN.MPR"});
   EXPECT_EQ(rig.transcript(),
             "Importing map data.....      \n"
             "\n"
@@ -48,7 +48,7 @@ TEST(FatalReport, PrintsTheReportAndDeletesTheWorkFiles) {
 
 TEST(FatalReport, DetailLineFollowsTheMessageAndNoWorkFilesIsFine) {
   testing::Rig rig("");
-  fatal_report(rig.ctx, FatalError{9, "TOLK.LIB line 12: index 45 is outside table 3"});
+  fatal_report(rig.ctx, FatalError{9, "TOLK.LIB line 12: index 45 is outside table 3", ""});
   EXPECT_EQ(rig.transcript(),
             "\n\nFATAL ERROR  9  at  0   - PROGRAM ABORTED\n"
             "Subscript Out of Range\n"

@@ -39,7 +39,6 @@ TEST(LastDat, WritesTheValuesBackSoTheyReadTheSame) {
 TEST(LastDat, MissingFileGivesEmptyValues) {
   testing::Rig rig("");
   EXPECT_EQ(read_last_dat(rig.ctx).values, LastValues{});
-  EXPECT_EQ(rig.ctx.run.CURFILE, "LAST.DAT");
 }
 
 }  // namespace

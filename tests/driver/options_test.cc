@@ -103,8 +103,9 @@ TEST(Options, TheMapCommand) {
 
 TEST(Options, HelpStartsWithTheUsageLineAndNamesEveryOption) {
   std::string help = help_text();
-  EXPECT_EQ(help.rfind("Usage: tolk [--check] [--lib FILE] MISSION...\n", 0), 0u);
-  for (const char* option : {"--check", "--lib FILE", "-h, --help", "--version",
+  EXPECT_EQ(help.rfind(std::string(kUsageLine) + "\n", 0), 0u);
+  for (const char* option : {"--check", "--lib FILE", "-h, --help", "--version", "--color=WHEN",
+                             "--diagnostics-format=FORMAT", "tolk explain MESSAGE-NUMBER",
                              "tolk map [-o FILE.svg] [--png FILE.png] [--scale N] MISSION.INI"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
   EXPECT_EQ(version_line(), "tolk 1.1");

@@ -109,7 +109,9 @@ TEST(Fmt, StatusTwoForASourceThatCannotBeReadOrALibraryMissing) {
   EXPECT_EQ(no_library.err.rfind("ERROR: File TOLK.LIB missing", 0), 0u) << no_library.err;
   CommandRun usage = top.run({"fmt"});
   EXPECT_EQ(usage.status, 2);
-  EXPECT_EQ(usage.err, "tolk: no source given\nUsage: tolk fmt [--lib FILE] [--check] [--ruler] SOURCE...\n");
+  EXPECT_EQ(usage.err,
+            "tolk: no source given\nUsage: tolk fmt [--lib FILE] [--check] [--ruler] SOURCE...\n"
+            "Try 'tolk fmt --help' for more information.\n");
 }
 
 // tolk new: a mission that compiles with "No errors." and no warning under

@@ -17,7 +17,10 @@ using testing::CommandRun;
 using testing::TempFolder;
 using Files = std::map<std::string, std::string>;
 
-const char kUsage[] = "Usage: tolk [--check] [--lib FILE] MISSION...\n";
+const char kUsage[] =
+    "Usage: tolk [--check] [--lib FILE] [--color=WHEN] [--diagnostics-format=FORMAT] "
+    "MISSION...\n";
+const char kTryHelp[] = "Try 'tolk --help' for more information.\n";
 
 std::string e2e(const std::string& name) {
   return testing::source_tree_file("tests/e2e/" + name);
@@ -72,10 +75,25 @@ struct Top {
 // (from 47) of its cell statement, column 2 (from 7) of its bad keyword.
 // In the rewritten source the cell statement keeps line 9 and the keyword
 // moves from line 10 to 12, below the two annotation lines.
+// The diagnostics of the case "order" in GCC's layout: the text read in
+// quotes, the message number, the line under it with a caret under the
+// column (column 6 from position 43, column 7 from 47, both 4 wide; column 2
+// from 7, 6 wide) and, for the keyword that is none, the note naming the
+// keywords of tests/e2e/TOLK.LIB in their order.
 std::string order_diagnostics(const std::string& file, long keyword_line) {
-  return file + ":9:43: error: Out of range [-127,127]\n" + file +
-         ":9:47: error: Not a number\n" + file + ":" +
-         std::to_string(keyword_line) + ":7: error: Out of order\n";
+  std::string line = std::to_string(keyword_line);
+  std::string gutter = std::string(5 - line.size(), ' ') + line + " | ";
+  return file + ":9:43: error: Out of range [-127,127] '200' [message 13]\n" +
+         "    9 | GOOD  CELL            SPOT      0         200 X\n" +
+         "      |                                           ^~~~\n" +
+         file + ":9:47: error: Not a number 'X' [message 12]\n" +
+         "    9 | GOOD  CELL            SPOT      0         200 X\n" +
+         "      |                                               ^~~~\n" +
+         file + ":" + line + ":7: error: Out of order 'BADKW' [message 15]\n" +
+         gutter + "GOOD  BADKW\n" +
+         "      |       ^~~~~~\n" +
+         file + ":" + line + ":7: note: 'BADKW' is no keyword (TRIG, EVENT, OR, AND, ACTION, " +
+         "TEAM, MEMBER, STEP, ITEM, CELL)\n";
 }
 
 const char kOrderReport[] =
@@ -110,21 +128,19 @@ TEST(CommandLine, SeveralMissionsGiveTheHighestStatus) {
     std::vector<std::string> missions;
     int status;
     const char* out;
-    const char* err;
+    std::string err;
   } cases[] = {
       {{"a/SCEN"}, 0, "  26 lines compiled\n\nNo errors.  Mission file a/SCEN.INI created.\n", ""},
       {{"a/SCEN", "b/SCEN"}, 1,
        "  26 lines compiled\n\nNo errors.  Mission file a/SCEN.INI created.\n"
        "  14 lines compiled\n\nCompilation failed!    3 error(s) detected.\n",
-       "b/SCEN.DEF:9:43: error: Out of range [-127,127]\n"
-       "b/SCEN.DEF:9:47: error: Not a number\n"
-       "b/SCEN.DEF:12:7: error: Out of order\n"},
+       order_diagnostics("b/SCEN.DEF", 12)},
       // The mission after a fatal failure is still compiled.
       {{"c/SCEN", "a/SCEN.DEF"}, 2,
        "  26 lines compiled\n\nNo errors.  Mission file a/SCEN.INI created.\n",
        // The system's reason with the full path, "TOP" the top folder.
-       "tolk: error: c/SCEN.MPR: File Not Found (failure 53): "
-       "TOP/c/SCEN.MPR: No such file or directory\n"},
+       "tolk: error: c/SCEN.DEF: File Not Found (failure 53): "
+       "TOP/c/SCEN.DEF: No such file or directory\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.missions.size());
@@ -236,7 +252,7 @@ TEST(CommandLine, HelpVersionAndUsageErrors) {
     if (!*c.out) {
       EXPECT_EQ(run.out, "");
     }
-    EXPECT_EQ(run.err, *c.err ? c.err + std::string(kUsage) : "");
+    EXPECT_EQ(run.err, *c.err ? c.err + std::string(kUsage) + kTryHelp : "");
     expect_same_files(tree(top.folder.path()), before);
   }
 }

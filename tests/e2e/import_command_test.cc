@@ -16,7 +16,10 @@ namespace {
 using testing::CommandRun;
 using testing::TempFolder;
 
-const char kImportUsage[] = "Usage: tolk import [OPTION]... MISSION.INI\n";
+// The usage of the import and the line that says where to read more.
+const char kImportUsage[] =
+    "Usage: tolk import [OPTION]... MISSION.INI\n"
+    "Try 'tolk import --help' for more information.\n";
 
 struct Folder {
   Folder() {
@@ -259,7 +262,7 @@ TEST(ImportCommand, HelpNamesTheImport) {
   EXPECT_NE(help.out.find("or: tolk import [OPTION]... MISSION.INI"), std::string::npos);
   CommandRun import_help = top.run({"import", "--help"});
   EXPECT_EQ(import_help.status, 0);
-  EXPECT_EQ(import_help.out.rfind(kImportUsage, 0), 0u);
+  EXPECT_EQ(import_help.out.rfind("Usage: tolk import [OPTION]... MISSION.INI\n", 0), 0u);
   for (const char* option : {"--force", "--listing FILE", "--texts FILE"})
     EXPECT_NE(import_help.out.find(option), std::string::npos) << option;
 }

@@ -24,7 +24,8 @@ using testing::CommandRun;
 using testing::TempFolder;
 
 const char kMapUsage[] =
-    "Usage: tolk map [-o FILE.svg] [--png FILE.png] [--scale N] MISSION.INI\n";
+    "Usage: tolk map [-o FILE.svg] [--png FILE.png] [--scale N] MISSION.INI\n"
+    "Try 'tolk map --help' for more information.\n";
 
 // The example's mission file, listing and map in the folder m/.
 struct Example {
@@ -240,8 +241,12 @@ TEST(MapCommand, UsageErrorsAndHelp) {
   Example example;
   CommandRun run = example.run({"--help"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.out.find("or: tolk map [-o FILE.svg] [--png FILE.png] [--scale N] MISSION.INI"),
-            std::string::npos);
+  // The map's own help: its usage first, then its options.
+  EXPECT_EQ(run.out.rfind("Usage: tolk map [-o FILE.svg] [--png FILE.png] [--scale N] MISSION.INI\n",
+                          0),
+            0u);
+  EXPECT_NE(run.out.find("--scale N"), std::string::npos);
+  EXPECT_EQ(run.out.find("tolk import"), std::string::npos);
   EXPECT_EQ(testing::files_in(example.folder.file("m")).size(), 3u);
 }
 

@@ -142,8 +142,13 @@ TEST(OwnFiles, AnUnreadableTextsFileIsOneDiagnosticWithItsReason) {
   top.write("m/DEMO.MPR", testing::source_tree_file("examples/DEMO.MPR"));
   CommandRun run = testing::run_with_args(top.path(), {"m/DEMO"});
   EXPECT_EQ(run.status, 1);
+  // Its line and a caret under column 4 (from position 27, 10 wide) follow.
   EXPECT_EQ(run.err, "m/DEMO.DEF:95:27: error: No such text in TUTORIAL.INI: m/TUTORIAL.INI "
-                     "cannot be read: " + top.file("m/TUTORIAL.INI") + ": Is a directory\n");
+                     "cannot be read: " + top.file("m/TUTORIAL.INI") + ": Is a directory "
+                     "[message 44]\n"
+                     "   95 |         ACTION TEXT       21            ; `Destroy the Soviet "
+                     "radar dome in the north-east.`\n"
+                     "      |                           ^~~~~~~~~~\n");
   EXPECT_EQ(testing::files_in(top.file("m")),
             (std::set<std::string>{"DEMO.DEF", "DEMO.MPR", "DEMO.XRF", "TUTORIAL.INI"}));
 }

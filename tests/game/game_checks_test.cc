@@ -128,7 +128,7 @@ Check greece(const Lines& l, const std::string& at, const std::string& past,
   std::string tail = "[TOLK]\n" + l.timed("S", l.reveal());
   c.at = std::string(kBasic) + "[Greece]\n" + at + "\n" + tail;
   c.past = std::string(kBasic) + "[Greece]\n" + past + "\n" + tail;
-  c.expected = std::string(kBasic) + "[Greece]\n" + past + "\n" + note + tail;
+  c.expected = std::string(kBasic) + "[Greece]\n" + past + note + "\n" + tail;
   return c;
 }
 
@@ -176,6 +176,20 @@ const struct {
        c.at = l.mission(head);
        c.past = l.mission(head + l.reveal());
        c.expected = l.mission(head + l.reveal() + l.note(2, kMsgGameTooMany, " [0,79]"));
+       return c;
+     }},
+    {"chain lines past the limit under a carried ACTION: each told",
+     // A blank column 2 carries ACTION, but each line makes a trigger line of
+     // its own: the count is that line's finding, not the carried keyword's.
+     [](const Lines& l) {
+       std::string carried = l.st({"", "", "REVEALALL"});
+       std::string head = triggers(l, 79) + l.st({"GREECE", "TRIG", "C"}) +
+                          l.st({"", "EVENT", "TIME", "1"}) + l.reveal() + carried;
+       std::string note = l.note(2, kMsgGameTooMany, " [0,79]");
+       Check c;
+       c.at = l.mission(head);
+       c.past = l.mission(head + carried + carried);
+       c.expected = l.mission(head + carried + note + carried + note);
        return c;
      }},
     {"60 team types",
@@ -343,10 +357,10 @@ const struct {
      }},
     {"a house in column 1",
      [](const Lines& l) {
+       // No line names the owner: the cause is told once, at the first line
+       // that carries it, not at every line after it.
        std::string trigger_past = l.st({"", "TRIG", "T"}) + l.note(1, kMsgGameRange, " [0,19]") +
-                                  l.st({"", "EVENT", "TIME", "1"}) +
-                                  l.note(1, kMsgGameRange, " [0,19]") + l.reveal() +
-                                  l.note(1, kMsgGameRange, " [0,19]");
+                                  l.st({"", "EVENT", "TIME", "1"}) + l.reveal();
        Check c;
        c.at = l.mission(l.timed("T", l.reveal()));
        c.past = l.mission(l.st({"", "TRIG", "T"}) + l.st({"", "EVENT", "TIME", "1"}) + l.reveal());
@@ -526,7 +540,7 @@ const struct {
        std::string tail = "\n[TOLK]\n" + l.timed("S", l.reveal());
        c.at = "[Basic]\nNewINIFormat=4\n" + tail;
        c.past = "[Basic]\nNewINIFormat=2\n" + tail;
-       c.expected = "[Basic]\nNewINIFormat=2\n\n" + l.note(1, kMsgGameIniFormat) + tail.substr(1);
+       c.expected = "[Basic]\nNewINIFormat=2\n" + l.note(1, kMsgGameIniFormat) + tail;
        return c;
      }},
     {"the player's house",

@@ -87,7 +87,15 @@ std::vector<std::string> error_messages(const std::string& diagnostics) {
   std::istringstream lines(diagnostics);
   for (std::string line; std::getline(lines, line);) {
     size_t at = line.find(kError);
-    if (at != std::string::npos) messages.push_back(line.substr(at + kError.size()));
+    if (at == std::string::npos) continue;
+    std::string message = line.substr(at + kError.size());
+    // The message number and the text read in quotes come after the
+    // library's message.
+    size_t number = message.rfind(" [message ");
+    if (number != std::string::npos) message.erase(number);
+    size_t quote = message.rfind(" '");
+    if (quote != std::string::npos && message.back() == '\'') message.erase(quote);
+    messages.push_back(message);
   }
   return messages;
 }

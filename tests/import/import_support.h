@@ -53,8 +53,9 @@ std::string ordered_difference(const std::string& first, const std::string& seco
 std::vector<std::string> section_lines(const std::string& mission, const std::string& name,
                                        bool key = true);
 
-// The messages of the error lines of `diagnostics` (the text after
-// "error: "), in their order.
+// The library's messages of the error lines of `diagnostics` (the text
+// after "error: ", without the text read in quotes and the message number),
+// in their order.
 std::vector<std::string> error_messages(const std::string& diagnostics);
 
 }  // namespace testing

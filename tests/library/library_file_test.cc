@@ -138,7 +138,6 @@ TEST(LibraryFile, EndingEarlyIsInputPastEnd) {
   std::string text = library({});
   text.resize(text.size() - 4);  // drop the sixteenth "***"
   EXPECT_EQ(load_failure(rig, text), kInputPastEnd);
-  EXPECT_EQ(rig.ctx.run.CURFILE, "");
 }
 
 TEST(LibraryFile, IndexOutsideItsTableEndsTheRun) {

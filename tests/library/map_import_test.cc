@@ -33,7 +33,6 @@ TEST(MapImport, TheMapSectionFilesSevenRecordsAndSetsTheFrame) {
   EXPECT_EQ(ctx.frame.MAPY, 1);
   EXPECT_EQ(ctx.frame.MAPW, 126);
   EXPECT_EQ(ctx.frame.MAPH, 126);
-  EXPECT_EQ(ctx.run.CURFILE, "MAP.MPR");
 }
 
 TEST(MapImport, OnlyTheFourSectionsAreFiledExactlyAsRead) {
@@ -122,8 +121,8 @@ TEST(MapImport, AMissingMapIsFailure53NamingTheMap) {
   testing::Rig rig;
   rig.ctx.run.map_file = rig.folder.file("NONE.MPR");
   prepare_record_store(rig.ctx);
-  testing::expect_failure(kFileNotFound, [&] { import_map(rig.ctx); });
-  EXPECT_EQ(rig.ctx.run.CURFILE, rig.folder.file("NONE.MPR"));
+  testing::expect_failure_on(kFileNotFound, rig.folder.file("NONE.MPR"),
+                             [&] { import_map(rig.ctx); });
 }
 
 }  // namespace

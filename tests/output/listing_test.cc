@@ -76,7 +76,6 @@ TEST(Listing, AnEmptyMissionHasEveryTitleAndNoEntry) {
   Listing l;
   EXPECT_EQ(l.written(), std::string(kHead) + kTriggerHead + kTeamTypeHead +
                              kGlobalHead + kEnd);
-  EXPECT_EQ(l.ctx.run.CURFILE, "M.XRF");
   EXPECT_EQ(files_in(l.rig.folder.path()),
             (std::set<std::string>{"TOLK.LIB", "M.XRF"}));
 }
@@ -208,11 +207,10 @@ TEST(Listing, AListingThatCannotBeWrittenIsFatalAndLeavesNoFile) {
     Listing l;
     l.rig.folder.make_folder("M.XRF");
     l.ctx.run.listing_file = c.listing;
-    testing::expect_failure(c.failure, [&] {
+    testing::expect_failure_on(c.failure, c.listing, [&] {
       write_listing(l.ctx);
       place_listing(l.ctx);
     });
-    EXPECT_EQ(l.ctx.run.CURFILE, c.listing);
     EXPECT_EQ(files_in(l.rig.folder.path()), c.left);
   }
 }

@@ -35,7 +35,6 @@ TEST(MissionFile, AnEmptyStoreWritesAnEmptyFile) {
   Mission m;
   file_final_lines(m.ctx, m.objects);
   write_mission_file(m.ctx);
-  EXPECT_EQ(m.ctx.run.CURFILE, "M.INI");
   place_mission_file(m.ctx, true);
   EXPECT_EQ(m.rig.folder.read("M.INI"), "");
 }
@@ -127,14 +126,13 @@ TEST(MissionFile, ItIsWrittenBesideItsPlaceAndPutThereOnlyWhenKept) {
   place_mission_file(m.ctx, false);
   EXPECT_EQ(testing::files_in(m.rig.folder.path()),
             (std::set<std::string>{"TOLK.LIB"}));
-  EXPECT_EQ(m.ctx.run.CURFILE, "M.INI");
 }
 
 TEST(MissionFile, AMissionFileThatCannotBeCreatedIsNamed) {
   Mission m;
   m.ctx.run.mission_file = "no-such-folder/M.INI";
-  testing::expect_failure(kPathNotFound, [&] { write_mission_file(m.ctx); });
-  EXPECT_EQ(m.ctx.run.CURFILE, "no-such-folder/M.INI");
+  testing::expect_failure_on(kPathNotFound, "no-such-folder/M.INI",
+                             [&] { write_mission_file(m.ctx); });
 }
 
 }  // namespace

@@ -152,16 +152,14 @@ TEST(TextsFile, KeepsTheLineEndingOfItsFirstLine) {
 TEST(TextsFile, AMissingFileIsPassedOverWithoutAWorkFile) {
   Texts t;
   t.set_texts({{1, "One"}});
-  t.ctx.run.CURFILE = "M.INI";
   update_texts_file(t.ctx);
   EXPECT_TRUE(files_in(t.rig.folder.path()).empty());
-  EXPECT_EQ(t.ctx.run.CURFILE, "M.INI");
 
   // A folder of that name is there but cannot be read: the source's texts
   // would be lost without a word, so the run ends with the reason.
   t.rig.folder.make_folder("TUTORIAL.INI");
-  testing::expect_failure(kPathFileAccessError, [&] { update_texts_file(t.ctx); });
-  EXPECT_EQ(t.ctx.run.CURFILE, "TUTORIAL.INI");
+  testing::expect_failure_on(kPathFileAccessError, "TUTORIAL.INI",
+                             [&] { update_texts_file(t.ctx); });
   EXPECT_EQ(files_in(t.rig.folder.path()), std::set<std::string>{"TUTORIAL.INI"});
   // A source without texts needs nothing of it.
   t.ctx.reader.MAXTXT = 0;
@@ -184,8 +182,8 @@ TEST(TextsFile, AWorkFileThatCannotBeCreatedIsFatalAndKeepsTheFile) {
   t.rig.folder.write("TUTORIAL.INI", "1=a\n");
   t.rig.folder.make_folder("TMP3.$");
   t.set_texts({{1, "One"}});
-  testing::expect_failure(kPathFileAccessError, [&] { update_texts_file(t.ctx); });
-  EXPECT_EQ(t.ctx.run.CURFILE, "TMP3.$");
+  testing::expect_failure_on(kPathFileAccessError, "TMP3.$",
+                             [&] { update_texts_file(t.ctx); });
   EXPECT_EQ(t.rig.folder.read("TUTORIAL.INI"), "1=a\n");
 }
 

@@ -58,12 +58,14 @@ TEST_F(SecondPass, RefusedDefinitionsAreReportedWhereTheyStand) {
     globals += st({"GOOD", i == 1 ? "EVENT" : "OR", "GSET", "G" + std::to_string(i)});
   std::string extra_cell = st({"GOOD", "CELL", "", "C501", "100"});
   std::string extra_global = st({"GOOD", "OR", "GSET", "G61"});
-  std::string head = "[TOLK]\n" + cells + extra_cell + "; a comment\n";
+  std::string head = "[TOLK]\n" + cells + extra_cell;
+  std::string comment = "; a comment\n";
   std::string middle = st({"GOOD", "TRIG", "LAST"}) + globals + extra_global;
   std::string tail = st({"GOOD", "ACTION", "WIN"}) + st({"GOOD", "ITEM", "LIGHTTANK"});
 
-  std::string rewritten = compile(head + middle + tail);
-  EXPECT_EQ(rewritten, head + note(4, kMsgTableFull) + middle +
+  // The annotation stands under its statement, the comment after it.
+  std::string rewritten = compile(head + comment + middle + tail);
+  EXPECT_EQ(rewritten, head + note(4, kMsgTableFull) + comment + middle +
                            note(4, kMsgTableFull) + tail);
   EXPECT_EQ(ctx.diag.NERR, 2);
 }

@@ -30,13 +30,14 @@ class Reader : public ::testing::Test {
       read_source(ctx, [](std::string_view, std::string_view, bool) {}, nullptr);
     }
     ctx.reader.PASS = number;
+    ctx.diag.active = ctx.reader.PASS >= 2;
     std::vector<Handled> handled;
     read_source(
         ctx,
         [&](std::string_view p, std::string_view t, bool end) {
           handled.push_back({std::string(p), std::string(t), end});
         },
-        [&](std::string_view physical) { copied.push_back(std::string(physical)); });
+        [&](std::string_view physical, bool) { copied.push_back(std::string(physical)); });
     return handled;
   }
   std::vector<std::string> pendings(const std::vector<Handled>& handled) {
@@ -110,7 +111,7 @@ TEST_F(Reader, TheSecondPassReadsTheKeptSource) {
         const Table<std::string>& FLD = in_memory.statement.FLD;
         seen.push_back(FLD[1] + "|" + FLD[2] + "|" + FLD[3]);
       },
-      [&](std::string_view physical) { lines.push_back(std::string(physical)); });
+      [&](std::string_view physical, bool) { lines.push_back(std::string(physical)); });
   EXPECT_EQ(memory.log().size(), 2u);
   // A CR alone ends a line too.
   EXPECT_EQ(lines, (Lines{"[TOLK]", "spain TRIG  one", "EVENT x", "       ^     two"}));
@@ -149,10 +150,9 @@ TEST_F(Reader, EmptySource) {
 
 TEST_F(Reader, MissingSourceIsFatal) {
   ctx.run.source_file = "MISSING.DEF";
-  testing::expect_failure(kFileNotFound, [&] {
+  testing::expect_failure_on(kFileNotFound, "MISSING.DEF", [&] {
     read_source(ctx, [](std::string_view, std::string_view, bool) {}, nullptr);
   });
-  EXPECT_EQ(ctx.run.CURFILE, "MISSING.DEF");
 }
 
 TEST_F(Reader, CapturesBackquotedTexts) {
@@ -210,6 +210,7 @@ TEST_F(Reader, CutsColumns) {
 
 TEST_F(Reader, UnknownOwnerReportedOnlyWhereWritten) {
   ctx.reader.PASS = 2;
+  ctx.diag.active = ctx.reader.PASS >= 2;
   cut_columns(ctx, "nobody TRIG");
   EXPECT_EQ(ctx.statement.C1NAME, "NOBODY");
   EXPECT_EQ(ctx.diag.NERR, 1);
@@ -239,6 +240,7 @@ TEST_F(Reader, EachPassStartsWithoutColumnMemoryOrLookUp) {
   ASSERT_NE(ctx.statement.HIT, 0);
   std::vector<std::string> seen;
   ctx.reader.PASS = 2;
+  ctx.diag.active = ctx.reader.PASS >= 2;
   read_source(
       ctx,
       [&](std::string_view pending, std::string_view, bool) {
@@ -275,6 +277,7 @@ TEST_F(Reader, LookAhead) {
 TEST_F(Reader, EachStatementSeesTheNextKeyword) {
   rig.folder.write("TEST.DEF", "SPAIN TRIG\n      EVENT\n\n      ACTION\n");
   ctx.reader.PASS = 1;
+  ctx.diag.active = ctx.reader.PASS >= 2;
   std::vector<std::string> seen;
   read_source(
       ctx,
@@ -291,6 +294,7 @@ TEST_F(Reader, EachStatementSeesTheNextKeyword) {
 // stay inside their buffers (the sanitizer build checks it).
 TEST_F(Reader, AnyLine) {
   ctx.reader.PASS = 2;
+  ctx.diag.active = ctx.reader.PASS >= 2;
   const std::string lines[] = {
       std::string(100000, 'x'),
       std::string("SP\0IN\tTRIG\0\0 `a\0b` ;\0", 22),

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace tolk {
 
@@ -13,6 +14,9 @@ ProgramStart::ProgramStart(std::vector<std::string> arguments)
   // the program with its work files left behind.
   std::signal(SIGPIPE, SIG_IGN);
   terminal_ = ::isatty(STDOUT_FILENO) != 0;
+  error_terminal_ = ::isatty(STDERR_FILENO) != 0;
+  const char* no_color = std::getenv("NO_COLOR");
+  no_color_ = no_color != nullptr && *no_color != '\0';
 }
 
 ProgramStart::~ProgramStart() = default;

@@ -79,6 +79,20 @@ bool path_exists(const std::string& path) {
   return ::GetFileAttributesW(system_path(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+std::vector<std::string> folder_entries(const std::string& folder) {
+  std::vector<std::string> names;
+  std::string pattern = (folder.empty() ? std::string(".") : folder) + "\\*";
+  WIN32_FIND_DATAW found;
+  HANDLE search = ::FindFirstFileW(system_path(pattern).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    std::string name = windows::narrow(found.cFileName);
+    if (name != "." && name != "..") names.push_back(name);
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+  return names;
+}
+
 void remove_stale(const std::string& path) {
   int error = delete_file(path);
   if (error != 0 && error != ENOENT) fail_on(path, error);

@@ -6,6 +6,7 @@
 #include <io.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "platform/windows/system.h"
@@ -29,6 +30,11 @@ ProgramStart::ProgramStart(std::vector<std::string> arguments)
     ::SetConsoleOutputCP(CP_UTF8);
     ::SetConsoleCP(CP_UTF8);
   }
+  // Standard error shares the console (and its virtual-terminal mode) with
+  // standard output when both are the console.
+  error_terminal_ = terminal_ && ::_isatty(::_fileno(stderr)) != 0;
+  const char* no_color = std::getenv("NO_COLOR");
+  no_color_ = no_color != nullptr && *no_color != '\0';
 }
 
 ProgramStart::~ProgramStart() {
