@@ -104,9 +104,12 @@ void check_text_of_line(Context& ctx, std::string_view physical) {
 void copy_line(Context& ctx, std::vector<HeldLine>& held, std::string_view physical,
                bool statement_line) {
   if (is_old_annotation(physical)) return;
-  std::string line = is_pasted_object_line(ctx, physical)
-                         ? rewritten_object_line(ctx, clean_line(physical), std::string(physical))
-                         : std::string(physical);
+  // A line that is written at once is written from the kept source; only a
+  // pasted line (its column form) and a held line are copies.
+  std::string rewritten;
+  bool pasted = is_pasted_object_line(ctx, physical);
+  if (pasted) rewritten = rewritten_object_line(ctx, clean_line(physical), std::string(physical));
+  std::string_view line = pasted ? std::string_view(rewritten) : physical;
   size_t before = ctx.diag.list.size();
   check_text_of_line(ctx, physical);
   if (statement_line) {
@@ -114,7 +117,7 @@ void copy_line(Context& ctx, std::vector<HeldLine>& held, std::string_view physi
     return;
   }
   std::vector<Diagnostic>& list = ctx.diag.list;
-  held.push_back({std::move(line), std::vector<Diagnostic>(list.begin() + static_cast<long>(before), list.end())});
+  held.push_back({std::string(line), std::vector<Diagnostic>(list.begin() + static_cast<long>(before), list.end())});
   list.resize(before);
 }
 
