@@ -71,6 +71,10 @@ void MessageReader::skip_to_next_header() {
 }
 
 MessageRead MessageReader::read(std::string& body) {
+  if (skip_) {
+    skip_ = false;
+    skip_to_next_header();
+  }
   std::string line;
   bool have_length = false;
   bool bad = false;
@@ -92,12 +96,14 @@ MessageRead MessageReader::read(std::string& body) {
       break;
     }
   }
+  // What follows a refused header is skipped when the next message is read,
+  // so that the refusal is answered first.
   if (bad || !have_length) {
-    skip_to_next_header();
+    skip_ = true;
     return MessageRead::kBadHeader;
   }
   if (length > limit_) {
-    skip_to_next_header();
+    skip_ = true;
     return MessageRead::kTooLong;
   }
   body.assign(length, '\0');

@@ -28,8 +28,8 @@ class MessageReader {
   explicit MessageReader(std::istream& in, size_t limit = kLongestMessage)
       : in_(in), limit_(limit) {}
   // Reads the next message into `body`. After kBadHeader and kTooLong the
-  // input is skipped up to the next "Content-Length:", where the next read
-  // begins.
+  // input is skipped up to the next "Content-Length:" when the next message
+  // is read (so that the refusal can be answered before).
   MessageRead read(std::string& body);
   // Whether more input waits to be read now (some of it read already, the
   // buffer of the input holding some, or the system telling that the file
@@ -42,6 +42,7 @@ class MessageReader {
   std::istream& in_;
   size_t limit_;
   std::string carried_;  // the start of the next header line, read already
+  bool skip_ = false;    // the input up to the next header is to be skipped
 };
 
 // Writes `body` with its header and flushes.
