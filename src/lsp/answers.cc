@@ -163,17 +163,23 @@ Place place_of(const OpenDocument& doc, const json& position) {
   long character = position.at("character").get<long>();
   if (!doc.compile.lib || line < 0 || line >= static_cast<long>(doc.lines.size())) return place;
   place.line = line;
-  long index = line < static_cast<long>(doc.outline.statement_of_line.size())
-                   ? doc.outline.statement_of_line[line] : -1;
-  if (index >= 0) place.statement = &doc.outline.statements[index];
+  long index = line < static_cast<long>(doc.outline().statement_of_line.size())
+                   ? doc.outline().statement_of_line[line] : -1;
+  if (index >= 0) place.statement = &doc.outline().statements[index];
   place.position = compiler_position(*doc.compile.lib, doc.lines[line], index >= 0, character);
   place.column = column_at(*doc.compile.lib, place.position);
   return place;
 }
 
+// Whether the compiler expands the tabs of the document's line: a statement
+// line of "[TOLK]" that holds one (the outline is asked only then).
 bool expands(const OpenDocument& doc, long line) {
-  return line < static_cast<long>(doc.outline.statement_of_line.size()) &&
-         doc.outline.statement_of_line[line] >= 0;
+  if (line >= static_cast<long>(doc.lines.size()) ||
+      doc.lines[line].find('\t') == std::string::npos)
+    return false;
+  const SourceOutline& outline = doc.outline();
+  return line < static_cast<long>(outline.statement_of_line.size()) &&
+         outline.statement_of_line[line] >= 0;
 }
 
 json position_json(long line, long character) {
@@ -193,8 +199,8 @@ json range_json(const OpenDocument& doc, long line, long first, long width) {
 // column when it is blank).
 json column_range(const OpenDocument& doc, long line, long column) {
   const Library& lib = *doc.compile.lib;
-  long index = doc.outline.statement_of_line[line];
-  const std::string& expanded = doc.outline.statements[index].expanded;
+  long index = doc.outline().statement_of_line[line];
+  const std::string& expanded = doc.outline().statements[index].expanded;
   size_t from = 0, length = 0;
   column_span(expanded, lib.COLS[column], lib.COLW[column], from, length);
   if (length == 0) return range_json(doc, line, lib.COLS[column], lib.COLW[column]);
@@ -239,7 +245,7 @@ std::string lines_list(const std::vector<long>& lines) {
 std::string name_meaning(const OpenDocument& doc, NameKind kind, const std::string& name) {
   const NameTables& names = doc.compile.names;
   std::vector<long> defined, used;
-  for (const NameUse& use : doc.outline.names)
+  for (const NameUse& use : doc.outline().names)
     if (use.kind == kind && use.name == name) (use.definition ? defined : used).push_back(use.line);
   std::string text;
   switch (kind) {
@@ -267,7 +273,7 @@ std::string name_meaning(const OpenDocument& doc, NameKind kind, const std::stri
       if (number >= 0) text += ": trigger " + std::to_string(number) + " (" +
                                symbol_key(kTriggerLetter, number) + ")";
       long carried = 0;
-      for (const OutlineStatement& s : doc.outline.statements)
+      for (const OutlineStatement& s : doc.outline().statements)
         if (s.trigger == name && (s.keyword == kKwItem || s.keyword == kKwCell ||
                                   s.keyword == kKwTeam))
           carried++;
@@ -302,7 +308,7 @@ std::string name_meaning(const OpenDocument& doc, NameKind kind, const std::stri
 std::string value_meaning(const OpenDocument& doc, const OutlineStatement& s, long column) {
   const Library& lib = *doc.compile.lib;
   const std::string& value = s.columns[column];
-  const NameUse* use = name_use_at(doc.outline, s.line, column);
+  const NameUse* use = name_use_at(doc.outline(), s.line, column);
   if (use) return name_meaning(doc, use->kind, use->name);
   if (value.empty()) return std::string();
   long row = -1;
@@ -420,7 +426,7 @@ void add_object_types(json& items, const Library& lib, long categories) {
 // The completion of column 4 of a clause or step by its argument kind.
 void argument_items(json& items, const OpenDocument& doc, const OutlineStatement& s) {
   const Library& lib = *doc.compile.lib;
-  const SourceOutline& outline = doc.outline;
+  const SourceOutline& outline = doc.outline();
   bool event = s.keyword == kKwEvent || s.keyword == kKwAnd || s.keyword == kKwOr;
   if (event) {
     switch (s.kind) {
@@ -536,10 +542,10 @@ json hover(const OpenDocument& doc, const json& position) {
 json definition(const OpenDocument& doc, const json& position) {
   Place place = place_of(doc, position);
   if (!place.statement) return nullptr;
-  const NameUse* use = name_use_at(doc.outline, place.line, place.column);
+  const NameUse* use = name_use_at(doc.outline(), place.line, place.column);
   if (!use) return nullptr;
   json locations = json::array();
-  for (const NameUse& other : doc.outline.names)
+  for (const NameUse& other : doc.outline().names)
     if (other.kind == use->kind && other.name == use->name && other.definition)
       locations.push_back(location_json(doc, other.line, other.column));
   return locations;
@@ -548,10 +554,10 @@ json definition(const OpenDocument& doc, const json& position) {
 json references(const OpenDocument& doc, const json& position, bool include_declaration) {
   Place place = place_of(doc, position);
   if (!place.statement) return nullptr;
-  const NameUse* use = name_use_at(doc.outline, place.line, place.column);
+  const NameUse* use = name_use_at(doc.outline(), place.line, place.column);
   if (!use) return nullptr;
   json locations = json::array();
-  for (const NameUse& other : doc.outline.names)
+  for (const NameUse& other : doc.outline().names)
     if (other.kind == use->kind && other.name == use->name &&
         (include_declaration || !other.definition))
       locations.push_back(location_json(doc, other.line, other.column));
@@ -565,7 +571,7 @@ json document_symbols(const OpenDocument& doc) {
   // The groups and the named cells, in the order of their lines.
   struct Entry { long line; json symbol; };
   std::vector<Entry> entries;
-  for (const OutlineGroup& group : doc.outline.groups) {
+  for (const OutlineGroup& group : doc.outline().groups) {
     long end_line = group.last_line;
     json range = {{"start", position_json(group.first_line, 0)},
                   {"end", position_json(end_line, static_cast<long>(doc.lines[end_line].size()))}};
@@ -577,7 +583,7 @@ json document_symbols(const OpenDocument& doc) {
                             {"range", range},
                             {"selectionRange", column_range(doc, group.first_line, 3)}}});
   }
-  for (const NameUse& use : doc.outline.names) {
+  for (const NameUse& use : doc.outline().names) {
     if (use.kind != NameKind::kCell || !use.definition) continue;
     json range = column_range(doc, use.line, use.column);
     entries.push_back({use.line, json{{"name", use.name}, {"detail", "named cell"},
@@ -637,7 +643,7 @@ json completion(const OpenDocument& doc, const json& position) {
       argument_items(items, doc, *s);
       break;
     case 5:
-      add_source_names(items, doc.outline, NameKind::kCell, "named cell");
+      add_source_names(items, doc.outline(), NameKind::kCell, "named cell");
       break;
     case 9:
       if (s->keyword == kKwItem)

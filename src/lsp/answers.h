@@ -16,16 +16,31 @@
 namespace tolk {
 
 // An open document: its text, its lines, the last compile of that text and
-// the outline read from it under that compile's library.
+// the outline read from it under that compile's library (made when a
+// request first needs it, so that a change costs its compile alone).
 struct OpenDocument {
   std::string uri;
   std::string path;     // the file on the disk the document stands for
   long version = 0;
   std::string text;
   std::vector<std::string> lines;
-  bool compiled = false;  // whether `compile` and `outline` are of `text`
+  bool compiled = false;  // whether `compile` is of `text`
   DocumentCompile compile;
-  SourceOutline outline;
+
+  // The outline of `lines` under the compile's library (empty without one).
+  const SourceOutline& outline() const {
+    if (!outlined_) {
+      outline_ = compile.lib ? outline_source(*compile.lib, lines) : SourceOutline();
+      outlined_ = true;
+    }
+    return outline_;
+  }
+  // The text changed or was compiled again: the outline is made anew.
+  void forget_outline() { outlined_ = false; }
+
+ private:
+  mutable bool outlined_ = false;
+  mutable SourceOutline outline_;
 };
 
 // The parameters of textDocument/publishDiagnostics for the document's

@@ -215,7 +215,7 @@ class Server {
   // Compiles the document's text and publishes its diagnostics.
   void compile(OpenDocument& doc) {
     doc.compile = compiler_.compile(doc.path, doc.text);
-    doc.outline = doc.compile.lib ? outline_source(*doc.compile.lib, doc.lines) : SourceOutline();
+    doc.forget_outline();
     doc.compiled = true;
     notify("textDocument/publishDiagnostics", publish_diagnostics(doc));
   }
