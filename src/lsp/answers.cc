@@ -531,7 +531,8 @@ json hover(const OpenDocument& doc, const json& position) {
                      std::to_string(lib.COLS[k]) + "-" +
                      std::to_string(lib.COLS[k] + lib.COLW[k] - 1) + "): ";
   const KeywordColumns* entry = keyword_columns(s.keyword);
-  std::string holds = entry ? entry->columns[k] : "";
+  // (A column that an entry leaves out holds nullptr.)
+  std::string holds = entry && entry->columns[k] ? entry->columns[k] : "";
   text += holds.empty() ? kColumnHolds[k] : holds;
   std::string meaning = value_meaning(doc, s, k);
   if (!meaning.empty()) text += "\n\n" + meaning;

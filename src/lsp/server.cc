@@ -1,5 +1,6 @@
 #include "lsp/server.h"
 
+#include <cctype>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -221,8 +222,16 @@ class Server {
   }
 
   void publish_changed() {
-    for (auto& entry : documents_)
-      if (!entry.second.compiled) compile(entry.second);
+    for (auto& entry : documents_) {
+      if (entry.second.compiled) continue;
+      try {
+        compile(entry.second);
+      } catch (...) {
+        // The compile ends every failure of its own; what is left (no memory
+        // for the answer) leaves the document to the next change.
+        entry.second.compiled = true;
+      }
+    }
   }
 
   DocumentCompiler& compiler_;

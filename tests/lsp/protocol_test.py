@@ -227,6 +227,28 @@ class Session(unittest.TestCase):
         c.notify("exit")
         self.assertEqual(c.process.wait(20), 0)
 
+    def test_every_place_of_a_source_with_mistakes_gets_an_answer(self):
+        # The example of mistakes, with tabs, a pasted object line, a line
+        # past the last column and characters beyond ASCII: every request at
+        # every line (and places before, inside and past it) is answered.
+        text = (pathlib.Path(SOURCE_TREE) / "examples" / "MISTAKES.DEF").read_text(
+            encoding="latin-1")
+        text = text.replace("[TOLK]\n", "[TOLK]\nGREECE\tITEM\tE1\t\tGBASE\t\t\t\t\t\t\t\tX\n"
+                            "3=USSR,3TNK,256,6468,128,Area Guard,None\n"
+                            "GREECE  CELL              ÉCOLE     @SW  ; été\n", 1)
+        self.client.initialize()
+        self.open(text)
+        self.client.diagnostics(self.uri, 1)
+        lines = text.split("\n")
+        for line in range(-1, len(lines) + 2):
+            for character in (-3, 0, 9, 17, 28, 38, 75, 500):
+                position = at(line, character)
+                for method in ("hover", "definition", "references", "completion"):
+                    self.ask(method, position=position, context={"includeDeclaration": True})
+        self.assertIsInstance(self.ask("documentSymbol"), list)
+        self.assertIsInstance(self.ask("formatting", options={}), list)
+        self.assertEqual(self.client.shutdown()[1], 0)
+
     def test_exit_without_shutdown_and_end_of_input(self):
         c = self.client
         c.initialize()
