@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/context.h"
@@ -12,6 +13,7 @@
 #include "common/diagnostics.h"
 #include "common/game_places.h"
 #include "common/game_rules.h"
+#include "common/near_names.h"
 #include "library/game_table.h"
 
 namespace tolk {
@@ -85,7 +87,21 @@ void check_base_name(Context& ctx, const std::string& base, double value) {
   if (const std::vector<long>* cells = cells_named(ctx, base))
     for (long i : *cells)
       if (ctx.names.CRES[i] >= 0) return;
-  report_at(ctx, 5, kMsgUnknownCell);
+  if (!reports(*ctx.lib, ctx.diag, kMsgUnknownCell)) return;
+  Diagnostic diagnostic = diagnostic_at(*ctx.lib, ctx.statement, 5, kMsgUnknownCell);
+  // The nearest names of the cells whose place is resolved; none when a
+  // text runs across the column's edge, which is the likely cause then.
+  if (diagnostic.notes.empty()) {
+    NearNames near(base);
+    long last = std::min(ctx.names.NCELL, ctx.names.CNAM.upper());
+    for (long i = 1; i <= last; i++)
+      if (ctx.names.CRES[i] >= 0) near.offer(ctx.names.CNAM[i]);
+    std::vector<std::string> names = near.nearest();
+    std::string note = did_you_mean(names);
+    if (!note.empty()) diagnostic.notes.push_back(note);
+    if (names.size() == 1) diagnostic.fix = names.front();
+  }
+  report(*ctx.lib, ctx.diag, std::move(diagnostic));
 }
 
 // The explicit waypoint of a statement of keyword 9 (column 3) takes the

@@ -1,6 +1,7 @@
 #include "common/diagnostics.h"
 
 #include "core/context.h"
+#include "core/messages.h"
 #include "library/text_helpers.h"
 
 namespace tolk {
@@ -94,8 +95,13 @@ Diagnostic diagnostic_at(const Library& lib, const SourceStatement& statement, l
   column_span(statement.line, diagnostic.position, diagnostic.width, from, length);
   diagnostic.quoted = std::string(statement.line.substr(from, length));
   diagnostic.quoted_position = length > 0 ? static_cast<long>(from) + 1 : diagnostic.position;
-  if (column == 1) diagnostic.written_by = statement.col1_by;
-  if (column == 2) diagnostic.written_by = statement.col2_by;
+  // The findings of the carried value itself: the owner of column 1 (no such
+  // owner, no house of the game) and the keyword of column 2 (out of order).
+  // Others at these columns are about their own line (a trigger line more
+  // than the game holds).
+  if (column == 1 && (message == kMsgUnknownOwner || message == kMsgGameRange))
+    diagnostic.written_by = statement.col1_by;
+  if (column == 2 && message == kMsgOutOfOrder) diagnostic.written_by = statement.col2_by;
   diagnostic.carried = diagnostic.written_by != 0 && diagnostic.written_by != statement.number;
   // A text across either edge of the column is likely the cause.
   for (long next : {column, column + 1}) {

@@ -1,5 +1,9 @@
 #include "common/game_rules.h"
 
+#include <algorithm>
+#include <string>
+
+#include "common/near_names.h"
 #include "core/context.h"
 #include "core/library_rows.h"
 #include "core/messages.h"
@@ -15,6 +19,22 @@ bool plain_digits(const std::string& text) {
   size_t start = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
   if (start == text.size()) return false;
   return text.find_first_not_of("0123456789", start) == std::string::npos;
+}
+
+// The warning `message` at column 4 for global `number`, with the nearest
+// names of the globals that have the use it lacks (`lacking`, a GlobalUse
+// bit): a misspelt name is a global of its own, set or tested nowhere else.
+void report_global(Context& ctx, long number, long message, int lacking) {
+  if (!reports(*ctx.lib, ctx.diag, message)) return;
+  Diagnostic diagnostic =
+      diagnostic_at(*ctx.lib, ctx.statement, 4, message, Severity::kWarning);
+  NearNames near(ctx.names.GNAM[number]);
+  long last = std::min({ctx.names.NGLOB, ctx.names.GNAM.upper(), ctx.game.global_use.upper()});
+  for (long i = 1; i <= last; i++)
+    if ((ctx.game.global_use[i] & lacking) != 0) near.offer(ctx.names.GNAM[i]);
+  std::string note = did_you_mean(near.nearest());
+  if (!note.empty()) diagnostic.notes.push_back(note);
+  report(*ctx.lib, ctx.diag, std::move(diagnostic));
 }
 
 }  // namespace
@@ -83,9 +103,9 @@ void check_global(Context& ctx, long number) {
   int use = game.global_use[number];
   game.global_told[number] = 1;
   if ((use & kGlobalTested) != 0 && (use & kGlobalSet) == 0)
-    report_warning_at(ctx, 4, kMsgWarnGlobalUnset);
+    report_global(ctx, number, kMsgWarnGlobalUnset, kGlobalSet);
   else if ((use & kGlobalTested) == 0 && use != 0)
-    report_warning_at(ctx, 4, kMsgWarnGlobalUntested);
+    report_global(ctx, number, kMsgWarnGlobalUntested, kGlobalTested);
 }
 
 }  // namespace tolk

@@ -77,8 +77,9 @@ struct Diagnostic {
   // The text that certainly mends the quoted one (one near name alone);
   // empty when no mend is certain.
   std::string fix;
-  // For columns 1 and 2, which a blank or "^" carries to the lines after
-  // them: the statement that wrote the value (its number; -1 when no
+  // For the findings of the value of column 1 or 2 (the owner, the
+  // keyword), which a blank or "^" carries to the lines after them: the
+  // statement that wrote the value (its number; -1 when no
   // statement did; 0: not known). One cause is told once, however many lines
   // carry it: a line that carries it (`carried`) tells it only when no line
   // before did.

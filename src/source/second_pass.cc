@@ -151,6 +151,7 @@ void check_end_of_source(Context& ctx) {
   if (!ends_inside_group(ctx.reader.ORD)) return;
   ctx.statement.source_line = ctx.reader.source_line;
   ctx.statement.new_line = ctx.reader.new_source_lines;
+  ctx.statement.col1_by = ctx.statement.col2_by = 0;
   report_at(ctx, 2, kMsgUnfinishedGroup);
   write_annotations(ctx, ctx.statement.new_line);
 }
@@ -164,6 +165,7 @@ void second_pass(Context& ctx, StatementGroups& groups) {
   // stand at the top of the source.
   ctx.statement.source_line = 0;
   ctx.statement.new_line = 0;
+  ctx.statement.col1_by = ctx.statement.col2_by = 0;
   bool crlf = source_uses_crlf(ctx);
   ctx.reader.new_source = ctx.files.create_new(work_file(ctx, kNewSourceFile), crlf);
   ctx.reader.new_source_lines = 0;

@@ -7,6 +7,10 @@
 // 27, 10 wide; column 5 from 37, 10 wide) and its tables.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+#include <string>
+
 #include "test_support.h"
 
 namespace tolk {
@@ -34,6 +38,7 @@ struct Case {
   std::string statements;  // after kHead
   std::string err;         // standard error of tolk --check m/CASE
   bool texts = true;       // a TUTORIAL.INI beside the source
+  int status = 1;          // 1: errors; 0: warnings alone
 };
 
 CommandRun check(const Case& c) {
@@ -94,6 +99,30 @@ TEST(Diagnostics, EachMistakeIsToldByItsCause) {
        caret(37, 10) +
        "m/CASE.DEF:7:37: note: the text 'HOME' runs from column 4 into column 5 (column 5 "
        "starts at position 37)\n"},
+      {"a misspelt cell: the nearest cell name, and the mend",
+       kHome + std::string("GREECE  ITEM   JEEP                 HOMW\n"),
+       "m/CASE.DEF:7:37: error: Unknown cell 'HOMW' [message 21]\n"
+       "    7 | GREECE  ITEM   JEEP                 HOMW\n" +
+       caret(37, 10) +
+       mend(37, "HOME") +
+       "m/CASE.DEF:7:37: note: did you mean 'HOME'?\n"},
+      {"a misspelt global: a global of its own, set or tested nowhere else; each "
+       "names the other",
+       "GREECE  TRIG   START\n"
+       "        EVENT  TIME       5\n"
+       "        ACTION SETGLOBAL  ALARM\n"
+       "GREECE  TRIG   WAKE\n"
+       "        EVENT  GLOBALSET  ALRAM\n"
+       "        ACTION REVEALALL\n",
+       "m/CASE.DEF:8:27: warning: Global set but never tested 'ALARM' [message 49]\n"
+       "    8 |         ACTION SETGLOBAL  ALARM\n" +
+       caret(27, 10) +
+       "m/CASE.DEF:8:27: note: did you mean 'ALRAM'?\n"
+       "m/CASE.DEF:10:27: warning: Global tested but never set 'ALRAM' [message 50]\n"
+       "   10 |         EVENT  GLOBALSET  ALRAM\n" +
+       caret(27, 10) +
+       "m/CASE.DEF:10:27: note: did you mean 'ALARM'?\n",
+       true, 0},
       {"no TUTORIAL.INI beside a source that writes its texts: one diagnostic, at the "
        "first text",
        "GREECE  TRIG   START\n"
@@ -118,9 +147,37 @@ TEST(Diagnostics, EachMistakeIsToldByItsCause) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mistake);
     CommandRun run = check(c);
-    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.status, c.status) << run.err;
     EXPECT_EQ(run.err, c.err);
   }
+}
+
+// A batch run names a missing source before the map, and finds a mission
+// regardless of case on the disk when its exact name is missing and one
+// file matches; the outputs take the found file's name, their extensions
+// lower case as the found one's.
+TEST(Diagnostics, ABatchRunNamesTheSourceFirstAndFindsTheMissionRegardlessOfCase) {
+  TempFolder top;
+  top.write("TOLK.LIB", testing::source_tree_file("lib/TOLK.LIB"));
+  top.make_folder("m");
+  CommandRun gone = testing::run_with_args(top.path(), {"m/GONE"});
+  EXPECT_EQ(gone.status, 2);
+  EXPECT_EQ(gone.err.rfind("tolk: error: m/GONE.DEF: File Not Found (failure 53)", 0), 0u)
+      << gone.err;
+
+  top.write("m/Quarry.def", testing::source_tree_file("examples/DEMO.DEF"));
+  top.write("m/QUARRY.MPR", testing::source_tree_file("examples/DEMO.MPR"));
+  top.write("m/TUTORIAL.INI", testing::source_tree_file("examples/TUTORIAL.INI"));
+  CommandRun found = testing::run_with_args(top.path(), {"m/quarry"});
+  EXPECT_EQ(found.status, 0) << found.err;
+#ifndef _WIN32
+  // (Windows' file system finds the name regardless of case itself.)
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(top.file("m")))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"QUARRY.MPR", "Quarry.def", "Quarry.ini",
+                                          "Quarry.xrf", "TUTORIAL.INI"}));
+#endif
 }
 
 // The annotations in the source keep their form; they stand directly under

@@ -178,6 +178,20 @@ const struct {
        c.expected = l.mission(head + l.reveal() + l.note(2, kMsgGameTooMany, " [0,79]"));
        return c;
      }},
+    {"chain lines past the limit under a carried ACTION: each told",
+     // A blank column 2 carries ACTION, but each line makes a trigger line of
+     // its own: the count is that line's finding, not the carried keyword's.
+     [](const Lines& l) {
+       std::string carried = l.st({"", "", "REVEALALL"});
+       std::string head = triggers(l, 79) + l.st({"GREECE", "TRIG", "C"}) +
+                          l.st({"", "EVENT", "TIME", "1"}) + l.reveal() + carried;
+       std::string note = l.note(2, kMsgGameTooMany, " [0,79]");
+       Check c;
+       c.at = l.mission(head);
+       c.past = l.mission(head + carried + carried);
+       c.expected = l.mission(head + carried + note + carried + note);
+       return c;
+     }},
     {"60 team types",
      [](const Lines& l) {
        std::string teams;
