@@ -98,7 +98,8 @@ class Session(unittest.TestCase):
             [(span(d), d["severity"], d["code"], d["message"]) for d in published],
             [((8, 36, 46), 1, 21, "Unknown cell 'GBSE'"),
              ((11, 26, 36), 1, 10, "Unknown trigger 'STRAT'")])
-        self.assertNotIn("relatedInformation", published[0])  # no note
+        self.assertEqual([n["message"] for n in published[0]["relatedInformation"]],
+                         ["did you mean 'GBASE'?"])
         self.assertEqual([n["message"] for n in published[1]["relatedInformation"]],
                          ["did you mean 'START'?"])
 
