@@ -568,7 +568,6 @@ json references(const OpenDocument& doc, const json& position, bool include_decl
 json document_symbols(const OpenDocument& doc) {
   json symbols = json::array();
   if (!doc.compile.lib) return symbols;
-  const Library& lib = *doc.compile.lib;
   // The groups and the named cells, in the order of their lines.
   struct Entry { long line; json symbol; };
   std::vector<Entry> entries;
@@ -593,7 +592,6 @@ json document_symbols(const OpenDocument& doc) {
   }
   std::stable_sort(entries.begin(), entries.end(),
                    [](const Entry& a, const Entry& b) { return a.line < b.line; });
-  (void)lib;
   for (Entry& entry : entries) symbols.push_back(std::move(entry.symbol));
   return symbols;
 }

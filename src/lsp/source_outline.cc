@@ -262,7 +262,7 @@ SourceOutline outline_source(const Library& lib, const std::vector<std::string>&
       continue;
     }
     if (physical.compare(0, 2, "//") == 0) {
-      block_comment = physical.compare(0, 2, "\\\\") != 0;
+      block_comment = true;
       continue;
     }
     std::string cleaned = clean_line(physical);
