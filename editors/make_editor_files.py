@@ -343,14 +343,37 @@ def vscode_package(lib):
     return {
         "name": "tolk",
         "displayName": "TOLK mission sources",
-        "description": "Syntax highlighting and column rulers for TOLK mission sources "
-                       "(generated from the library by editors/make_editor_files.py).",
+        "description": "Syntax highlighting, column rulers and the language server "
+                       "(tolk lsp) for TOLK mission sources (generated from the library "
+                       "by editors/make_editor_files.py).",
         "version": "1.1.0",
         "publisher": "tolk",
         "license": "SEE LICENSE IN ../../README.md",
         "engines": {"vscode": "^1.60.0"},
         "categories": ["Programming Languages"],
+        # The language server: extension.js starts `tolk lsp` through the
+        # language client of npm's vscode-languageclient.
+        "main": "./extension.js",
+        "activationEvents": ["onLanguage:tolk"],
+        "dependencies": {"vscode-languageclient": "^8.1.0"},
         "contributes": {
+            "configuration": {
+                "title": "TOLK",
+                "properties": {
+                    "tolk.path": {
+                        "type": "string",
+                        "default": "tolk",
+                        "description": "The program tolk that the extension starts as "
+                                       "`tolk lsp` (a name on the PATH or a full path).",
+                    },
+                    "tolk.library": {
+                        "type": "string",
+                        "default": "",
+                        "description": "The library for `tolk lsp --lib` (empty: TOLK.LIB "
+                                       "in the source's folder, else the installed one).",
+                    },
+                },
+            },
             "languages": [{
                 "id": "tolk",
                 "aliases": ["TOLK", "tolk"],

@@ -10,6 +10,7 @@
 #include "driver/batch_run.h"
 #include "driver/compiler_run.h"
 #include "driver/import_trial.h"
+#include "driver/lsp_command.h"
 #include "driver/map_command.h"
 #include "format/source_format.h"
 #include "import/mission_import.h"
@@ -419,6 +420,50 @@ std::string check_format(const std::string& input) {
   if (before.second != after.second)
     return "the mission file differs: " + first_difference(before.second, after.second);
   return std::string();
+}
+
+namespace {
+
+// What is wrong with the framing of the server's output `out`; "" when it
+// is a sequence of Content-Length messages, each a JSON object.
+std::string framing_fault(const std::string& out) {
+  const std::string kHeader = "Content-Length: ";
+  size_t at = 0;
+  while (at < out.size()) {
+    if (out.compare(at, kHeader.size(), kHeader) != 0) return "no header at byte " + std::to_string(at);
+    size_t end = out.find("\r\n\r\n", at);
+    if (end == std::string::npos) return "a header without its end at byte " + std::to_string(at);
+    size_t length = std::stoul(out.substr(at + kHeader.size(), end - at - kHeader.size()));
+    size_t body = end + 4;
+    if (body + length > out.size()) return "a body shorter than its Content-Length";
+    if (length < 2 || out[body] != '{' || out[body + length - 1] != '}')
+      return "a body that is no JSON object: " + out.substr(body, std::min<size_t>(length, 80));
+    at = body + length;
+  }
+  return std::string();
+}
+
+}  // namespace
+
+std::string check_lsp(const std::string& input) {
+  static const std::string map = [] {
+    std::ifstream in(std::string(TOLK_SOURCE_DIR) + "/examples/DEMO.MPR", std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+  }();
+  MemoryFiles disk;
+  disk.put("/m/TOLK.LIB", shipped_library());
+  disk.put("/m/SCEN.MPR", map);
+  disk.put("/m/TUTORIAL.INI", "[Tutorial]\n1=One\n");
+  std::istringstream in(input);
+  std::ostringstream out;
+  int status = run_lsp(disk, std::string(), std::string(), in, out);
+  if (status != 0 && status != 1) return "exit status " + std::to_string(status);
+  for (const MemoryFiles::Done& done : disk.log())
+    if (done.op != FileOperation::kOpen && done.op != FileOperation::kRead)
+      return std::string("the server's folder saw ") + operation_name(done.op) + " " + done.name;
+  return framing_fault(out.str());
 }
 
 }  // namespace fuzz

@@ -80,5 +80,13 @@ std::string check_object_line(const std::string& input);
 // compiling the source before.
 std::string check_format(const std::string& input);
 
+// The language server (tolk lsp) with the input as its standard input: the
+// documents' folder /m/ holds the shipped library, the example's map as
+// SCEN.MPR and a TUTORIAL.INI, on the in-memory file system. Holds when the
+// server ends with status 0 or 1, everything it wrote is a sequence of
+// messages each framed by its Content-Length and holding a JSON object, and
+// the folder was only opened and read.
+std::string check_lsp(const std::string& input);
+
 }  // namespace fuzz
 }  // namespace tolk

@@ -4,7 +4,7 @@
 #   fuzz/run.sh [SECONDS] [TARGET...]
 #
 # runs each TARGET (default: all of compile import import_compile map
-# splitter numbers cut object_line format) for SECONDS (default 60), the
+# splitter numbers cut object_line format lsp) for SECONDS (default 60), the
 # targets of whole commands (compile, import, import_compile, map) on
 # $FUZZ_JOBS workers
 # (default 1). The build, the seeds, the growing corpus and the findings live
@@ -17,7 +17,7 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(compile import import_compile map splitter numbers cut object_line format)
+[ ${#targets[@]} -gt 0 ] || targets=(compile import import_compile map splitter numbers cut object_line format lsp)
 build="${FUZZ_BUILD:-$top/build-fuzz}"
 jobs="${FUZZ_JOBS:-1}"
 

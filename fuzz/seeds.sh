@@ -5,7 +5,7 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 out="$1"
-mkdir -p "$out"/{compile,import,import_compile,map,splitter,numbers,cut,object_line,format}
+mkdir -p "$out"/{compile,import,import_compile,map,splitter,numbers,cut,object_line,format,lsp}
 cut_line='--8<--'
 
 # compile: library, source, map, TUTORIAL.INI, LAST.DAT and the answers.
@@ -90,6 +90,44 @@ for text in 0 12 -2 -256 -257 -65537 .5 -.5 12.5 1E+07 1.5E-05 1e30 -1e-40 \
   printf '%s' "$text" > "$out/numbers/$k"
 done
 
+# lsp: sessions of a language client, from initialize to exit, on the
+# example and the example of mistakes (the document /m/SCEN.DEF).
+python3 - "$top" "$out/lsp" <<'PY'
+import json, sys
+top, out = sys.argv[1], sys.argv[2]
+def frame(message):
+    body = json.dumps(message).encode()
+    return b"Content-Length: %d\r\n\r\n" % len(body) + body
+uri = "file:///m/SCEN.DEF"
+for name in ("DEMO", "MISTAKES"):
+    text = open("%s/examples/%s.DEF" % (top, name), encoding="latin-1").read()
+    doc = {"uri": uri}
+    at = {"line": 60, "character": 20}
+    session = [
+        {"jsonrpc": "2.0", "id": 1, "method": "initialize", "params": {"capabilities": {}}},
+        {"jsonrpc": "2.0", "method": "initialized", "params": {}},
+        {"jsonrpc": "2.0", "method": "textDocument/didOpen",
+         "params": {"textDocument": dict(doc, languageId="tolk", version=1, text=text)}},
+        {"jsonrpc": "2.0", "id": 2, "method": "textDocument/hover",
+         "params": {"textDocument": doc, "position": at}},
+        {"jsonrpc": "2.0", "id": 3, "method": "textDocument/completion",
+         "params": {"textDocument": doc, "position": at}},
+        {"jsonrpc": "2.0", "id": 4, "method": "textDocument/references",
+         "params": {"textDocument": doc, "position": at, "context": {"includeDeclaration": True}}},
+        {"jsonrpc": "2.0", "method": "textDocument/didChange",
+         "params": {"textDocument": dict(doc, version=2),
+                    "contentChanges": [{"text": text.replace("  ", "\t", 40)}]}},
+        {"jsonrpc": "2.0", "id": 5, "method": "textDocument/documentSymbol",
+         "params": {"textDocument": doc}},
+        {"jsonrpc": "2.0", "id": 6, "method": "textDocument/formatting",
+         "params": {"textDocument": doc, "options": {}}},
+        {"jsonrpc": "2.0", "id": 7, "method": "shutdown"},
+        {"jsonrpc": "2.0", "method": "exit"},
+    ]
+    with open("%s/%s" % (out, name), "wb") as seed:
+        seed.write(b"".join(frame(m) for m in session))
+PY
+
 # The dictionary: every field of the library's data lines (keywords,
 # section headers, names), the language's marks and the part separator.
 {
@@ -98,7 +136,8 @@ done
     sed 's/\\/\\\\/g; s/"/\\"/g; s/.*/"&"/'
   for mark in '[TOLK]' '[Map]' '[MapPack]' '[TERRAIN]' '[OverlayPack]' \
               '[Trigs]' '[Waypoints]' 'X=' 'Y=' 'Width=' 'Height=' '@' '^' \
-              '//' '\\\\' '`' '***' ';' '=' ',' "$cut_line"; do
+              '//' '\\\\' '`' '***' ';' '=' ',' "$cut_line" \
+              'Content-Length: ' 'textDocument/' '"jsonrpc"' '"method"' '"params"'; do
     printf '"%s"\n' "$(printf '%s' "$mark" | sed 's/\\/\\\\/g; s/"/\\"/g')"
   done
   printf '"\\x0a%s\\x0a"\n' "$cut_line"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The folders of src/ include one way only, from the top down:
-#   driver, png > import, picture, format > output > source > statements >
+#   driver, png > lsp > import, picture, format > output > source > statements >
 #   common > library > core > platform
 # A file may include its own folder and any folder below it, never one above
 # nor one beside it on the same level (import, picture and format know nothing of
@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # One level a word; folders of one level joined by "|".
-levels=(platform core library common statements source output "import|picture|format" "driver|png")
+levels=(platform core library common statements source output "import|picture|format" lsp "driver|png")
 rank() {
   local i
   for i in "${!levels[@]}"; do

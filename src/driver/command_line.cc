@@ -11,6 +11,7 @@
 #include "driver/format_command.h"
 #include "driver/import_trial.h"
 #include "driver/library_search.h"
+#include "driver/lsp_command.h"
 #include "driver/map_command.h"
 #include "driver/new_command.h"
 #include "driver/options.h"
@@ -185,6 +186,10 @@ int run_command_line(const std::vector<std::string>& args,
       return format(options, place, out, err);
     case Options::kNew:
       return new_mission(options, place, out, err);
+    case Options::kLsp: {
+      DiskFiles files(".");
+      return run_lsp(files, options.library, place.installed_library, in, out);
+    }
     case Options::kBatch:
       break;
   }

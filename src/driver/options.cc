@@ -18,6 +18,7 @@ const char kImportUsageLine[] =
     "Usage: tolk import [OPTION]... MISSION.INI";
 const char kFormatUsageLine[] = "Usage: tolk fmt [--lib FILE] [--check] [--ruler] SOURCE...";
 const char kNewUsageLine[] = "Usage: tolk new [--lib FILE] [-o DIR] [--force] NAME";
+const char kLspUsageLine[] = "Usage: tolk lsp [--lib FILE]";
 
 namespace {
 
@@ -236,7 +237,7 @@ struct Subcommand {
   Options::Action action;
   const char* usage;
   std::vector<const char*> options;  // the long options; "lib" and "output" take a value
-  const char* no_name;               // the usage error without a name
+  const char* no_name;               // the usage error without a name (nullptr: it takes none)
   bool one_name;                     // one name at a time
 };
 
@@ -244,6 +245,8 @@ const Subcommand kFormatCommand = {"fmt", Options::kFormat, kFormatUsageLine,
                                    {"check", "lib", "ruler", "help"}, "no source given", false};
 const Subcommand kNewCommand = {"new", Options::kNew, kNewUsageLine,
                                 {"force", "lib", "output", "help"}, "no mission name given", true};
+const Subcommand kLspCommand = {"lsp", Options::kLsp, kLspUsageLine, {"lib", "help"}, nullptr,
+                                false};
 
 Options subcommand_usage_error(const Subcommand& command, const std::string& error) {
   Options options = usage_error(error);
@@ -308,7 +311,9 @@ Options parse_subcommand(const std::vector<std::string>& args, const Subcommand&
     if (name == "ruler") options.ruler = true;
     if (name == "force") options.force = true;
   }
-  if (options.missions.empty()) return error(command.no_name);
+  if (!command.no_name && !options.missions.empty())
+    return error("takes no file name ('" + options.missions.front() + "')");
+  if (command.no_name && options.missions.empty()) return error(command.no_name);
   if (command.one_name && options.missions.size() > 1) return error("one mission name at a time");
   options.action = command.action;
   return options;
@@ -348,6 +353,7 @@ Options parse_options(const std::vector<std::string>& args) {
   if (args.empty()) return options;
   if (args[0] == kFormatCommand.name) return parse_subcommand(args, kFormatCommand);
   if (args[0] == kNewCommand.name) return parse_subcommand(args, kNewCommand);
+  if (args[0] == kLspCommand.name) return parse_subcommand(args, kLspCommand);
   if (args[0] == "map")
     return parse_map_options(std::vector<std::string>(args.begin() + 1, args.end()));
   if (args[0] == kImportCommand) return parse_import_options(args);
@@ -422,6 +428,7 @@ std::string help_text() {
          "   or: tolk new [--lib FILE] [-o DIR] [--force] NAME\n" +
          "   or: tolk map [-o FILE.svg] [--png FILE.png] [--scale N] MISSION.INI\n" +
          "   or: tolk explain MESSAGE-NUMBER\n" +
+         "   or: tolk lsp [--lib FILE]\n" +
          "Compiles each MISSION, the path of its source with or without .DEF\n"
          "(missions/SCEN.DEF or missions/SCEN), into its mission file .INI, its\n"
          "listing .XRF and the texts of the folder's TUTORIAL.INI, and rewrites\n"
@@ -431,6 +438,7 @@ std::string help_text() {
          "into the same mission (tolk import --help tells more).\n"
          "tolk fmt puts the statements of sources into the library's columns, and\n"
          "tolk new writes a starting mission (tolk fmt --help, tolk new --help).\n"
+         "tolk lsp is the language server that editors start (tolk lsp --help).\n"
          "\n"
          "tolk map draws the mission file MISSION.INI (SCEN.INI or SCEN) as an SVG\n"
          "picture, by default SCEN.svg beside it (-o FILE.svg: there instead,\n"
@@ -527,6 +535,26 @@ std::string new_help_text() {
          "written, a missing library or a usage error.\n";
 }
 
+std::string lsp_help_text() {
+  return std::string(kLspUsageLine) + "\n" +
+         "Serves an editor's language client on standard input and output (the\n"
+         "Language Server Protocol, JSON-RPC 2.0 with Content-Length headers): the\n"
+         "diagnostics of each open source as it is typed, hover on every column,\n"
+         "go to definition and references of cells, triggers, team types and\n"
+         "globals, the document's symbols, completion from the library and\n"
+         "formatting as tolk fmt formats. Each change is compiled in memory with\n"
+         "the map and TUTORIAL.INI of the source's folder: no file is written and\n"
+         "the source is never rewritten (docs/editors.md sets editors up).\n"
+         "\n"
+         "Options:\n"
+         "      --lib FILE  the library to use (without it: TOLK.LIB in the\n"
+         "                  source's folder, else the installed one)\n"
+         "  -h, --help      show this help and end\n"
+         "\n"
+         "Exit status: 0 after the client's shutdown and exit, 1 when the input\n"
+         "ends or exit comes without shutdown, 2 a usage error.\n";
+}
+
 std::string map_help_text() {
   return std::string(kMapUsageLine) + "\n" +
          "Draws the mission file MISSION.INI (SCEN.INI or SCEN) as an SVG picture:\n"
@@ -564,6 +592,7 @@ std::string command_help_text(const std::string& command) {
   if (command == kFormatCommand.name) return format_help_text();
   if (command == kNewCommand.name) return new_help_text();
   if (command == "map") return map_help_text();
+  if (command == kLspCommand.name) return lsp_help_text();
   if (command == "explain") return explain_help_text();
   return help_text();
 }

@@ -24,6 +24,7 @@ struct Options {
     kFormat,       // tolk fmt: the sources `missions` into the columns
     kNew,          // tolk new: the starting mission named `missions[0]`
     kExplain,      // tolk explain N: what message `missions[0]` means
+    kLsp,          // tolk lsp: the language server on standard input and output
   };
   // --color: colour the diagnostics on a terminal (auto), always or never.
   enum Color { kColorAuto, kColorAlways, kColorNever };
@@ -69,6 +70,7 @@ extern const char kMapUsageLine[];
 extern const char kImportUsageLine[];
 extern const char kFormatUsageLine[];
 extern const char kNewUsageLine[];
+extern const char kLspUsageLine[];
 extern const char kExplainUsageLine[];
 
 // The text of --help, and of tolk import --help.

@@ -46,6 +46,7 @@ TEST(Install, PutsEachFileInItsPlace) {
       {"share/tolk/TOLK.LIB", "lib/TOLK.LIB"},
       {"share/doc/tolk/language.md", "docs/language.md"},
       {"share/doc/tolk/command_line.md", "docs/command_line.md"},
+      {"share/doc/tolk/editors.md", "docs/editors.md"},
       {"share/doc/tolk/DEMO-map.png", "docs/DEMO-map.png"},  // shown by language.md
       {"share/man/man1/tolk.1", "docs/tolk.1"},
       // The editor files made from the shipped library (equal to editors/).
@@ -53,6 +54,7 @@ TEST(Install, PutsEachFileInItsPlace) {
       {"share/tolk/editors/vim/ftplugin/tolk.vim", "editors/vim/ftplugin/tolk.vim"},
       {"share/tolk/editors/vim/syntax/tolk.vim", "editors/vim/syntax/tolk.vim"},
       {"share/tolk/editors/vscode/package.json", "editors/vscode/package.json"},
+      {"share/tolk/editors/vscode/extension.js", "editors/vscode/extension.js"},
       {"share/tolk/editors/vscode/syntaxes/tolk.tmLanguage.json",
        "editors/vscode/syntaxes/tolk.tmLanguage.json"},
   };

@@ -25,6 +25,7 @@ TEST(FuzzFindings, EveryInputThatFailedOnceHolds) {
       {"cut", fuzz::check_cut},
       {"object_line", fuzz::check_object_line},
       {"format", fuzz::check_format},
+      {"lsp", fuzz::check_lsp},
   };
   long replayed = 0;
   for (const auto& t : targets) {
