@@ -1,6 +1,7 @@
 #include "library/record_store.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/context.h"
 #include "core/sections.h"
@@ -25,9 +26,15 @@ void append_line(std::string& lines, std::string_view text) {
 // A section never reaches into the next one's records: `needed` more records
 // must fit in its share SCNT(s), or the run ends and names the count to
 // raise.
-void check_share(Context& ctx, long s, long needed) {
+[[noreturn]] void report_section_full(const Context& ctx, long s);
+
+inline void check_share(Context& ctx, long s, long needed) {
   long last = ctx.lib->SBEG[s] + ctx.lib->SCNT[s] - 1;
-  if (ctx.store.SPOS[s] + needed <= last) return;
+  if (ctx.store.SPOS[s] + needed > last) report_section_full(ctx, s);
+}
+
+// The run's end when section `s` is full.
+void report_section_full(const Context& ctx, long s) {
   std::string name = s == kUnknownSection ? "of unknown source sections (row 0)"
                             : ctx.lib->SNAM[s];
   fail(kSubscriptOutOfRange, "Section " + name + " is full: raise its count " +
@@ -44,10 +51,14 @@ void prepare_record_store(Context& ctx) {
   }
 }
 
-void store_line(Context& ctx, long s, std::string_view line) {
-  if (s < 0) return;
+namespace {
+
+// The text of section `s` (0 or above), made ready for a line of `size`
+// characters: the share checked, the empty line and the header filed before
+// the section's first line, and the line's records counted.
+std::string& lines_for(Context& ctx, long s, size_t size) {
   bool header = s > 0 && ctx.store.SPOS[s] < ctx.lib->SBEG[s];
-  long records = line.size() > kRecordText ? 2 : 1;
+  long records = size > kRecordText ? 2 : 1;
   check_share(ctx, s, (header ? kSectionHeadRecords : 0) + records);
   std::string& lines = ctx.store.lines[s];
   if (header) {
@@ -57,9 +68,38 @@ void store_line(Context& ctx, long s, std::string_view line) {
     append_line(lines, std::string_view(name).substr(0, kRecordText));
     ctx.store.SPOS[s] += kSectionHeadRecords;
   }
-  // Two records keep 158 characters; the rest is lost.
-  append_line(lines, line.substr(0, kLongestFiledLine));
   ctx.store.SPOS[s] += records;
+  return lines;
+}
+
+}  // namespace
+
+void store_line(Context& ctx, long s, std::string_view line) {
+  if (s < 0) return;
+  // Two records keep 158 characters; the rest is lost.
+  append_line(lines_for(ctx, s, line.size()), line.substr(0, kLongestFiledLine));
+}
+
+void store_key_line(Context& ctx, long s, std::string_view key, std::string_view value) {
+  size_t size = key.size() + 1 + value.size();
+  // A line that is cut, or whose end is trimmed or is a CR, goes the long
+  // way, joined first.
+  if (size > kLongestFiledLine || value.empty() || value.back() == ' ' || value.back() == '\r') {
+    std::string& line = ctx.store.line_buffer;
+    set_text(line, key.data(), key.size());
+    line.push_back('=');
+    line.append(value);
+    store_line(ctx, s, line);
+    return;
+  }
+  if (s < 0) return;
+  // Joined in a buffer of the longest filed line, then appended at once.
+  char joined[kLongestFiledLine + 1];
+  std::memcpy(joined, key.data(), key.size());
+  joined[key.size()] = '=';
+  std::memcpy(joined + key.size() + 1, value.data(), value.size());
+  joined[size] = '\n';
+  lines_for(ctx, s, size).append(joined, size + 1);
 }
 
 void file_key_line(Context& ctx, long section) {

@@ -37,6 +37,11 @@ void prepare_record_store(Context& ctx);
 // the run with failure 9 and a line naming the section and its count.
 void store_line(Context& ctx, long section, std::string_view line);
 
+// store_line of `key` "=" `value`, joined straight into the section's text
+// where nothing of the line is cut or trimmed (a cell trigger line of every
+// cell of an area costs no line of its own).
+void store_key_line(Context& ctx, long section, std::string_view key, std::string_view value);
+
 // KEYLINE: joins OUTV(0) "=" OUTV(1) "," ... up to the value before the first
 // empty one (the first value is written even when empty), files it into
 // `section` and empties OUTV(1..60).

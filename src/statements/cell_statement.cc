@@ -42,12 +42,8 @@ void file_cell(Context& ctx, const std::string& trigger, double y, double x,
     return;
   }
   // No other value is held: the key line is OUTV(0) "=" the trigger, joined
-  // without going through OUTV(1).
-  std::string& line = ctx.store.line_buffer;
-  set_text(line, cell.data(), cell.size());
-  line.push_back('=');
-  line.append(trigger);
-  store_line(ctx, kCellTriggerSection, line);
+  // straight into the section's text without going through OUTV(1).
+  store_key_line(ctx, kCellTriggerSection, cell, trigger);
 }
 
 // The rows y0 .. y0 + H - 1, each from column x0 to x0 + W - 1, row by row
