@@ -1,5 +1,6 @@
 #include "library/number_text.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -14,6 +15,22 @@ namespace tolk {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The plain decimal digits of `whole` written into `out`: over the text it
+// holds where that has as many characters (the cells of an area, one after
+// the other, mostly do), which costs no call of the library.
+void write_whole(unsigned long long whole, std::string& out) {
+  char buffer[24];
+  char* end = buffer + sizeof buffer;
+  char* first = end;
+  do {
+    *--first = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  size_t length = static_cast<size_t>(end - first);
+  if (out.size() != length) out.resize(length);
+  std::copy(first, end, out.begin());
+}
 
 // The decimal form of `value` with at most `digits` significant digits, as
 // the standard text writes it (no sign, no "0" before the point), written
@@ -32,9 +49,7 @@ void decimal_form(double value, int digits, std::string& out) {
   if (magnitude < limit) {
     auto whole = static_cast<unsigned long long>(magnitude);
     if (static_cast<double>(whole) == magnitude) {
-      char buffer[24];
-      char* end = std::to_chars(buffer, buffer + sizeof buffer, whole).ptr;
-      set_text(out, buffer, static_cast<size_t>(end - buffer));
+      write_whole(whole, out);
       return;
     }
   }

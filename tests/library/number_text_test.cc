@@ -61,6 +61,18 @@ TEST(NumberText, NumtxtDropsTheSignPosition) {
     EXPECT_EQ(numtxt_single(c.value), c.single);
     EXPECT_EQ(numtxt_double(c.value), c.twice);
   }
+  // Written into a string, the same text over whatever the string held:
+  // longer, shorter or as long (16777217 over 10000000, 7 over 5).
+  std::string reused = "longer than any of the texts";
+  for (const auto& c : cases) {
+    numtxt_double(c.value, reused);
+    EXPECT_EQ(reused, c.twice) << c.value;
+  }
+  for (double value : {5.0, 7.0, -0.0, 42.0}) {
+    numtxt_double(value, reused);
+    EXPECT_EQ(reused, numtxt_double(value)) << value;
+  }
+  EXPECT_EQ(reused, "42");
 }
 
 TEST(NumberText, Zeropad) {

@@ -91,6 +91,32 @@ TEST(RecordStore, ALineReadsBackAsItsRecordsHoldIt) {
   EXPECT_EQ(section(rig.ctx, 23).records, 3);
 }
 
+// A key line joined straight into the section's text files what the line
+// joined first files: the share, the header, the cut, the trimmed end.
+TEST(RecordStore, AKeyLineJoinedInPlaceFilesWhatTheJoinedLineFiles) {
+  std::string digits;
+  for (int i = 0; i < 200; i++) digits += static_cast<char>('0' + i % 10);
+  struct Case {
+    std::string key, value;
+  } cases[] = {
+      {"4711", "T01"}, {"", "x"}, {"1", ""}, {"1", "a  "}, {"1", "a\r"},
+      {"1", digits.substr(0, 77)}, {"1", digits.substr(0, 78)}, {"1", digits.substr(0, 156)},
+      {"1", digits.substr(0, 157)}, {digits.substr(0, 150), digits.substr(0, 50)},
+  };
+  for (long s : {0L, 26L}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(s) + " " + c.key + "=" + c.value);
+      testing::Rig joined, in_place;
+      prepare_record_store(joined.ctx);
+      prepare_record_store(in_place.ctx);
+      file(joined.ctx, s, c.key + "=" + c.value);
+      store_key_line(in_place.ctx, s, c.key, c.value);
+      EXPECT_EQ(section_text(in_place.ctx, s), section_text(joined.ctx, s));
+      EXPECT_EQ(in_place.ctx.store.SPOS[s], joined.ctx.store.SPOS[s]);
+    }
+  }
+}
+
 TEST(RecordStore, KeylineJoinsUpToTheFirstEmptyValue) {
   struct Case {
     std::vector<std::string> values;  // OUTV(0), OUTV(1), ...
