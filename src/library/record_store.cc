@@ -104,9 +104,32 @@ void store_key_line(Context& ctx, long s, std::string_view key, std::string_view
 
 void file_key_line(Context& ctx, long section) {
   const ValueList& values = ctx.store.OUTV;
+  long last = values.upper();
+  // The values joined: up to OUTV(upto).
+  long upto = last;
+  size_t size = values[0].size();
+  for (long i = 1; i <= last; i++) {
+    size += 1 + values[i].size();
+    if (i < last && values[i + 1].empty()) {
+      upto = i;
+      break;
+    }
+  }
+  if (size <= kLongestFiledLine) {
+    // Joined in a buffer of the longest filed line: one copy of each value.
+    char joined[kLongestFiledLine];
+    size_t at = 0;
+    for (long i = 0; i <= upto; i++) {
+      if (i > 0) joined[at++] = i == 1 ? '=' : ',';
+      std::memcpy(joined + at, values[i].data(), values[i].size());
+      at += values[i].size();
+    }
+    store_line(ctx, section, std::string_view(joined, at));
+    ctx.store.OUTV.clear_from(1);
+    return;
+  }
   std::string& line = ctx.store.line_buffer;
   line = values[0];
-  long last = values.upper();
   for (long i = 1; i <= last; i++) {
     line += i == 1 ? '=' : ',';
     line += values[i];

@@ -126,6 +126,11 @@ TEST(RecordStore, KeylineJoinsUpToTheFirstEmptyValue) {
       {{"X"}, "X="},
       {{"X", "a", "", "c"}, "X=a"},
       {{"K", "", "b"}, "K=,b"},  // the stop looks at the value after the first
+      {{"K", "a  ", ""}, "K=a"},
+      // 158 characters are kept; one more is lost.
+      {{"K", std::string(156, '7')}, "K=" + std::string(156, '7')},
+      {{"K", std::string(100, '7'), std::string(57, '8')},
+       "K=" + std::string(100, '7') + "," + std::string(55, '8')},
   };
   for (const Case& c : cases) {
     testing::Rig rig;
