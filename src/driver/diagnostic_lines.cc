@@ -75,10 +75,12 @@ std::string text_of(const Diagnostic& d, const std::string& file,
   long named = rewritten ? d.new_line : d.source_line;
   if (named >= 1 && line <= static_cast<long>(lines.size())) {
     text += gutter(line) + lines[static_cast<size_t>(line - 1)] + "\n";
-    // The caret runs under the column; a text quoted from beyond the column
-    // (a text in backquotes) is marked itself.
+    // The caret runs under the column; a text quoted that reaches beyond
+    // the column (a text in backquotes, the value of a passed-through
+    // entry) is marked itself.
     long first = d.position, width = d.width;
-    if (!d.quoted.empty() && d.quoted_position > end_position(d)) {
+    if (!d.quoted.empty() &&
+        d.quoted_position + static_cast<long>(d.quoted.size()) - 1 > end_position(d)) {
       first = d.quoted_position;
       width = static_cast<long>(d.quoted.size());
     }

@@ -49,16 +49,38 @@ bool house_section(const Context& ctx, const std::string& name) {
   return false;
 }
 
+// The report of `message` at `line`, quoting `part` (the entry's key or
+// value) where it stands on the line: at or after `from`.
+void report_entry_part(Context& ctx, const std::string& line, long message,
+                       const std::string& part, size_t from) {
+  Diagnostic diagnostic = diagnostic_at(*ctx.lib, ctx.statement, kLineColumn, message);
+  size_t at = part.empty() ? std::string::npos : line.find(part, from);
+  if (at != std::string::npos) {
+    diagnostic.quoted = part;
+    diagnostic.quoted_position = static_cast<long>(at) + 1;
+  }
+  report(*ctx.lib, ctx.diag, std::move(diagnostic));
+}
+
+// The report of `message` at `line`, quoting the entry's value (after its
+// "=").
+void report_entry_value(Context& ctx, const std::string& line, long message,
+                        const GameEntry& entry) {
+  size_t equals = line.find('=');
+  report_entry_part(ctx, line, message, entry.value,
+                    equals == std::string::npos ? 0 : equals + 1);
+}
+
 // The values of "[Basic]" that the game needs right.
-void check_basic_entry(Context& ctx, const GameEntry& entry) {
+void check_basic_entry(Context& ctx, const std::string& line, const GameEntry& entry) {
   if (entry.key == kGamePlayerKey && !game_house(ctx, entry.value))
-    report_at(ctx, kLineColumn, kMsgGamePlayer);
+    report_entry_value(ctx, line, kMsgGamePlayer, entry);
   if (game_movie_key(entry.key) && !game_movie(entry.value))
-    report_at(ctx, kLineColumn, kMsgGameMovie);
+    report_entry_value(ctx, line, kMsgGameMovie, entry);
   if (entry.key == kGameFormatKey && game_row(ctx, kGameIniFormat) &&
       !in_game_range(ctx, kGameIniFormat,
                      static_cast<double>(game_integer(entry.value))))
-    report_at(ctx, kLineColumn, kMsgGameIniFormat);
+    report_entry_value(ctx, line, kMsgGameIniFormat, entry);
 }
 
 // A header of row 0 whose name the game reads like a section of the
@@ -126,8 +148,8 @@ void check_passed_line(Context& ctx, const std::string& line, long section) {
   bool basic = name == kGameBasicSection;
   // The game finds "[Basic]"'s and a house's keys by their exact bytes.
   if ((basic || house_section(ctx, name)) && !game_key_spelling(entry.key, !basic).empty())
-    report_at(ctx, kLineColumn, kMsgGameKeySpelling);
-  if (basic) check_basic_entry(ctx, entry);
+    report_entry_part(ctx, line, kMsgGameKeySpelling, entry.key, 0);
+  if (basic) check_basic_entry(ctx, line, entry);
   if (ctx.game.section_name == kGameAircraftSection)
     check_passed_object(ctx, entry.value, kLineColumn);
 }

@@ -39,13 +39,14 @@ struct Case {
   std::string err;         // standard error of tolk --check m/CASE
   bool texts = true;       // a TUTORIAL.INI beside the source
   int status = 1;          // 1: errors; 0: warnings alone
+  std::string head = kHead;  // the lines before the statements
 };
 
 CommandRun check(const Case& c) {
   TempFolder top;
   top.write("TOLK.LIB", testing::source_tree_file("lib/TOLK.LIB"));
   top.make_folder("m");
-  top.write("m/CASE.DEF", kHead + c.statements);
+  top.write("m/CASE.DEF", c.head + c.statements);
   top.write("m/CASE.MPR", testing::source_tree_file("examples/DEMO.MPR"));
   if (c.texts) top.write("m/TUTORIAL.INI", "[Tutorial]\n1=Hold on.\n");
   return testing::run_with_args(top.path(), {"--check", "m/CASE"});
@@ -143,6 +144,16 @@ TEST(Diagnostics, EachMistakeIsToldByItsCause) {
        "    9 |         ACTION TEXT       1             ; `Hold; on.`\n" +
        caret(44, 9) +
        "m/CASE.DEF:9:27: note: the game reads the text as far as the ';': 'Hold'\n"},
+      {"a value of [Basic] the game does not know, a key it does not spell so: the value "
+       "or key quoted, a value beyond column 1 marked itself",
+       kHome,
+       "m/CASE.DEF:3:1: error: Player is no house of the game 'Grece' [message 37]\n"
+       "    3 | Player=Grece\n" +
+       caret(8, 5) +
+       "m/CASE.DEF:4:1: error: Key not as the game spells it 'brief' [message 41]\n"
+       "    4 | brief=<none>\n" +
+       caret(1, 8),
+       true, 1, "[Basic]\nName=Cases\nPlayer=Grece\nbrief=<none>\n\n[TOLK]\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mistake);
