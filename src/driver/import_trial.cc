@@ -18,17 +18,6 @@ std::string joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::string file_text(Files& files, const std::string& name) {
-  std::unique_ptr<TextReader> file = files.open_read(name);
-  std::string text;
-  std::string line;
-  while (file->has_line()) {
-    file->read_line(line);
-    text += line + "\n";
-  }
-  return text;
-}
-
 // The section and the fix of a fatal line of the compile: a frame off the
 // map names the map's line; a full section names the section and the count
 // to raise (record_store.cc), which is its fix.
@@ -55,7 +44,7 @@ CompileTrial compile_trial(Files& files, const std::string& library_file) {
     MemoryFiles trial;
     trial.stop_log();
     // Under its own name, which the compile's messages name.
-    trial.put(library_file, file_text(files, library_file));
+    trial.put(library_file, files.read_whole(library_file));
     trial.put(name + ".DEF", joined(result.source));
     trial.put(name + ".MPR", joined(result.map));
     BatchSettings settings;

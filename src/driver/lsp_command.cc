@@ -21,24 +21,13 @@ namespace tolk {
 
 namespace {
 
-std::string file_text(Files& files, const std::string& name) {
-  std::unique_ptr<TextReader> file = files.open_read(name);
-  std::string text;
-  std::string line;
-  while (file->has_line()) {
-    file->read_line(line);
-    text += line + "\n";
-  }
-  return text;
-}
-
 // Copies the files of the disk that match `name` regardless of case into
 // `memory`, under their own names; a file that cannot be read is left out
 // (the compile then reports it missing, as a run would find it).
 void copy_matching(Files& disk, MemoryFiles& memory, const std::string& name) {
   for (const std::string& found : disk.find_ignoring_case(name)) {
     try {
-      memory.put(found, file_text(disk, found));
+      memory.put(found, disk.read_whole(found));
     } catch (...) {
     }
   }

@@ -13,6 +13,34 @@ namespace tolk {
 
 using namespace disk;
 
+namespace {
+
+// Reads `fd` into `text` from its start until the end of the file, the
+// text growing by blocks when `grow` (else until it is full), cut to what
+// was read; closes `fd`, and names `path` in a failure.
+void read_to_end(int fd, const std::string& path, std::string& text, bool grow) {
+  size_t got = 0;
+  for (;;) {
+    if (got == text.size()) {
+      if (!grow) break;
+      text.resize(text.size() + kTextBlockBytes);
+    }
+    long long n = read_at(fd, &text[got], text.size() - got, static_cast<Offset>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int error = errno;
+      ::close(fd);
+      fail_on(path, error);
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  text.resize(got);
+}
+
+}  // namespace
+
 // --------------------------------------------------------------------- Files
 
 std::string DiskFiles::resolve(const std::string& name) const {
@@ -51,21 +79,7 @@ std::string DiskFiles::read_whole(const std::string& name) {
   // A byte more than the length, so that the read that finds the end needs
   // no more room.
   std::string text(length > 0 ? static_cast<size_t>(length) + 1 : kTextBlockBytes, '\0');
-  size_t got = 0;
-  for (;;) {
-    if (got == text.size()) text.resize(text.size() + kTextBlockBytes);
-    long long n = read_at(fd, &text[got], text.size() - got, static_cast<Offset>(got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int error = errno;
-      ::close(fd);
-      fail_on(path, error);
-    }
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  text.resize(got);
+  read_to_end(fd, path, text, true);
   return text;
 }
 
@@ -148,20 +162,7 @@ bool DiskFiles::read_head(const std::string& name, size_t limit, std::string& te
   int fd = open_regular(path);
   if (fd < 0) return false;
   std::string head(limit, '\0');
-  size_t got = 0;
-  while (got < limit) {
-    long long n = read_at(fd, &head[got], limit - got, static_cast<Offset>(got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int error = errno;
-      ::close(fd);
-      fail_on(path, error);
-    }
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  head.resize(got);
+  read_to_end(fd, path, head, false);
   text = std::move(head);
   return true;
 }
