@@ -36,33 +36,12 @@
 #include "game/game_lists.h"
 #include "game/game_reader.h"
 #include "game/mission_run.h"
+#include "game/seeded_random.h"
 #include "test_support.h"
 
 namespace tolk {
 namespace testing {
 namespace {
-
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-  }
-  long in(long low, long high) {
-    return low + static_cast<long>(next() % static_cast<std::uint64_t>(high - low + 1));
-  }
-  bool one_in(long n) { return in(1, n) == 1; }
-  template <class T>
-  const T& pick(const std::vector<T>& list) {
-    return list[static_cast<size_t>(in(0, static_cast<long>(list.size()) - 1))];
-  }
-
- private:
-  std::uint64_t state_;
-};
 
 std::string num(long n) { return std::to_string(n); }
 
@@ -148,12 +127,12 @@ class Designer {
 
   // ---- the map, its frame and TUTORIAL.INI
   void frame() {
-    x_ = r_.in(1, 20), y_ = r_.in(1, 20);
-    w_ = r_.in(40, 126 - x_), h_ = r_.in(40, 126 - y_);
+    x_ = r_.between(1, 20), y_ = r_.between(1, 20);
+    w_ = r_.between(40, 126 - x_), h_ = r_.between(40, 126 - y_);
   }
   long cell(long row, long column) const { return row * 128 + column; }
   // A cell inside the frame, five cells from its edges.
-  long inside() { return cell(y_ + r_.in(5, h_ - 6), x_ + r_.in(5, w_ - 6)); }
+  long inside() { return cell(y_ + r_.between(5, h_ - 6), x_ + r_.between(5, w_ - 6)); }
 
   std::string map() {
     static const std::vector<std::string> theaters = {"TEMPERATE", "SNOW", "INTERIOR"};
@@ -164,8 +143,8 @@ class Designer {
     text += "X=" + num(is("frame without border") ? 0 : x_) + "\nY=" + num(y_) + "\nWidth=" +
             num(w_) + "\nHeight=" + num(h_) + "\n";
     text += "\n[TERRAIN]\n";
-    long trees = r_.in(1, 4);
-    for (long i = 0; i < trees; i++) text += num(inside() + i) + "=T0" + num(r_.in(1, 3)) + "\n";
+    long trees = r_.between(1, 4);
+    for (long i = 0; i < trees; i++) text += num(inside() + i) + "=T0" + num(r_.between(1, 3)) + "\n";
     if (is("terrain key twice")) text += num(cell(y_ + 3, x_ + 3)) + "=T01\n" + num(cell(y_ + 3, x_ + 3)) + "=T02\n";
     if (is("terrain outside the frame")) text += num(cell(y_ - 1, x_ + 2)) + "=T01\n";
     if (is("map line of 130")) text += "\n[MapPack]\n1=" + std::string(128, 'A') + "\n";
@@ -187,14 +166,14 @@ class Designer {
   std::string sections() {
     std::string text;
     if (!is("no [Basic]")) {
-      text += "[Basic]\nName=Mission " + num(r_.in(1, 999)) + "\n";
+      text += "[Basic]\nName=Mission " + num(r_.between(1, 999)) + "\n";
       if (is("[Basic] key twice")) text += "Name=Again\n";
       for (const char* key : {"Intro", "Brief", "Win", "Lose", "Action"})
         if (r_.one_in(2)) text += std::string(key) + "=" + (r_.one_in(4) ? std::string("<none>") : r_.pick(game_movies())) + "\n";
       if (is("unknown movie")) text += "Win2=NOSUCHVQ\n";
       text += (is("[Basic] key in another case") ? "player=" : "Player=") +
               (is("Player no house") ? std::string("Greeze") : r_.pick(n_.houses)) + "\n";
-      long format = r_.in(1, 10);
+      long format = r_.between(1, 10);
       if (is("NewINIFormat=2")) text += "NewINIFormat=2\n";
       else if (is("NewINIFormat=0")) text += "NewINIFormat=0\n";
       else if (format <= 7) text += "NewINIFormat=3\n";
@@ -202,31 +181,31 @@ class Designer {
       if (r_.one_in(2)) text += "ToCarryOver=no\nEndOfGame=no\n";
       text += "\n";
     }
-    long houses = r_.in(1, 3);
-    long first = r_.in(0, 16);
+    long houses = r_.between(1, 3);
+    long first = r_.between(0, 16);
     for (long i = 0; i < houses; i++) {
       const std::string& house = n_.houses[static_cast<size_t>(first + i)];
       bool miscase = i == 0 && is("house header in another case");
       text += "[" + (miscase ? lower(house) : house) + "]\n";
-      text += (i == 0 && is("house key in another case") ? "credits=" : "Credits=") + num(r_.in(1, 100)) + "\n";
+      text += (i == 0 && is("house key in another case") ? "credits=" : "Credits=") + num(r_.between(1, 100)) + "\n";
       text += "Edge=" + r_.pick(game_words("North East South West")) + "\n";
       text += "Allies=" + r_.pick(n_.houses) + "\n";
-      if (r_.one_in(2)) text += "TechLevel=" + num(r_.in(1, 10)) + "\nIQ=" + num(r_.in(0, 5)) + "\n";
+      if (r_.one_in(2)) text += "TechLevel=" + num(r_.between(1, 10)) + "\nIQ=" + num(r_.between(0, 5)) + "\n";
       if (i == 0 && is("house key twice")) text += "Credits=5\n";
       if (i == 0 && is("passed line of 130")) text += "Allies=" + std::string(125, 'x') + "\n";
       text += "\n";
     }
-    if (r_.one_in(3)) text += "[E1]\nStrength=" + num(r_.in(10, 90)) + "\n\n";
+    if (r_.one_in(3)) text += "[E1]\nStrength=" + num(r_.between(10, 90)) + "\n\n";
     if (is("unknown section twice")) text += "[E2]\nSpeed=4\n\n[E2]\nSpeed=5\n\n";
     if (is("keys of one index")) text += "[E3]\n10007=a\n20005=b\n\n";
     if (is("[units] in lower case")) text += "[units]\n0=Greece,1TNK,256," + num(inside()) + ",0,Guard,None\n\n";
     if (is("[Digest]")) text += "[Digest]\n1=abcdef\n\n";
     if (r_.one_in(3) || is("aircraft outside the frame")) {
       text += "[AIRCRAFT]\n";
-      long planes = r_.in(1, 2);
+      long planes = r_.between(1, 2);
       for (long i = 0; i < planes; i++)
         text += num(i) + "=" + r_.pick(n_.houses) + "," + r_.pick(n_.game[4]) + ",256," +
-                num(inside()) + "," + num(r_.in(0, 7) * 32) + "," + r_.pick(n_.order_texts) + "\n";
+                num(inside()) + "," + num(r_.between(0, 7) * 32) + "," + r_.pick(n_.order_texts) + "\n";
       if (is("aircraft outside the frame"))
         text += "9=" + n_.houses[1] + "," + n_.game[4][0] + ",256," + num(cell(y_ - 1, x_ + 4)) + ",0,Guard\n";
       text += "\n";
@@ -248,19 +227,19 @@ class Designer {
   // named cell (`last_named_`); -2 where a named position makes the cell
   // one the designer does not work out.
   std::vector<std::string> place(const std::string& name) {
-    long roll = r_.in(1, 100);
+    long roll = r_.between(1, 100);
     std::vector<std::string> at;
     long here = -2, named = -2;
     if (roll <= 8 && !n_.positions.empty()) {
       at = {name, "@" + r_.pick(n_.positions), "", ""};
     } else if (roll <= 30 && !cell_names_.empty()) {
       auto it = cell_names_.begin();
-      std::advance(it, r_.in(0, static_cast<long>(cell_names_.size()) - 1));
-      long dy = r_.in(-2, 2), dx = r_.in(-2, 2);
+      std::advance(it, r_.between(0, static_cast<long>(cell_names_.size()) - 1));
+      long dy = r_.between(-2, 2), dx = r_.between(-2, 2);
       at = {name, it->first, dy ? num(dy) : "", dx ? num(dx) : ""};
       if (it->second >= 0) here = named = it->second + dy * 128 + dx;
     } else if (roll <= 40 && prev_ >= 0) {
-      long dy = r_.in(-1, 1), dx = r_.in(1, 2);
+      long dy = r_.between(-1, 1), dx = r_.between(1, 2);
       at = {name, "^", dy ? num(dy) : "", num(dx)};
       here = prev_ + dy * 128 + dx;
       named = last_named_ >= 0 ? last_named_ + dy * 128 + dx : -2;
@@ -292,21 +271,21 @@ class Designer {
       for (long w = 10; w <= last; w++)
         text += st({n_.owners[1], kw(kKwCell), num(w), "", num(cell(y_ + 1 + w / 30, x_ + 1 + w % 30))});
     }
-    long cells = r_.in(1, 4);
+    long cells = r_.between(1, 4);
     for (long i = 0; i < cells; i++) {
       std::string waypoint = r_.one_in(4) ? num(waypoint_++) : "";
       std::vector<std::string> at = place(fresh_name());
       text += st({owner(), kw(kKwCell), waypoint, at[0], at[1], at[2], at[3]});
     }
-    long teams = r_.in(0, 3);
+    long teams = r_.between(0, 3);
     if (is("61 team types")) teams = 61;
     for (long i = 0; i < teams; i++) teams_.push_back("TEAM" + num(i));
-    long triggers = r_.in(2, 7);
+    long triggers = r_.between(2, 7);
     if (is("81 triggers")) triggers = 81;
     for (long i = 0; i < triggers; i++) triggers_.push_back("TRIG" + num(i));
     base_owner_ = owner();
 
-    long objects = r_.in(2, 10);
+    long objects = r_.between(2, 10);
     for (long i = 0; i < objects; i++) text += item();
     for (long i = 0; i < triggers; i++) text += trigger(i, triggers > 20);
     text += st({"", kw(kKwTrigger)});
@@ -341,16 +320,16 @@ class Designer {
     std::string type = !type_wanted.empty() ? type_wanted
                        : category == 1 ? r_.pick(n_.buildings) : r_.pick(n_.types[category]);
     if (at.empty()) at = place(r_.one_in(5) ? fresh_name() : "");
-    std::string strength = r_.one_in(2) ? "" : num(r_.in(1, 100));
+    std::string strength = r_.one_in(2) ? "" : num(r_.between(1, 100));
     std::string direction = r_.one_in(2) ? "" : r_.pick(n_.directions);
     std::string col10, col11, who = owner();
     if (category == 1) {
-      col10 = num(r_.in(0, 1));
+      col10 = num(r_.between(0, 1));
       static const std::vector<std::string> letters = {"", "", "R", "+", "R+"};
       col11 = r_.pick(letters);
       if (col11.find('+') != std::string::npos) who = base_owner_;
     } else {
-      if (category == 2) col10 = num(r_.in(0, 4));
+      if (category == 2) col10 = num(r_.between(0, 4));
       col11 = r_.one_in(3) ? "" : r_.pick(n_.orders);
     }
     return st({who, kw(kKwItem), type, at[0], at[1], at[2], at[3], strength, direction, col10, col11});
@@ -394,10 +373,10 @@ class Designer {
     switch (c_.lib->EKND[row]) {
       case 1: return owner();
       case 2:
-        if (row == 20) return num(r_.in(0, 21));
-        if (row == 22) return num(r_.in(0, 6));
-        return num(r_.in(0, 100));
-      case 3: return num(r_.in(0, 30));
+        if (row == 20) return num(r_.between(0, 21));
+        if (row == 22) return num(r_.between(0, 6));
+        return num(r_.between(0, 100));
+      case 3: return num(r_.between(0, 30));
       case 5: return row == 32 ? r_.pick(n_.first) : r_.pick(n_.types[1]);
       case 7: return r_.pick(n_.types[2]);
       case 9: return r_.pick(teams_);
@@ -406,22 +385,22 @@ class Designer {
     return "";
   }
 
-  std::string global() { return "G" + num(r_.in(1, 6)); }
+  std::string global() { return "G" + num(r_.between(1, 6)); }
 
   // Column 4 (and the remark) of an action of kind 4.
   std::string action_number(long row, std::string& remark) {
-    if (row == 10) return num(r_.in(0, 123));
+    if (row == 10) return num(r_.between(0, 123));
     if (row == 11) {
-      if (r_.one_in(2)) return num(r_.in(1, 8));
-      long n = r_.one_in(6) ? 0 : r_.in(10, 20);
+      if (r_.one_in(2)) return num(r_.between(1, 8));
+      long n = r_.one_in(6) ? 0 : r_.between(10, 20);
       remark = "; `Text " + num(n) + " of the mission.`";
       return num(n);
     }
-    if (row == 19) return num(r_.in(0, 165));
-    if (row == 20) return num(r_.one_in(4) ? r_.in(253, 255) : r_.in(0, 38));
-    if (row == 21) return num(r_.in(0, 115));
-    if (row == 30) return num(r_.in(0, 1));
-    return num(r_.in(0, 100));
+    if (row == 19) return num(r_.between(0, 165));
+    if (row == 20) return num(r_.one_in(4) ? r_.between(253, 255) : r_.between(0, 38));
+    if (row == 21) return num(r_.between(0, 115));
+    if (row == 30) return num(r_.between(0, 1));
+    return num(r_.between(0, 100));
   }
 
   std::string action(long row) {
@@ -437,7 +416,7 @@ class Designer {
       }
       case 4: f.push_back(action_number(row, remark)); break;
       case 5: f.push_back(r_.pick(triggers_)); break;
-      case 6: f.push_back(num(r_.in(1, 30))); break;
+      case 6: f.push_back(num(r_.between(1, 30))); break;
       case 7: f.push_back(global()); break;
       case 8: f.push_back(r_.pick(n_.weapons)); break;
       case 14: f.push_back(r_.pick(n_.targets)); break;
@@ -451,7 +430,7 @@ class Designer {
   // shares cells with it.
   std::string area() {
     long c = inside();
-    std::string rows = num(r_.in(1, 3)), columns = num(r_.in(1, 3));
+    std::string rows = num(r_.between(1, 3)), columns = num(r_.between(1, 3));
     prev_ = c;
     std::string text = st({"", kw(kKwCell), "", "", num(c), "", "", rows, columns, "", r_.one_in(3) ? "F" : ""});
     if (r_.one_in(3)) {
@@ -465,10 +444,10 @@ class Designer {
     static const std::vector<std::string> flags = {"", "", "R", "F", "O"};
     std::string text = st({owner(), kw(kKwTrigger), triggers_[static_cast<size_t>(i)], r_.pick(flags)});
     if (plain) return text + st({"", kw(kKwEvent), "TIME", "1"}) + st({"", kw(kKwAction), "REVEALALL"});
-    long events = r_.in(1, 2);
+    long events = r_.between(1, 2);
     bool attached = true;
     for (long e = 0; e < events; e++) {
-      long row = r_.in(0, 32);
+      long row = r_.between(0, 32);
       if (c_.lib->EKND[row] == 9 && teams_.empty()) row = 13;
       bool only_here = false;
       for (long a : kEventAttached) only_here |= a == row;
@@ -476,9 +455,9 @@ class Designer {
       std::string keyword = e == 0 ? kw(kKwEvent) : r_.pick(std::vector<std::string>{kw(kKwAnd), kw(kKwOr), kw(kKwEvent)});
       text += st({"", keyword, c_.lib->ENAM[row], event_argument(row)});
     }
-    long actions = r_.in(1, 4);
+    long actions = r_.between(1, 4);
     for (long a = 0; a < actions; a++) {
-      long row = r_.in(0, 36);
+      long row = r_.between(0, 36);
       if (c_.lib->AKND[row] == 2 && teams_.empty()) row = 16;
       // TEXT now and then, so that most missions show a text.
       if (a == 0 && r_.one_in(3)) row = 11;
@@ -545,7 +524,7 @@ class Designer {
   }
 
   std::string step() {
-    long row = r_.in(0, 16);
+    long row = r_.between(0, 16);
     if (row == 6) row = 8;  // a loop marker alone makes no step
     std::vector<std::string> f = {"", kw(kKwStep), c_.lib->TMNAM[row]};
     switch (c_.lib->TMKND[row]) {
@@ -556,7 +535,7 @@ class Designer {
         break;
       }
       case 3: f.push_back(r_.pick(n_.formations)); break;
-      case 5: f.push_back(num(r_.in(1, 30))); break;
+      case 5: f.push_back(num(r_.between(1, 30))); break;
       case 7: f.push_back(r_.pick(n_.orders)); break;
       case 8: f.push_back(global()); break;
       case 9: f.push_back(r_.pick(n_.targets)); break;
@@ -569,17 +548,17 @@ class Designer {
     std::vector<std::string> at = {"", "", "", ""};
     if (r_.one_in(2)) at = place(""); else no_place();
     // Recruit priorities over the whole range of column 8.
-    std::string priority = num(r_.one_in(5) ? r_.in(16, 31) : r_.in(0, 15));
-    std::string maximum = num(r_.in(0, 15));
+    std::string priority = num(r_.one_in(5) ? r_.between(16, 31) : r_.between(0, 15));
+    std::string maximum = num(r_.between(0, 15));
     std::string flags = "A";
     std::string text = st({owner(), kw(kKwTeam), name, at[0], at[1], at[2], at[3], priority,
-                           maximum, num(r_.in(0, 31)), plain ? "A" : flags});
-    long members = plain ? 1 : r_.in(1, 4);
+                           maximum, num(r_.between(0, 31)), plain ? "A" : flags});
+    long members = plain ? 1 : r_.between(1, 4);
     for (long m = 0; m < members; m++) {
-      std::string type = plain ? n_.types[2][0] : r_.pick(n_.types[r_.in(2, 5)]);
-      text += st({"", kw(kKwMember), type, num(r_.in(1, 5))});
+      std::string type = plain ? n_.types[2][0] : r_.pick(n_.types[r_.between(2, 5)]);
+      text += st({"", kw(kKwMember), type, num(r_.between(1, 5))});
     }
-    long steps = plain ? 1 : r_.in(1, 5);
+    long steps = plain ? 1 : r_.between(1, 5);
     for (long s = 0; s < steps; s++) text += step();
     return text;
   }
